@@ -1,0 +1,21 @@
+// Time and chance.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// Milliseconds: the calendar time in the window, a virtual clock from 0 when headless
+// (it moves only through the script's wait: tokens).
+int64_t clock_ms();
+// Whole seconds and hundredths of the current second of the same clock.
+int64_t clock_seconds();
+int clock_hundredths();
+
+// Headless: lets virtual time pass.
+void advance_virtual_clock(int64_t ms);
+
+// The generator of the C standard's example: outputs 0 to 32767, a 16-bit seed.
+void random_seed(uint16_t seed);
+int random_next();
+
+}  // namespace platform

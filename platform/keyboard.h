@@ -1,0 +1,35 @@
+// The keyboard as the PC console offered it: a queue of at most 15 keys, a key-waiting test
+// that leaves the key waiting, and a raw read in which an extended key gives 0, then its
+// scan code.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+constexpr int kKeyQueueSize = 15;
+
+// Is a key waiting? Cheap: called inside drawing loops. In the window it also refreshes
+// the screen now and then; headless it never takes a key from the script.
+bool key_waiting();
+
+// Reads one code, blocking (through wait_for_key) when none is waiting.
+int read_key_raw();
+
+// Blocks until a key is waiting, without reading it. This is where the window is refreshed
+// and, headless, where the next key of the script is pressed and a shot is taken.
+void wait_for_key();
+
+// As wait_for_key, but gives up when the clock reaches deadline_ms (clock_ms()).
+// Returns true when a key is waiting.
+bool wait_for_key_until(int64_t deadline_ms);
+
+// A key as the queue holds it: ascii != 0 for an ordinary key, else the scan code.
+struct Key {
+  uint8_t ascii;
+  uint8_t scan;
+};
+// Puts a key in the queue (dropped when the queue is full, or when repeat is set and a key
+// is still waiting). Used by the backends and by tests.
+void push_key(Key key, bool repeat = false);
+
+}  // namespace platform

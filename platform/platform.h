@@ -1,0 +1,35 @@
+// Configuration of the platform layer and the ways out of the program.
+#pragma once
+#include <string>
+
+namespace platform {
+
+struct Config {
+  bool headless = false;
+  std::string keys_script;  // headless: the key script (--keys)
+  std::string shot_dir;     // headless: a PNG of the screen at each blocking wait (--shot)
+  std::string log_file;     // a line per text, console output and bell (--log)
+  std::string font_dir = "/usr/share/consolefonts";
+};
+
+// Resets every piece of platform state (screen, palette, keys, clock, log) and takes the
+// configuration for the next initgraph. Called once per run of the program.
+void configure(const Config& config);
+const Config& config();
+
+// The window was closed, or the headless key script is used up: the program ends from
+// wherever it is.
+struct WindowClosed {};
+// Ctrl+C or Ctrl+Break: the program ends at once, writing no file.
+struct BreakRequested {};
+
+// The window title and the name of screenshots saved with PrintScreen or Ctrl+S.
+void set_caption_pair(long number, long base);
+
+// Writes the screen as an indexed PNG with the palette in force.
+bool save_screen_png(const std::string& path);
+
+// Flushes and closes the log (also done by closegraph).
+void close_log();
+
+}  // namespace platform

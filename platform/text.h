@@ -1,0 +1,99 @@
+// Text helpers: code page 437 literals written in UTF-8, and reading numbers from text.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The Unicode character shown by each code page 437 byte (0x00 and the control codes by
+// their graphic, as the screen font draws them).
+extern const char32_t kCp437ToUnicode[256];
+
+// The code page 437 byte for a Unicode character, or -1 when there is none.
+constexpr int unicode_to_cp437(char32_t c);
+
+// Each byte mapped to its code page 437 graphic, in UTF-8 (for logs).
+std::string cp437_to_utf8(std::string_view bytes);
+
+// strtol as the program reads numbers: leading blanks, an optional sign, digits, 0 without
+// digits; saturates to the 32-bit range instead of overflowing.
+int32_t text_to_long(const char* text);
+
+namespace detail {
+template <std::size_t N>
+struct Utf8Literal {
+  char chars[N]{};
+  constexpr Utf8Literal(const char (&s)[N]) {
+    for (std::size_t i = 0; i < N; ++i) chars[i] = s[i];
+  }
+};
+
+constexpr char32_t kHighHalf[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
+    0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
+    0x00FB, 0x00F9, 0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1,
+    0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD,
+    0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562,
+    0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534,
+    0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560,
+    0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393,
+    0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6,
+    0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0,
+    0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
+
+template <Utf8Literal S>
+struct Cp437Text {
+  static constexpr std::size_t capacity = sizeof(S.chars);
+  char bytes[capacity]{};
+  constexpr Cp437Text() {
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < capacity && S.chars[i] != 0;) {
+      const auto c0 = static_cast<unsigned char>(S.chars[i]);
+      char32_t cp = 0;
+      std::size_t len = 1;
+      if (c0 < 0x80) {
+        cp = c0;
+      } else if ((c0 & 0xE0) == 0xC0) {
+        cp = c0 & 0x1F;
+        len = 2;
+      } else if ((c0 & 0xF0) == 0xE0) {
+        cp = c0 & 0x0F;
+        len = 3;
+      } else {
+        cp = c0 & 0x07;
+        len = 4;
+      }
+      for (std::size_t k = 1; k < len; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(S.chars[i + k]) & 0x3F);
+      i += len;
+      int code = cp < 0x80 ? static_cast<int>(cp) : -1;
+      for (int h = 0; h < 128 && code < 0; ++h)
+        if (kHighHalf[h] == cp) code = 128 + h;
+      if (code < 0) throw "character without a code page 437 byte";
+      bytes[out++] = static_cast<char>(code);
+    }
+  }
+};
+
+template <Utf8Literal S>
+inline constexpr Cp437Text<S> kCp437{};
+}  // namespace detail
+
+constexpr int unicode_to_cp437(char32_t c) {
+  if (c < 0x80) return static_cast<int>(c);
+  for (int h = 0; h < 128; ++h)
+    if (detail::kHighHalf[h] == c) return 128 + h;
+  return -1;
+}
+
+}  // namespace platform
+
+// "Période unique"_cp is the zero-ended code page 437 text of the UTF-8 literal,
+// converted at compile time.
+template <platform::detail::Utf8Literal S>
+constexpr const char* operator""_cp() {
+  return platform::detail::kCp437<S>.bytes;
+}

@@ -1,0 +1,33 @@
+// Screen conventions shared by every page: graphics mode, palettes, text places, keys.
+#pragma once
+#include <cstdint>
+
+// Switches graphics mode on with the start palette; ends the program on failure.
+void OuvreGraphique();
+void FermeGraphique();
+
+// Reads one key: the character code, or the negative scan code of an extended key.
+int16_t LitTouche();
+
+// Waits for a key and reads it, discarding it (an extended key's second code included).
+void AttendTouche();
+
+// Loads a table of 16 values into the palette record: value i into colour i + 1, count 15.
+void ChargePalette(const int16_t table[16]);
+void PaletteDepart();
+
+// Text places: x of a centred text, x of a right-aligned text.
+int XCentre(const char* texte);
+int XDroite(const char* texte);
+
+// Formatted texts drawn in the current colour: at (x, y), centred on row y, right-aligned
+// on row y. Each is formatted into a buffer of 128 bytes first.
+void Texte(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void TexteCentre(int y, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void TexteDroite(int y, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// The bottom prompt line.
+constexpr int Y_INVITE = 463;
+
+// A beep: the console bell.
+void Bip();

@@ -1,0 +1,60 @@
+#include "tests/support/run.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "shell/app.h"
+
+std::string make_temp_dir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "portrait-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return pattern;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+RunResult run_program(const std::string& dir, const std::vector<std::string>& args) {
+  const std::string log = dir + "/.run.log";
+  std::vector<std::string> words = {"portrait", "--headless", "--log", log};
+  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) {
+    words.push_back("--font-dir");
+    words.push_back(fonts);
+  }
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  RunResult result;
+  result.status = app_main(static_cast<int>(words.size()), argv.data());
+  std::filesystem::current_path(previous);
+
+  std::istringstream lines(read_file(log));
+  for (std::string line; std::getline(lines, line);) result.log.push_back(line);
+  std::filesystem::remove(log);
+  return result;
+}
+
+std::vector<std::string> log_lines(const RunResult& run, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const auto& line : run.log)
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  return found;
+}
