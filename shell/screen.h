@@ -2,6 +2,11 @@
 #pragma once
 #include <cstdint>
 
+// A start-up failure that ends the program with this exit status (caught by app_main).
+struct FinProgramme {
+  int statut;
+};
+
 // Switches graphics mode on with the start palette; ends the program on failure.
 void OuvreGraphique();
 void FermeGraphique();

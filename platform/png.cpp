@@ -1,0 +1,131 @@
+#include "platform/png.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kPaletteSize = 16;
+
+struct File {
+  std::FILE* f;
+  ~File() {
+    if (f != nullptr) std::fclose(f);
+  }
+};
+
+// libpng reports errors by longjmp: nothing with a destructor lives inside these two.
+bool write_rows(std::FILE* f, png_bytep* rows, int width, int height, const png_color* colours) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, colours, kPaletteSize);
+  png_write_info(png, info);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+// Reads the header and the palette; the rows are read next by read_rows.
+bool read_header(std::FILE* f, png_structp png, png_infop info, int& width, int& height,
+                 png_colorp& colours, int& count) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_init_io(png, f);
+  png_read_info(png, info);
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE) return false;
+  if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
+  if (png_get_bit_depth(png, info) < 8) png_set_packing(png);
+  const png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+  if (png_get_PLTE(png, info, &colours, &count) == 0) return false;
+  png_read_update_info(png, info);
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+bool read_rows(png_structp png, png_bytep* rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_image(png, rows);
+  png_read_end(png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
+                       const uint32_t palette[16]) {
+  if (pixels == nullptr || width <= 0 || height <= 0) return false;
+  png_color colours[kPaletteSize];
+  for (int i = 0; i < kPaletteSize; ++i) {
+    colours[i].red = static_cast<png_byte>(palette[i] >> 16);
+    colours[i].green = static_cast<png_byte>(palette[i] >> 8);
+    colours[i].blue = static_cast<png_byte>(palette[i]);
+  }
+  std::vector<png_bytep> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y)
+    rows[static_cast<std::size_t>(y)] =
+        const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
+  File file{std::fopen(path.c_str(), "wb")};
+  if (file.f == nullptr) return false;
+  const bool ok = write_rows(file.f, rows.data(), width, height, colours);
+  const bool closed = std::fclose(file.f) == 0;
+  file.f = nullptr;
+  return ok && closed;
+}
+
+bool read_indexed_png(const std::string& path, std::string& pixels, int& width, int& height,
+                      uint32_t palette[16]) {
+  File file{std::fopen(path.c_str(), "rb")};
+  if (file.f == nullptr) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  png_colorp colours = nullptr;
+  int count = 0, w = 0, h = 0;
+  bool ok = info != nullptr && read_header(file.f, png, info, w, h, colours, count);
+  if (ok) {
+    for (int i = 0; i < kPaletteSize; ++i)
+      palette[i] = i < count ? (uint32_t{colours[i].red} << 16) |
+                                   (uint32_t{colours[i].green} << 8) | colours[i].blue
+                             : 0;
+    std::string data(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), '\0');
+    std::vector<png_bytep> rows(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y)
+      rows[static_cast<std::size_t>(y)] =
+          reinterpret_cast<png_bytep>(data.data()) + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    ok = read_rows(png, rows.data());
+    if (ok) {
+      pixels = std::move(data);
+      width = w;
+      height = h;
+    }
+  }
+  png_destroy_read_struct(&png, info != nullptr ? &info : nullptr, nullptr);
+  return ok;
+}
+
+bool save_screen_png(const std::string& path) {
+  uint32_t palette[kPaletteSize];
+  for (int i = 0; i < kPaletteSize; ++i) palette[i] = palette_rgb(i);
+  return write_indexed_png(path, screen_pixels(), kScreenWidth, kScreenHeight, palette);
+}
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+#include "numtheory/cycle.h"
+#include "numtheory/primes.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "portrait/pen.h"
+#include "portrait/portrait.h"
+#include "shell/screen.h"
+#include "shell/state.h"
+#include "platform/text.h"
+
+bool Interrompu = false;
+
+namespace {
+
+void Efface(int y) {
+  platform::setcolor(0);
+  platform::outtextxy(1, y, Gomme);
+}
+
+// The share of n - 1 that the periods will cover, as a bar over rows 1 to 3.
+void Jauge(int32_t n, int32_t TotPer) {
+  const double r = static_cast<double>(TotPer) / (n - 1);
+  for (int y = 1; y <= 3; ++y) {
+    platform::setcolor(2);
+    platform::moveto(399, y);
+    platform::lineto(640, y);
+    platform::setcolor(5);
+    PoseCrayon(399, y);
+    LigneVers(640, y, r);
+  }
+  TexteDroite(15, "%d/%d", TotPer, n - 1);
+  const int32_t h = Pgcd(n - 1, TotPer);
+  if (h != 1) TexteDroite(29, "%d/%d", TotPer / h, (n - 1) / h);
+}
+
+// A single-period base whose logarithm is not prime to n - 1 (or the inverse's): the
+// disagreement is shown again in colour 5.
+void Desaccord(int32_t y, int32_t x, int32_t g, int32_t e, int32_t n) {
+  if (e <= 0 || Pgcd(n - 1, e) == 1) return;
+  platform::setcolor(5);
+  Sonnerie();
+  LigneLogarithme(y, x, g, e, n);
+}
+
+}  // namespace
+
+void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, int32_t e2) {
+  etat.gl_NbDeja = 0;
+  etat.gl_NoPer = 0;
+  int32_t PrecNoPer = 0, CptPer = 0, M = 0;
+  Interrompu = false;
+
+  const int32_t TotPer = PartiePureMoinsUn(n, b);
+  if (TotPer != n - 1) Jauge(n, TotPer);
+  if (TotPer != 0) {
+    Efface(379);
+    Efface(393);
+    platform::setcolor(13);
+    Texte(1, 379, "CptPer:0");
+    Texte(1, 393, "Fin à :%d"_cp, TotPer);
+  }
+
+  // Stopping lets the current pass finish, the key test included.
+  bool fini = false;
+  for (int32_t k = 1; k < n && !fini; ++k) {
+    const int32_t P =
+        CyclePeriode(n, b, k, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
+    etat.gl_LngPer = P;
+    if (P == n - 1) {
+      platform::setcolor(13);
+      Texte(1, 71, "LngPer=%d=p-1", P);
+      platform::setcolor(14);
+      Texte(1, 85, "Seule periode");
+      Efface(379);
+      Efface(393);
+    } else {
+      if (TotPer != 0) {
+        Efface(113);
+        Efface(127);
+        platform::setcolor(13);
+        Texte(1, 113, "Divid:%d", k);
+        Texte(1, 127, "LngPer:%d", P);
+      }
+      if (k == 1) {
+        platform::setcolor(13);
+        if (TotPer != 0) {
+          Texte(1, 71, "NoPer:1");
+          Texte(1, 85, "LngPer:%d", P);
+        } else {
+          platform::setcolor(15);
+          TexteCentre(43, "Toujours juste");
+        }
+      }
+    }
+
+    M = DessinePeriode(n, b, k);
+    if (M == 0) fini = true;
+    if (b % n == 0) fini = true;
+
+    if (M == n - 1) {
+      Desaccord(421, b, g, e1, n);
+      Desaccord(435, inv, g, e2, n);
+      fini = true;
+    } else if (etat.gl_NoPer != PrecNoPer) {
+      PrecNoPer = etat.gl_NoPer;
+      CptPer += etat.gl_LngPer;
+      Efface(71);
+      Efface(85);
+      Efface(99);
+      platform::setcolor(13);
+      Texte(1, 71, "NoPer:%d", etat.gl_NoPer);
+      Texte(1, 85, "LngPer:%d", etat.gl_LngPer);
+      Texte(1, 99, "DerDiv:%d", k);
+      Efface(379);
+      platform::setcolor(13);
+      Texte(1, 379, "CptPer:%d", CptPer);
+      if (CptPer == TotPer && CptPer == n - 1) fini = true;
+    }
+
+    if (platform::key_waiting()) {
+      Interrompu = true;
+      fini = true;
+    }
+  }
+
+  if (M != n - 1 && TotPer != 0) {
+    Efface(71);
+    platform::setcolor(13);
+    Texte(1, 71, "NbPer:%d", etat.gl_NoPer);
+    if (CptPer != TotPer && !Interrompu) {
+      platform::setcolor(5);
+      Sonnerie();
+      Texte(1, 337, "Aie:%d/%d", TotPer, CptPer);
+    }
+  }
+  if (Interrompu) return;
+  platform::setcolor(14);
+  Texte(1, 239, "Fin");
+}

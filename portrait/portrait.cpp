@@ -1,0 +1,199 @@
+#include "portrait/portrait.h"
+
+#include <cmath>
+
+#include "numtheory/periods.h"
+#include "numtheory/primes.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+#include "shell/screen.h"
+#include "shell/state.h"
+
+namespace {
+constexpr double kPi = 3.141592653589793;
+constexpr char kIdentique = static_cast<char>(240);  // ≡ in code page 437
+
+// The angle of residue v of n, clockwise from the top.
+double Angle(int32_t v, int32_t n) { return v * 2.0 / n * kPi; }
+}  // namespace
+
+// Words 0 to 13 give colours 1 to 14; the rest never reach the screen.
+const int16_t TabPalettes[4][20] = {
+    {0, 54, 9, 9, 9, 9, 7, 0, 0, 4, 4, 24, 52, 36, 63, 62, 0, 0, 0, 0},
+    {0, 54, 54, 9, 9, 9, 7, 0, 0, 4, 4, 24, 52, 36, 63, 62, 0, 0, 0, 0},
+    {0, 54, 54, 54, 9, 9, 7, 7, 0, 0, 4, 24, 52, 36, 63, 62, 0, 0, 0, 0},
+    {0, 54, 0, 54, 0, 9, 7, 54, 9, 0, 36, 24, 52, 36, 63, 62, 0, 0, 0, 0},
+};
+
+char Gomme[14];
+
+Point PointResidu(int32_t v, int32_t n, int32_t r) {
+  const double a = Angle(v, n);
+  return {static_cast<int32_t>(std::sin(a) * r + 319.0),
+          static_cast<int32_t>(240.0 - std::cos(a) * r)};
+}
+
+Point PointEtiquette(int32_t k, int32_t n) {
+  const double a = Angle(k, n);
+  const double s = std::sin(a), c = std::cos(a);
+  // The text's top-left corner: shifted left on the right half and up on the lower half,
+  // so the label sits outside the circle.
+  const double x = s >= 0 ? 240 * s + 310.0 : 240 * s + 319.0;
+  const double y = c >= 0 ? 240.0 - 240 * c : 230.0 - 240 * c;
+  return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
+}
+
+int NiveauPalette(int32_t n) {
+  int niveau = 3;
+  if (etat.gl_Palier3 > n) niveau = 2;
+  if (etat.gl_Palier2 > n) niveau = 1;
+  if (etat.gl_Palier1 > n) niveau = 0;
+  return niveau;
+}
+
+void Sonnerie() {
+  platform::bell();
+  platform::bell();
+}
+
+void LigneLogarithme(int32_t y, int32_t b, int32_t g, int32_t e, int32_t n) {
+  Texte(1, y, "%d%c(%d^%d)%d", b, kIdentique, g, e, n);
+}
+
+namespace {
+
+// "x premier" or "x=factors" at (1, y) in colour 13.
+void LigneFacteurs(int y, int32_t x) {
+  platform::setcolor(13);
+  if (PlusPetitDiviseur(x) == x) {
+    Texte(1, y, "%d premier", x);
+  } else {
+    Texte(1, y, "%d=%s", x, TexteFacteurs(x).c_str());
+  }
+}
+
+void Etiquettes(int32_t n) {
+  platform::setcolor(14);
+  Texte(316, 0, "0");
+  platform::setcolor(7);
+  for (int32_t k = 1; k < n; ++k) {
+    const Point p = PointEtiquette(k, n);
+    Texte(p.x, p.y, "%d", k);
+  }
+}
+
+// The logarithm line of x (its residue taken to the seed's power) in its colour.
+void Logarithme(int32_t y, int32_t x, int32_t g, int32_t e, int32_t n, int32_t L) {
+  const int32_t d = Pgcd(n - 1, e);
+  int couleur = 13;
+  bool cloche = false;
+  if (L == n - 1) {
+    couleur = 2;
+    if (d != 1) {
+      couleur = 5;
+      cloche = true;
+    }
+  } else if (d == 1) {
+    couleur = 5;
+    cloche = true;
+  }
+  platform::setcolor(couleur);
+  if (cloche) Sonnerie();
+  LigneLogarithme(y, x, g, e, n);
+}
+
+void Produits(int32_t n, int32_t b, int32_t inv, int32_t L) {
+  const int32_t m1 = b < inv ? b : inv;
+  const int32_t m2 = b < inv ? inv : b;
+  const int32_t q1 = (n - 1) / m1;
+  if (q1 * m1 == n - 1 && L == n - 1) {
+    if (q1 % 4 == 0 || q1 % 4 == 3) {
+      platform::setcolor(5);
+      Sonnerie();
+    } else {
+      platform::setcolor(15);
+    }
+    TexteDroite(435, "%d*%d=%d", m1, q1, n - 1);
+  }
+  const int32_t q2 = (n - 1) / m2;
+  if (q2 * m2 == n - 1 && L == n - 1) {
+    platform::setcolor(5);
+    Sonnerie();
+    TexteDroite(421, "%d*%d=%d !", m2, q2, n - 1);
+  }
+}
+
+}  // namespace
+
+void Portrait(int32_t n, int32_t b) {
+  platform::set_caption_pair(n, b);
+  platform::clearviewport();
+  ChargePalette(TabPalettes[NiveauPalette(n)]);
+  for (int i = 0; i < 13; ++i) Gomme[i] = static_cast<char>(219);
+  Gomme[13] = 0;
+
+  if (b == 0) {
+    platform::setcolor(15);
+    Texte(1, 29, "Base=%dn", n);
+  } else {
+    platform::setcolor(2);
+    Texte(1, 29, "Base=%d+%dn", b, n);
+  }
+  if (b >= 2) LigneFacteurs(449, b);
+
+  if (n < 62) Etiquettes(n);
+
+  const int32_t inv = BaseInverse(n, b);
+  if (inv != 0) {
+    platform::setcolor(b < inv ? 13 : b == inv ? 15 : 7);
+    Texte(1, 43, "BInv=%d+%dn", inv, n);
+    LigneFacteurs(463, inv);
+  }
+
+  int32_t g = 0, e1 = 0, e2 = 0;
+  if (PlusPetitDiviseur(n) == n) {
+    platform::setcolor(2);
+    Texte(1, 1, "Prem=%d", n);
+    platform::setcolor(13);
+    Texte(1, 15, "p-1=%s", TexteFacteurs(n - 1).c_str());
+    platform::setcolor(14);
+    g = Graine(n);
+    Texte(1, 407, "Graine = %d", g);
+    // A base whose residue is 0 has neither logarithm nor inverse: its lines are left out.
+    // Otherwise the logarithms are those of the residues, which always are powers of g.
+    if (b % n != 0) {
+      const int32_t L = LongueurPeriode(n, b);
+      e1 = LogDiscret(n, g, b % n);
+      Logarithme(421, b, g, e1, n, L);
+      e2 = LogDiscret(n, g, inv % n);
+      Logarithme(435, inv, g, e2, n, L);
+      Produits(n, b, inv, L);
+    }
+    const int32_t NbBases = NbBasesPerUniq(n);
+    platform::setcolor(2);
+    TexteDroite(15, "Nb bases = %d", NbBases);
+    platform::setcolor(14);
+    const double A = static_cast<double>(NbBases) / (n - 1) * 100.0;
+    TexteDroite(1, "Abondance=%10.7f%%", A);
+    platform::setcolor(13);
+    TexteDroite(29, "Abond.=%d/%d", NbBases, n - 1);
+    const int32_t h = Pgcd(n - 1, NbBases);
+    TexteDroite(43, "Abond.=%d/%d", NbBases / h, (n - 1) / h);
+  } else {
+    platform::setcolor(2);
+    Texte(1, 1, "%d=%s", n, TexteFacteurs(n).c_str());
+    platform::setcolor(13);
+    Texte(1, 15, "Non premier");
+  }
+
+  if (b == 0) {
+    platform::setcolor(15);
+    const Point haut = PointResidu(0, n, n < 62 ? 220 : 239);
+    platform::putpixel(haut.x, haut.y, 15);
+    Texte(1, 239, "Fin");
+    TexteCentre(43, "Toujours juste");
+    return;
+  }
+  RecensePeriodes(n, b, inv, g, e1, e2);
+}

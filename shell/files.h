@@ -1,0 +1,29 @@
+// The program's two text files: names as the user writes them, DOS text-mode line reads,
+// and replacement that never leaves a half-written file behind.
+#pragma once
+#include <cstdio>
+#include <string>
+
+// The path to open for a file name of the program: ".\NAME" is NAME in the current
+// directory; any other name is used as typed.
+std::string CheminFichier(const std::string& nom);
+
+// Opens a file for reading without ever blocking (a FIFO or a terminal named by mistake
+// reads as empty). Returns nullptr when it cannot be opened.
+std::FILE* OuvreLecture(const std::string& chemin);
+
+// One line read as a DOS text-mode fgets with a buffer of `taille` bytes: at most
+// taille - 1 characters, CR LF read as one '\n', a bare LF also ending the line. Returns
+// false when the end of the file came before any character. `fin` tells whether this read
+// or an earlier one reached the end of the file.
+bool LitLigneDos(std::FILE* fichier, char* tampon, int taille, bool& fin);
+
+// Replaces the file `chemin` (following a symbolic link) with `octets`: a temporary file in
+// the same folder, flushed to the disk, renamed over it with the old file's permissions. If
+// no temporary file can be made there, the file is written in place. A write that fails
+// half-way leaves the previous file whole. An empty name writes nothing. Returns true when
+// the new bytes are in place.
+bool RemplaceFichier(const std::string& chemin, const std::string& octets);
+
+// Copies the regular file `source` over `destination` in the same safe way.
+bool CopieFichier(const std::string& source, const std::string& destination);

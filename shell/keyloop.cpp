@@ -1,0 +1,306 @@
+// The main key loop: one key, one change of the pair or one page, then the portrait again.
+#include "shell/keyloop.h"
+
+#include <cstdint>
+
+#include "gallery/gallery.h"
+#include "numtheory/periods.h"
+#include "numtheory/primes.h"
+#include "pages/pages.h"
+#include "plan/plan.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "portrait/portrait.h"
+#include "shell/screen.h"
+#include "shell/state.h"
+
+namespace {
+
+constexpr int16_t TOUCHE_ESC = 27;
+
+// x mod n as truncating division gives it. The sums are formed in 64 bits, so a pair read
+// from a hand-edited file cannot overflow; the result always fits, |x mod n| < n.
+int32_t Mod(int64_t x, int32_t n) { return static_cast<int32_t>(x % n); }
+
+// The residue of x modulo n in 0 .. n - 1: the start handed to the single-period searches.
+int32_t Residu(int64_t x, int32_t n) {
+  const int64_t r = x % n;
+  return static_cast<int32_t>(r < 0 ? r + n : r);
+}
+
+void Redessine() { Portrait(etat.gl_Nombre, etat.gl_Base); }
+
+// PgUp, PgDn and their Ctrl forms: `fois` prime steps, then the next single-period base
+// whose inverse is not below it, searched against the direction of the number.
+void SautPremiers(int fois, int32_t pas) {
+  for (int i = 0; i < fois; ++i) etat.gl_Nombre = PremierSuivant(etat.gl_Nombre + pas, pas);
+  const int32_t n = etat.gl_Nombre;
+  etat.gl_Base = BasePerUniqInv(n, Residu(int64_t{etat.gl_Base} - pas, n), -pas);
+}
+
+// The base stride of Ctrl+Right and Ctrl+Left: the largest prime not above n / 30.
+int32_t PasBase(int32_t n) {
+  const int32_t q = n / 30;
+  if (q < 2) return 1;
+  return PremierSuivant(q, -1);
+}
+
+// Raises n to the next number of the form 16k + 8, within the walk's own limit.
+void Monte16k8(int32_t& n) {
+  while (n % 16 != 8 && n < 5516) ++n;
+}
+void Descend16k8(int32_t& n) {
+  while (n % 16 != 8 && n > 8) --n;
+}
+
+// Ctrl+PgUp: the numbers 16k + 8 upward, each with the bases n / 4 - 1, then 3n / 4 - 1.
+void Pas16k8Haut() {
+  int32_t& n = etat.gl_Nombre;
+  int32_t& b = etat.gl_Base;
+  if (n % 16 != 8) {
+    Monte16k8(n);
+    b = n / 4 - 1;
+  } else if (b == n / 4 - 1) {
+    b = (3 * n) / 4 - 1;
+  } else if (n < 5500) {
+    ++n;
+    Monte16k8(n);
+    b = n / 4 - 1;
+  } else {
+    b = (3 * n) / 4 - 1;
+  }
+}
+
+// Ctrl+PgDn: the same walk downward, the base 3n / 4 - 1 first.
+void Pas16k8Bas() {
+  int32_t& n = etat.gl_Nombre;
+  int32_t& b = etat.gl_Base;
+  if (n % 16 != 8) {
+    Descend16k8(n);
+    b = (3 * n) / 4 - 1;
+  } else if (b == (3 * n) / 4 - 1) {
+    b = n / 4 - 1;
+  } else if (n > 8) {
+    --n;
+    Descend16k8(n);
+    b = (3 * n) / 4 - 1;
+  } else {
+    b = 1;
+  }
+}
+
+// i and I: the inverse base, or a page saying there is none; that page's key is the last.
+void BaseInverseOuPage() {
+  const int32_t n = etat.gl_Nombre;
+  const int32_t b = etat.gl_Base;
+  const int32_t inverse = BaseInverse(n, b);
+  if (inverse != 0) {
+    etat.gl_Base = inverse;
+    return;
+  }
+  platform::clearviewport();
+  platform::setcolor(2);
+  TexteCentre(71, "A I E  ! ! !");
+  platform::setcolor(15);
+  if (Mod(b, n) != 0)
+    TexteCentre(127, "La base %ld n'admet pas d'inverse pour %ld", static_cast<long>(b),
+                static_cast<long>(n));
+  else
+    TexteCentre(127, "La base %ld est multiple de %ld, elle n'admet pas d'inverse",
+                static_cast<long>(b), static_cast<long>(n));
+  etat.derniere_touche = LitTouche();
+}
+
+// x, c and v: one pair or one base drawn at random, after a reseed.
+void NombreEtBaseAuHasard() {
+  Reseme();
+  etat.gl_Nombre = NombreAleatoire(platform::random_next());
+  etat.gl_Base = BaseAleatoire(platform::random_next(), etat.gl_Nombre);
+}
+void PremierEtBaseAuHasard() {
+  Reseme();
+  const int32_t n = PremierSuivant(NombreAleatoire(platform::random_next()), 1);
+  etat.gl_Nombre = n;
+  etat.gl_Base = BasePerUniqInv(n, BaseAleatoire(platform::random_next(), n), 1);
+}
+void BaseAuHasard() {
+  Reseme();
+  etat.gl_Base = BaseAleatoire(platform::random_next(), etat.gl_Nombre);
+}
+
+void LanceAleatoire(bool nombre_fixe, bool regle_16k8) {
+  etat.flag_nombre = nombre_fixe;
+  etat.flag_16k8 = regle_16k8;
+  ModeAleatoire();
+}
+
+// The key number 1 .. 12 of a function-key code, given the codes of F1 and F11 of its
+// row (F1 .. F10 run downward from f1, F12 is f11 - 1), or 0.
+int NumeroFonction(int16_t code, int16_t f1, int16_t f11) {
+  if (code <= f1 && code > f1 - 10) return f1 - code + 1;
+  if (code == f11) return 11;
+  if (code == f11 - 1) return 12;
+  return 0;
+}
+
+// The gallery keys: recall (Fk, Shift+Fk) and the save dialog (Ctrl+Fk, Alt+Fk).
+// Returns false when the code is none of them.
+bool ToucheFonction(int16_t code) {
+  if (const int k = NumeroFonction(code, -59, -133)) {
+    etat.gl_Nombre = etat.gl_Galerie[k].Nombre;
+    etat.gl_Base = etat.gl_Galerie[k].Base;
+  } else if (const int ks = NumeroFonction(code, -84, -135)) {
+    etat.gl_Nombre = etat.gl_Galerie[ks].NombreShift;
+    etat.gl_Base = etat.gl_Galerie[ks].BaseShift;
+  } else if (const int kc = NumeroFonction(code, -94, -137)) {
+    EnregistrePortrait(0, static_cast<int16_t>(kc), etat.gl_Nombre, etat.gl_Base);
+  } else if (const int ka = NumeroFonction(code, -104, -139)) {
+    EnregistrePortrait(1, static_cast<int16_t>(ka), etat.gl_Nombre, etat.gl_Base);
+  } else {
+    return false;
+  }
+  Redessine();
+  return true;
+}
+
+// One key of the table. Keys outside it change nothing and draw nothing.
+void Dispatche(int16_t code) {
+  int32_t& n = etat.gl_Nombre;
+  int32_t& b = etat.gl_Base;
+  switch (code) {
+    case 13:  // Enter: the same pair again
+      break;
+    case 5:  // Ctrl+E
+    case 'p':
+    case 'P':
+      LanceAleatoire(true, true);
+      return;
+    case 'E':
+      LanceAleatoire(true, false);
+      return;
+    case 'e':
+      LanceAleatoire(false, false);
+      return;
+    case '+':
+      b = Mod(int64_t{b} + 1, n);
+      if (b == 0 && n < NOMBRE_MAX) {
+        ++n;
+        Bip();
+      }
+      break;
+    case '-':
+      b = Mod(int64_t{b} + n - 1, n);
+      if (b == 0 && n > 2) {
+        --n;
+        Bip();
+      }
+      break;
+    case '.':
+      ModeEdition(n, b);
+      break;
+    case 'a':
+    case 'A':
+      etat.derniere_touche = TableCaracteres();
+      break;
+    case 'c':
+    case 'C':
+      PremierEtBaseAuHasard();
+      break;
+    case 'h':
+    case 'H':
+      PageAide();
+      break;
+    case 'i':
+    case 'I':
+      BaseInverseOuPage();
+      break;
+    case 'v':
+    case 'V':
+      BaseAuHasard();
+      break;
+    case 'x':
+    case 'X':
+      NombreEtBaseAuHasard();
+      break;
+    case -72:  // Up
+      if (n < NOMBRE_MAX) ++n;
+      break;
+    case -80:  // Down
+      if (n > 2) --n;
+      break;
+    case -77:  // Right
+      b = Mod(int64_t{b} + 1, n);
+      break;
+    case -75:  // Left
+      b = Mod(int64_t{b} + n - 1, n);
+      break;
+    case -73:  // PgUp
+      SautPremiers(50, 1);
+      break;
+    case -81:  // PgDn
+      SautPremiers(50, -1);
+      break;
+    case -141:  // Ctrl+Up
+      SautPremiers(10, 1);
+      break;
+    case -145:  // Ctrl+Down
+      SautPremiers(10, -1);
+      break;
+    case -116:  // Ctrl+Right
+      b = Mod(int64_t{b} + PasBase(n), n);
+      break;
+    case -115:  // Ctrl+Left
+      b = Mod(int64_t{b} - PasBase(n) + n, n);
+      break;
+    case -152:  // Alt+Up
+      n = PremierSuivant(n + 1, 1);
+      break;
+    case -160:  // Alt+Down
+      n = PremierSuivant(n - 1, -1);
+      break;
+    case -157:  // Alt+Right: the base search needs a prime, so the number moves first
+      n = PremierSuivant(n, 1);
+      b = BasePerUniq(n, Residu(int64_t{b} + 1, n), 1);
+      break;
+    case -155:  // Alt+Left
+      n = PremierSuivant(n, -1);
+      b = BasePerUniq(n, Residu(int64_t{b} - 1, n), -1);
+      break;
+    case -132:  // Ctrl+PgUp
+      Pas16k8Haut();
+      break;
+    case -118:  // Ctrl+PgDn
+      Pas16k8Bas();
+      break;
+    case -79:  // End
+      AffichePlan(n, b);
+      break;
+    case -82:  // Ins: memorise the pair under F12
+      platform::clearviewport();
+      etat.gl_Galerie[12].Nombre = n;
+      etat.gl_Galerie[12].Base = b;
+      EcritGalerie();
+      break;
+    default:
+      ToucheFonction(code);
+      return;
+  }
+  Redessine();
+}
+
+}  // namespace
+
+void BoucleTouches() {
+  for (;;) {
+    if (platform::key_waiting()) {
+      etat.flag_nombre = false;
+      etat.flag_16k8 = false;
+      etat.derniere_touche = LitTouche();
+      Dispatche(etat.derniere_touche);
+    }
+    // The last key is tested before any wait, so a page closed with Esc ends the loop.
+    if (etat.derniere_touche == TOUCHE_ESC) break;
+    if (!platform::key_waiting()) platform::wait_for_key();
+  }
+}

@@ -1,0 +1,109 @@
+#include "shell/screen.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/platform.h"
+
+namespace {
+
+bool graphique_actif = false;
+
+constexpr int16_t kPaletteDepart[16] = {0, 54, 54, 9, 36, 38, 7, 0, 0, 4, 4, 4, 58, 7, 7, 62};
+
+void TexteFormate(int x, int y, const char* format, va_list arguments) {
+  char tampon[128];
+  std::vsnprintf(tampon, sizeof tampon, format, arguments);
+  platform::outtextxy(x, y, tampon);
+}
+
+}  // namespace
+
+void OuvreGraphique() {
+  if (graphique_actif) return;
+  platform::initgraph();
+  const int code = platform::graphresult();
+  if (code != platform::grOk) {
+    const char* message = platform::grapherrormsg(code);
+    platform::console_printf("Erreur graphique : %s\n", message);
+    std::fprintf(stderr, "Erreur graphique : %s\n", message);
+    // Without a window there is no keyboard to wait on; a key script still answers.
+    if (platform::config().headless) {
+      try {
+        platform::read_key_raw();
+      } catch (const platform::WindowClosed&) {
+      }
+    }
+    throw FinProgramme{1};
+  }
+  PaletteDepart();
+  graphique_actif = true;
+}
+
+void FermeGraphique() {
+  platform::closegraph();
+  graphique_actif = false;
+}
+
+int16_t LitTouche() {
+  const int code = platform::read_key_raw();
+  if (code == 0) return static_cast<int16_t>(-platform::read_key_raw());
+  return static_cast<int16_t>(code);
+}
+
+void AttendTouche() {
+  platform::wait_for_key();
+  if (platform::read_key_raw() == 0) platform::read_key_raw();
+}
+
+void ChargePalette(const int16_t table[16]) {
+  platform::palettetype record{};
+  record.size = 15;
+  record.colors[0] = 0;
+  // Value i goes to colour i + 1: the last value falls past the record and is dropped.
+  for (int i = 0; i + 1 < 16; ++i) record.colors[i + 1] = static_cast<signed char>(table[i]);
+  platform::setallpalette(&record);
+}
+
+void PaletteDepart() { ChargePalette(kPaletteDepart); }
+
+int XCentre(const char* texte) {
+  const int longueur = static_cast<int>(std::strlen(texte));
+  return 8 * (40 - longueur / 2) + 1;
+}
+
+int XDroite(const char* texte) {
+  const int longueur = static_cast<int>(std::strlen(texte));
+  return 8 * (80 - longueur);
+}
+
+void Texte(int x, int y, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  TexteFormate(x, y, format, arguments);
+  va_end(arguments);
+}
+
+void TexteCentre(int y, const char* format, ...) {
+  char tampon[128];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(tampon, sizeof tampon, format, arguments);
+  va_end(arguments);
+  platform::outtextxy(XCentre(tampon), y, tampon);
+}
+
+void TexteDroite(int y, const char* format, ...) {
+  char tampon[128];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(tampon, sizeof tampon, format, arguments);
+  va_end(arguments);
+  platform::outtextxy(XDroite(tampon), y, tampon);
+}
+
+void Bip() { platform::console_puts("\a"); }

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/keyboard.h"
+#include "platform/line.h"
+#include "portrait/pen.h"
+#include "portrait/portrait.h"
+#include "tests/portrait/ecran.h"
+
+namespace {
+
+using Figure = Ecran;
+
+struct Lieu {
+  int v, n, r, x, y;
+};
+
+// Points on rounding edges: 240 - 220 cos(2pi/3) falls just below 350, that of 4pi/3 above.
+TEST(PointResidu, FollowsTheFormulaExactly) {
+  const Lieu cas[] = {
+      {0, 100, 239, 319, 1},  {0, 12, 220, 319, 20},  {3, 12, 220, 539, 240},
+      {6, 12, 220, 319, 460}, {9, 12, 220, 99, 240},  {1, 7, 220, 491, 102},
+      {4, 12, 220, 509, 349}, {2, 12, 220, 509, 129}, {8, 12, 220, 128, 350},
+  };
+  for (const auto& c : cas) {
+    const Point p = PointResidu(c.v, c.n, c.r);
+    EXPECT_EQ(p.x, c.x) << c.v << "/" << c.n;
+    EXPECT_EQ(p.y, c.y) << c.v << "/" << c.n;
+  }
+}
+
+// The screen expected from chords drawn once each (as residue pairs) over black.
+std::vector<int> EcranAttendu(int n, const std::vector<std::pair<int, int>>& cordes) {
+  const int R = n < 62 ? 220 : 239;
+  std::map<int, int> touches;
+  for (auto [u, v] : cordes) {
+    const Point a = PointResidu(u, n, R), b = PointResidu(v, n, R);
+    platform::walk_line(a.x, a.y, b.x, b.y, [&](int32_t x, int32_t y) { ++touches[y * 640 + x]; });
+  }
+  std::vector<int> ecran(640 * 480, 0);
+  for (auto [i, t] : touches) {
+    int c = 0;
+    for (int k = 0; k < t; ++k) c = TabRecolore[c];
+    ecran[i] = c;
+  }
+  return ecran;
+}
+
+void ComparerEcran(const std::vector<int>& attendu) {
+  for (int i = 0; i < 640 * 480; ++i)
+    ASSERT_EQ(platform::screen_pixels()[i], attendu[i]) << "x " << i % 640 << " y " << i / 640;
+}
+
+struct Cas {
+  int n, b;
+  std::vector<int> dividendes;
+  std::vector<int> longueurs;
+  std::vector<std::pair<int, int>> cordes;
+  int periodes;
+  int cles;
+};
+
+TEST_F(Figure, DrawsEachChordOnce) {
+  const Cas cas[] = {
+      {7, 3, {1}, {6}, {{1, 3}, {3, 2}, {2, 6}, {6, 4}, {4, 5}, {5, 1}}, 1, 6},
+      {7, 2, {1}, {3}, {{1, 2}, {2, 4}, {4, 1}}, 1, 3},
+      // 2/7 lies on the period of 1/7: nothing new.
+      {7, 2, {1, 2}, {3, 3}, {{1, 2}, {2, 4}, {4, 1}}, 1, 3},
+      {7, 2, {1, 2, 3}, {3, 3, 3}, {{1, 2}, {2, 4}, {4, 1}, {3, 6}, {6, 5}, {5, 3}}, 2, 6},
+      // A period of length 2 is one chord.
+      {5, 4, {1}, {2}, {{1, 4}}, 1, 1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.n << "," << c.b);
+    platform::clearviewport();
+    etat.gl_NoPer = 0;
+    etat.gl_NbDeja = 0;
+    for (size_t i = 0; i < c.dividendes.size(); ++i) {
+      EXPECT_EQ(DessinePeriode(c.n, c.b, c.dividendes[i]), c.longueurs[i]);
+      EXPECT_EQ(etat.gl_LngPer, c.longueurs[i]);
+    }
+    EXPECT_EQ(etat.gl_NoPer, c.periodes);
+    EXPECT_EQ(etat.gl_NbDeja, c.cles);
+    ComparerEcran(EcranAttendu(c.n, c.cordes));
+  }
+}
+
+TEST_F(Figure, ChordKeysNameUnorderedPairs) {
+  DessinePeriode(7, 3, 1);
+  ASSERT_EQ(etat.gl_NbDeja, 6);
+  EXPECT_EQ(etat.gl_Deja[0], 1 * 8192 + 3);
+  EXPECT_EQ(etat.gl_Deja[1], 2 * 8192 + 3);
+  EXPECT_EQ(etat.gl_Deja[5], 1 * 8192 + 5);
+}
+
+struct Pixel1 {
+  int n, b, k, longueur, hausse, x, y;
+};
+
+TEST_F(Figure, ShortPeriodsAreOneWhitePixel) {
+  const Pixel1 cas[] = {
+      {12, 10, 1, 1, 1, 509, 349},  // the period {4}
+      {12, 10, 3, 0, 0, 319, 20},   // 3/12 ends: the top of the circle
+      {100, 10, 5, 0, 0, 319, 1},   // radius 239 from 62 on
+      {9, 1, 4, 1, 1, 0, 0},        // base 1: every remainder is k
+  };
+  for (const auto& c : cas) {
+    platform::clearviewport();
+    etat.gl_NoPer = 0;
+    etat.gl_NbDeja = 0;
+    EXPECT_EQ(DessinePeriode(c.n, c.b, c.k), c.longueur);
+    EXPECT_EQ(etat.gl_NoPer, c.hausse);
+    EXPECT_EQ(etat.gl_NbDeja, 0);
+    const Point p = c.x == 0 ? PointResidu(c.k, c.n, 220) : Point{c.x, c.y};
+    int allumes = 0;
+    for (int i = 0; i < 640 * 480; ++i) allumes += platform::screen_pixels()[i] != 0;
+    EXPECT_EQ(allumes, 1);
+    EXPECT_EQ(Pixel(p.x, p.y), 15);
+  }
+}
+
+TEST_F(Figure, WaitingKeyStopsAfterTheCurrentChord) {
+  platform::push_key({'x', 0});
+  EXPECT_EQ(DessinePeriode(7, 3, 1), 6);
+  EXPECT_EQ(etat.gl_NbDeja, 0);
+  EXPECT_EQ(etat.gl_NoPer, 0);
+  for (int i = 0; i < 640 * 480; ++i) ASSERT_EQ(platform::screen_pixels()[i], 0);
+  EXPECT_TRUE(platform::key_waiting());
+}
+
+}  // namespace
