@@ -7,6 +7,3 @@
 // chosen multiple as base (F1 to F10). The screen is left as the plan last drew it.
 void AffichePlan(int32_t& n, int32_t& b);
 
-// li_PerUniq could not be obtained: the screen is cleared and the message is on the
-// console. The program ends at once with exit status 1, writing no file.
-struct PlanOutOfMemory {};

@@ -127,8 +127,12 @@ void console_gotoxy(int column, int row) {
   g_row = row;
 }
 
-int console_column() { return g_column; }
-int console_row() { return g_row; }
+int console_column() {
+  return g_column;
+}
+int console_row() {
+  return g_row;
+}
 
 // The echo of typed characters is not logged: it is input, and the key script already says
 // what was typed. The log keeps one "console" line per output call.

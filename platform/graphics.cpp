@@ -1,5 +1,6 @@
 #include "platform/graphics.h"
 
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -14,14 +15,14 @@ namespace platform {
 namespace {
 
 // The standard 16-colour palette, in force until the first setallpalette.
-constexpr uint8_t kDefaultPalette[16] = {0,  1,  2,  3,  4,  5,  20, 7,
-                                         56, 57, 58, 59, 60, 61, 62, 63};
+constexpr std::array<uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                     56, 57, 58, 59, 60, 61, 62, 63};
 constexpr int kMaxColour = 15;
 // putpixel is called in tight loops: offer the window a refresh only now and then.
 constexpr unsigned kPixelsPerRefresh = 4096;
 
 uint8_t g_screen[kScreenWidth * kScreenHeight];
-uint8_t g_palette[16] = {0,  1,  2,  3,  4,  5,  20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+std::array<uint8_t, 16> g_palette = kDefaultPalette;
 uint8_t g_font8[font::kGlyphs * 8];
 uint8_t g_font16[font::kGlyphs * 16];
 int g_colour = kMaxColour;
@@ -43,7 +44,7 @@ void plot(int x, int y, int colour) {
 // What initgraph leaves: a black screen, the standard palette, the brightest colour, pen at 0,0.
 void graph_defaults() {
   std::memset(g_screen, 0, sizeof g_screen);
-  std::memcpy(g_palette, kDefaultPalette, sizeof g_palette);
+  g_palette = kDefaultPalette;
   g_colour = kMaxColour;
   g_x = 0;
   g_y = 0;
@@ -52,7 +53,9 @@ void graph_defaults() {
 }  // namespace
 
 namespace detail {
-uint8_t* screen_buffer() { return g_screen; }
+uint8_t* screen_buffer() {
+  return g_screen;
+}
 }  // namespace detail
 
 void graphics_reset() {
@@ -73,7 +76,9 @@ void initgraph() {
   g_result = backend::open();
 }
 
-int graphresult() { return g_result; }
+int graphresult() {
+  return g_result;
+}
 
 const char* grapherrormsg(int code) {
   switch (code) {
@@ -87,8 +92,7 @@ const char* grapherrormsg(int code) {
                   "--font-dir)";
       break;
     case grNoDisplay:
-      g_message =
-          "no display for the window (run with a display, or use the --headless option)";
+      g_message = "no display for the window (run with a display, or use the --headless option)";
       break;
     default:
       g_message = "unknown graphics error " + std::to_string(code);
@@ -120,9 +124,13 @@ void clearviewport() {
   backend::refresh_soon();
 }
 
-void setcolor(int colour) { g_colour = colour & kMaxColour; }
+void setcolor(int colour) {
+  g_colour = colour & kMaxColour;
+}
 
-int getcolor() { return g_colour; }
+int getcolor() {
+  return g_colour;
+}
 
 void outtextxy(int x, int y, const char* text) {
   if (text == nullptr) return;
@@ -159,8 +167,12 @@ void lineto(int x, int y) {
   backend::refresh_soon();
 }
 
-int getx() { return g_x; }
-int gety() { return g_y; }
+int getx() {
+  return g_x;
+}
+int gety() {
+  return g_y;
+}
 
 void putpixel(int x, int y, int colour) {
   plot(x, y, colour & kMaxColour);
@@ -170,14 +182,21 @@ void putpixel(int x, int y, int colour) {
   }
 }
 
-int getpixel(int x, int y) { return on_screen(x, y) ? g_screen[y * kScreenWidth + x] : 0; }
+int getpixel(int x, int y) {
+  return on_screen(x, y) ? g_screen[y * kScreenWidth + x] : 0;
+}
 
-const uint8_t* screen_pixels() { return g_screen; }
-const uint8_t* palette_values() { return g_palette; }
+const uint8_t* screen_pixels() {
+  return g_screen;
+}
+const uint8_t* palette_values() {
+  return g_palette.data();
+}
 
 uint32_t six_bit_to_rgb(int value) {
   auto channel = [value](int high_bit, int low_bit) {
-    return static_cast<uint32_t>(0xAA * ((value >> high_bit) & 1) + 0x55 * ((value >> low_bit) & 1));
+    return static_cast<uint32_t>(0xAA * ((value >> high_bit) & 1) +
+                                 0x55 * ((value >> low_bit) & 1));
   };
   return (channel(2, 5) << 16) | (channel(1, 4) << 8) | channel(0, 3);
 }
@@ -187,7 +206,11 @@ uint32_t palette_rgb(int colour) {
   return six_bit_to_rgb(g_palette[colour]);
 }
 
-const uint8_t* font8x8() { return g_font8; }
-const uint8_t* font8x16() { return g_font16; }
+const uint8_t* font8x8() {
+  return g_font8;
+}
+const uint8_t* font8x16() {
+  return g_font16;
+}
 
 }  // namespace platform

@@ -32,8 +32,8 @@ void close() {
 
 void text(int x, int y, int colour, const char* bytes) {
   if (g_file == nullptr) return;
-  write_line("text " + std::to_string(x) + " " + std::to_string(y) + " " +
-             std::to_string(colour) + " " + cp437_to_utf8(bytes == nullptr ? "" : bytes));
+  write_line("text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(colour) +
+             " " + cp437_to_utf8(bytes == nullptr ? "" : bytes));
 }
 
 void console(const char* bytes) {

@@ -22,9 +22,15 @@ struct File {
   }
 };
 
+// Errors end in a longjmp back to the caller, without libpng's message on stderr.
+[[noreturn]] void on_error(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void on_warning(png_structp, png_const_charp) {}
+
 // libpng reports errors by longjmp: nothing with a destructor lives inside these two.
 bool write_rows(std::FILE* f, png_bytep* rows, int width, int height, const png_color* colours) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
@@ -81,8 +87,8 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
   }
   std::vector<png_bytep> rows(static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y)
-    rows[static_cast<std::size_t>(y)] =
-        const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
+    rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(
+        pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
   File file{std::fopen(path.c_str(), "wb")};
   if (file.f == nullptr) return false;
   const bool ok = write_rows(file.f, rows.data(), width, height, colours);
@@ -95,7 +101,7 @@ bool read_indexed_png(const std::string& path, std::string& pixels, int& width, 
                       uint32_t palette[16]) {
   File file{std::fopen(path.c_str(), "rb")};
   if (file.f == nullptr) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
   png_colorp colours = nullptr;
@@ -109,8 +115,8 @@ bool read_indexed_png(const std::string& path, std::string& pixels, int& width, 
     std::string data(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), '\0');
     std::vector<png_bytep> rows(static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y)
-      rows[static_cast<std::size_t>(y)] =
-          reinterpret_cast<png_bytep>(data.data()) + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+      rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(data.data()) +
+                                          static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
     ok = read_rows(png, rows.data());
     if (ok) {
       pixels = std::move(data);

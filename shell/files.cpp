@@ -104,6 +104,8 @@ bool Remplace(const std::string& nom, const Ecrivain& ecrit) {
   const bool existe = stat(cible.c_str(), &ancien) == 0;
   // Devices, FIFOs and the like are written to, never replaced.
   if (existe && !S_ISREG(ancien.st_mode)) return EcritSurPlace(cible, ecrit);
+  // A file the user may not write stays as it is, as an open for writing would refuse it.
+  if (existe && access(cible.c_str(), W_OK) != 0) return false;
 
   fs::path dossier = cible.parent_path();
   if (dossier.empty()) dossier = ".";

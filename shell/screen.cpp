@@ -106,4 +106,5 @@ void TexteDroite(int y, const char* format, ...) {
   platform::outtextxy(XDroite(tampon), y, tampon);
 }
 
-void Bip() { platform::console_puts("\a"); }
+// The console bell character, sounded without drawing anything.
+void Bip() { platform::bell(); }

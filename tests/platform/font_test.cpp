@@ -1,12 +1,12 @@
+#include "platform/font.h"
+
 #include <zlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/font.h"
 #include "tests/platform/screen_fixture.h"
-#include "tests/support/run.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -53,9 +53,9 @@ TEST_F(Font, IsCodePage865WithThe437GlyphsOfCodePage850AtThreeCodes) {
       for (auto [to, from] : patched)
         if (code == to) {
           source = &cp850[from * s.height];
-          EXPECT_NE(std::vector<uint8_t>(source, source + s.height),
-                    std::vector<uint8_t>(&cp865[code * s.height],
-                                         &cp865[code * s.height] + s.height))
+          EXPECT_NE(
+              std::vector<uint8_t>(source, source + s.height),
+              std::vector<uint8_t>(&cp865[code * s.height], &cp865[code * s.height] + s.height))
               << "code " << code << " should differ from code page 865";
         }
       EXPECT_EQ(std::vector<uint8_t>(source, source + s.height),
@@ -81,7 +81,7 @@ TEST(FontFailure, AMissingOrBadFileIsAGraphicsFailureNamingItAndItsPackage) {
       {"cp850-8x8.psf.gz", header8 + std::string(1000, '\0')},  // cut short
   };
   for (const auto& c : cases) {
-    const std::string dir = make_temp_dir();
+    const std::string dir = scratch_dir();
     for (const char* name :
          {"cp865-8x8.psf.gz", "cp850-8x8.psf.gz", "cp865-8x16.psf.gz", "cp850-8x16.psf.gz"})
       if (std::string(name) != c.broken) fs::copy_file(real + "/" + name, dir + "/" + name);

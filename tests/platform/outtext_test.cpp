@@ -55,9 +55,9 @@ TEST_F(OutText, OnlyTheGlyphPixelsAreSetInTheCurrentColour) {
   } cases[] = {
       {1, 463, "Appuyez sur une touche"},
       {17, 33, std::string("\x07\x08\x09\x0A\x0D\x82\xFF", 7)},  // no control characters
-      {636, 476, "WW"},   // right and bottom edges: nothing wraps to another row
-      {-4, -3, "AB"},     // left and top edges
-      {-800, 5, "A"},     // wholly outside
+      {636, 476, "WW"},  // right and bottom edges: nothing wraps to another row
+      {-4, -3, "AB"},    // left and top edges
+      {-800, 5, "A"},    // wholly outside
   };
   for (const auto& c : cases) {
     fill_screen(6);
@@ -76,4 +76,16 @@ TEST_F(OutText, ACodeZeroEndsTheText) {
   clearviewport();
   outtextxy(321, 200, "");
   EXPECT_EQ(lit_pixels(), 0);
+}
+
+class OutTextLog : public LoggedScreenTest {};
+
+TEST_F(OutTextLog, EveryTextIsOneLineWithItsPlaceColourAndGraphics) {
+  setcolor(2);
+  outtextxy(225, 71, "B I E N V E N U E  ! ! !");
+  setcolor(7);
+  outtextxy(-3, 700, "P\x82riode\x0A\x0D\0ignored");
+  outtextxy(321, 15, "");
+  EXPECT_EQ(log(), (std::vector<std::string>{"text 225 71 2 B I E N V E N U E  ! ! !",
+                                             "text -3 700 7 Période◙♪", "text 321 15 7 "}));
 }

@@ -1,9 +1,14 @@
 // A headless screen with the fonts read, for the graphics and console tests.
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/platform.h"
@@ -11,6 +16,13 @@
 inline std::string test_font_dir() {
   const char* dir = std::getenv("PORTRAIT_FONT_DIR");
   return dir != nullptr ? dir : "/usr/share/consolefonts";
+}
+
+// A new empty folder for one test's files.
+inline std::string scratch_dir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "portrait-gfx-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return pattern;
 }
 
 inline platform::Config headless_config() {
@@ -40,4 +52,26 @@ class ScreenTest : public ::testing::Test {
       count += platform::screen_pixels()[i] != 0;
     return count;
   }
+};
+
+// The same with a log file, read back line by line.
+class LoggedScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    dir_ = scratch_dir();
+    platform::Config config = headless_config();
+    config.log_file = dir_ + "/log";
+    open(config);
+  }
+  void TearDown() override {
+    ScreenTest::TearDown();
+    std::filesystem::remove_all(dir_);
+  }
+  std::vector<std::string> log() const {
+    std::ifstream in(dir_ + "/log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+  }
+  std::string dir_;
 };

@@ -50,7 +50,9 @@ TEST_F(Pen, LineTouchesTheWalkersPixelsOnce) {
     std::vector<std::pair<int, int>> vus;
     platform::walk_line(s.x0, s.y0, s.x1, s.y1,
                         [&](int32_t x, int32_t y) { vus.emplace_back(x, y); });
-    if (!s.points.empty()) EXPECT_EQ(vus, s.points);
+    if (!s.points.empty()) {
+      EXPECT_EQ(vus, s.points);
+    }
 
     platform::clearviewport();
     platform::setcolor(7);
@@ -124,14 +126,18 @@ TEST_F(Pen, FractionLinesEndAtTheTruncatedPoint) {
     EXPECT_EQ(platform::gety(), c.yt);
     EXPECT_EQ(gl_Crayon.x, c.x0);
     EXPECT_EQ(gl_Crayon.y, c.y0);
-    if (c.xt >= 0 && c.xt < 640) EXPECT_EQ(Pixel(c.xt, c.yt), 5);
+    if (c.xt >= 0 && c.xt < 640) {
+      EXPECT_EQ(Pixel(c.xt, c.yt), 5);
+    }
 
     platform::clearviewport();
     PoseCrayon(c.x0, c.y0);
     LigneRecoloreVers(c.x, c.y, c.f);
     EXPECT_EQ(gl_Crayon.x, c.xt);
     EXPECT_EQ(gl_Crayon.y, c.yt);
-    if (c.xt >= 0 && c.xt < 640) EXPECT_EQ(Pixel(c.xt, c.yt), 2);
+    if (c.xt >= 0 && c.xt < 640) {
+      EXPECT_EQ(Pixel(c.xt, c.yt), 2);
+    }
   }
   // A fraction of 0 draws the pen's pixel only.
   platform::clearviewport();

@@ -1,0 +1,18 @@
+// The table of the 256 character codes of the screen font, with their glyphs.
+#include <cstdint>
+
+#include "pages/pages.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "shell/screen.h"
+
+int16_t TableCaracteres() {
+  platform::clearviewport();
+  platform::setcolor(15);
+  // Code 0 ends its own text, so its entry shows no glyph.
+  for (int i = 0; i < 256; ++i) Texte(50 * (i / 25) + 1, 14 * (i % 25) + 14, "%3d %c", i, i);
+  platform::setcolor(13);
+  platform::outtextxy(1, Y_INVITE, "Appuyez sur une touche pour continuer");
+  platform::wait_for_key();
+  return LitTouche();
+}

@@ -1,0 +1,117 @@
+// The edit mode: a console dialogue that asks for a number, then a base, either absolute,
+// relative to the current ones ("+" or "-" and a step), or kept with Enter.
+#include <cstdint>
+
+#include "numtheory/periods.h"
+#include "numtheory/primes.h"
+#include "pages/pages.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/text.h"
+#include "shell/state.h"
+
+namespace {
+
+constexpr int kTailleLigne = 128;
+constexpr int32_t kBasesListees = 450;  // bounds the output, not the search
+
+// The residue in 0 .. v - 1.
+int64_t Residu(int64_t x, int64_t v) {
+  const int64_t r = x % v;
+  return r < 0 ? r + v : r;
+}
+
+bool Relatif(const char* ligne) {
+  return ligne[0] == '+' || ligne[0] == '-';
+}
+
+void AttendEntree(char* ligne) {
+  platform::console_printf("\n<Entrée> pour continuer"_cp);
+  platform::console_read_line(ligne, kTailleLigne);
+}
+
+}  // namespace
+
+void ModeEdition(int32_t& nombre, int32_t& base) {
+  const int64_t n = nombre;
+  const int64_t b = base;
+  char ligne[kTailleLigne];
+
+  platform::clearviewport();
+  platform::console_gotoxy(1, 1);
+  platform::console_printf(
+      "Entrez un nombre entre 2 et %ld \nou <Entrée> pour garder l'ancien (%ld):"_cp,
+      static_cast<long>(NOMBRE_MAX), static_cast<long>(n));
+  platform::console_read_line(ligne, kTailleLigne);
+
+  // Sums in 64 bits: a step read saturates to 32 bits and the current number adds to it.
+  int64_t v;
+  if (Relatif(ligne)) {
+    v = platform::text_to_long(ligne + 1);
+    if (v != 0) v = ligne[0] == '+' ? n + v : n - v;
+    if (v < 0) v = 0;
+  } else {
+    v = platform::text_to_long(ligne);
+  }
+  if (v < 2) {
+    if (ligne[0] == 0)
+      platform::console_printf("\nNombre = %ld", static_cast<long>(n));
+    else
+      platform::console_printf("\nLe nombre '%s' sera remplacé par : %ld"_cp, ligne,
+                               static_cast<long>(n));
+    v = n;
+  }
+  if (v > NOMBRE_MAX) {
+    v = NOMBRE_MAX;
+    platform::console_printf("\nLe nombre '%s' sera remplacé par : %ld"_cp, ligne,
+                             static_cast<long>(v));
+  }
+
+  const auto v32 = static_cast<int32_t>(v);
+  if (PlusPetitDiviseur(v32) == v32) {
+    platform::console_printf("\nPremier :%ld", static_cast<long>(v));
+    platform::console_printf("\nListe de bases générant des périodes uniques: "_cp);
+    int32_t listees = 0;
+    for (int32_t g = 2; g <= v32 - 1 && listees < kBasesListees; ++g) {
+      if (LongueurPeriode(v32, g) == v32 - 1) {
+        platform::console_printf("%ld-", static_cast<long>(g));
+        ++listees;
+      }
+    }
+  } else {
+    platform::console_printf("\n%ld = %s", static_cast<long>(v), TexteFacteurs(v32).c_str());
+  }
+
+  platform::console_printf("\nEntrez une base entre 2 et %ld (ou <Entrée> pour %ld):"_cp,
+                           static_cast<long>(v - 1), static_cast<long>(b));
+  platform::console_read_line(ligne, kTailleLigne);
+
+  int64_t w;
+  if (Relatif(ligne)) {
+    const int64_t s = platform::text_to_long(ligne + 1);
+    if (s != 0)
+      w = Residu(ligne[0] == '+' ? b + s : v + b - s, v);
+    else
+      w = 0;
+  } else {
+    w = platform::text_to_long(ligne);
+  }
+  if (w == 0) {
+    if (ligne[0] == 0)
+      platform::console_printf("\nBase = %ld", static_cast<long>(b));
+    else
+      platform::console_printf("\nLa base '%s' sera remplacée par : %ld"_cp, ligne,
+                               static_cast<long>(Residu(b, v)));
+    w = Residu(b, v);
+    AttendEntree(ligne);
+  } else if (w != Residu(w, v)) {
+    platform::console_printf("\nLa base %ld sera remplacée par : %ld"_cp, static_cast<long>(w),
+                             static_cast<long>(Residu(w, v)));
+    w = Residu(w, v);
+    AttendEntree(ligne);
+  }
+
+  // Both places change only here, once every answer has been read.
+  nombre = v32;
+  base = static_cast<int32_t>(w);
+}

@@ -1,0 +1,361 @@
+// The plan: the base and its inverse among all the residues of the number, with a key loop
+// of its own.
+#include "plan/plan.h"
+
+#include <new>
+#include <vector>
+
+#include "numtheory/periods.h"
+#include "numtheory/primes.h"
+#include "pages/pages.h"
+#include "plan/plan_internal.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/text.h"
+#include "portrait/pen.h"
+#include "portrait/portrait.h"
+#include "shell/screen.h"
+#include "shell/state.h"
+
+namespace plan {
+
+void TraceGraduation(int32_t n, int32_t k, int32_t r1, int32_t r2) {
+  const Point debut = PointResidu(k, n, r1);
+  const Point fin = PointResidu(k, n, r2);
+  platform::moveto(debut.x, debut.y);
+  platform::lineto(fin.x, fin.y);
+}
+
+}  // namespace plan
+
+namespace {
+
+using plan::TraceGraduation;
+
+// Where the last partial redraw put the two ticks; kept across full redraws, so that after
+// a change of number the old places are blanked as placed on the new circle.
+int32_t AncBase = 0;
+int32_t AncInv = 0;
+
+// 15 full blocks: drawn in colour 0 it blanks a label of 120 x 8 pixels.
+char TexteGomme[16];
+
+void Efface(int y) {
+  platform::setcolor(0);
+  platform::outtextxy(1, y, TexteGomme);
+}
+
+bool EstPremier(int32_t n) { return PlusPetitDiviseur(n) == n; }
+
+// x mod n for the plan's moves, which never give a negative x; taken in 64 bits so that no
+// base can overflow.
+int32_t Reste(int64_t x, int32_t n) { return static_cast<int32_t>(x % n); }
+
+void TickBaseInv(int32_t n, int32_t k) { TraceGraduation(n, k, plan::RAYON_PLAN + 17, 215); }
+
+void BarrePeriode(double r) {
+  for (int y = 1; y <= 3; ++y) {
+    platform::setcolor(2);
+    platform::moveto(399, y);
+    platform::lineto(640, y);
+    platform::setcolor(5);
+    PoseCrayon(399, y);
+    LigneVers(640, y, r);
+  }
+}
+
+// Blanks the two ticks of the last partial redraw, both before any new tick is drawn: a new
+// base tick on the old inverse's place would otherwise be wiped out.
+void EffaceAnciennes(int32_t n, int32_t b, int32_t inv) {
+  platform::setcolor(0);
+  TickBaseInv(n, AncBase);
+  TickBaseInv(n, AncInv);
+  AncBase = b;
+  AncInv = inv;
+}
+
+int CouleurInvComposee(int32_t b, int32_t inv) {
+  if (b == inv) return 15;
+  return b > inv ? 7 : 13;
+}
+
+int CouleurInvPremier(int32_t b, int32_t inv) {
+  if (b == inv) return 5;
+  return b > inv ? 7 : 13;
+}
+
+void PartielleComposee(int32_t n, int32_t b) {
+  Efface(29);
+  platform::setcolor(2);
+  Texte(1, 29, "Base=%ld", static_cast<long>(b));
+  const int32_t inv = BaseInverse(n, b);
+  EffaceAnciennes(n, b, inv);
+  Efface(43);
+  if (inv != 0) {
+    platform::setcolor(15);
+    TickBaseInv(n, b);
+    platform::setcolor(CouleurInvComposee(b, inv));
+    Texte(1, 43, "BaseInv=%ld", static_cast<long>(inv));
+    platform::setcolor(b == inv ? 5 : 2);
+    TickBaseInv(n, inv);
+  } else {
+    platform::setcolor(14);
+    TickBaseInv(n, b);
+    platform::setcolor(7);
+    Texte(1, 43, "Pas d'inverse");
+  }
+  const int32_t TotPer = PartiePureMoinsUn(n, b);
+  Efface(57);
+  platform::setcolor(13);
+  Texte(1, 57, "TotPer=%ld", static_cast<long>(TotPer));
+  BarrePeriode(static_cast<double>(TotPer) / (n - 1));
+}
+
+void ImageComposee(int32_t n, int32_t b) {
+  platform::clearviewport();
+  platform::setcolor(2);
+  Texte(1, 1, "Nombre=%ld", static_cast<long>(n));
+  platform::setcolor(13);
+  Texte(1, 15, "n=%s", TexteFacteurs(n).c_str());
+  platform::setcolor(2);
+  Texte(1, 29, "Base=%ld", static_cast<long>(b));
+
+  const int32_t inv = BaseInverse(n, b);
+  if (inv != 0) {
+    platform::setcolor(15);
+    TickBaseInv(n, b);
+    platform::setcolor(CouleurInvComposee(b, inv));
+    Texte(1, 43, "BaseInv=%ld", static_cast<long>(inv));
+    platform::setcolor(b == inv ? 5 : 2);
+    TickBaseInv(n, inv);
+  } else {
+    platform::setcolor(14);
+    TickBaseInv(n, b);
+    platform::setcolor(7);
+    Texte(1, 43, "Pas d'inverse");
+  }
+  const int32_t TotPer = PartiePureMoinsUn(n, b);
+  platform::setcolor(13);
+  Texte(1, 57, "TotPer=%ld", static_cast<long>(TotPer));
+  BarrePeriode(static_cast<double>(TotPer) / (n - 1));
+
+  // The self-inverse residues.
+  platform::setcolor(13);
+  for (int32_t k = 1; k <= n - 1; ++k) {
+    if (BaseInverse(n, k) == k) TraceGraduation(n, k, plan::RAYON_PLAN + 19, 215);
+    if (platform::key_waiting()) break;
+  }
+  // Every residue's share of periods, as a line toward the centre.
+  for (int32_t k = 1; k <= n - 1; ++k) {
+    const int32_t t = PartiePureMoinsUn(n, k);
+    const Point p = PointResidu(k, n, plan::RAYON_PLAN);
+    PoseCrayon(p.x, p.y);
+    LigneRecoloreVers(319, 240, static_cast<double>(t) / (n - 1));
+    if (platform::key_waiting()) break;
+  }
+  PartielleComposee(n, b);
+}
+
+void PartiellePremier(int32_t n, int32_t b) {
+  Efface(15);
+  Efface(29);
+  Efface(43);
+  Efface(57);
+  platform::setcolor(2);
+  Texte(1, 15, "Base   =%ld", static_cast<long>(b));
+  const int32_t inv = BaseInverse(n, b);
+  EffaceAnciennes(n, b, inv);
+  platform::setcolor(15);
+  TickBaseInv(n, b);
+  platform::setcolor(CouleurInvPremier(b, inv));
+  Texte(1, 29, "BaseInv=%ld", static_cast<long>(inv));
+  platform::setcolor(b == inv ? 5 : 2);
+  TickBaseInv(n, inv);
+
+  if (b == 0) return;
+  if (LongueurPeriode(n, b) == n - 1) {
+    platform::setcolor(14);
+    Texte(1, 43, "%s", "Période unique"_cp);
+    platform::setcolor(15);
+  } else {
+    platform::setcolor(14);
+  }
+  int32_t q = (n - 1) / b;
+  if (b * q == n - 1)
+    Texte(1, 57, "%ld*%ld=%ld", static_cast<long>(b), static_cast<long>(q),
+          static_cast<long>(n - 1));
+  if (inv != 0) {
+    q = (n - 1) / inv;
+    if (inv * q == n - 1)
+      Texte(1, 57, "%ld*%ld=%ld", static_cast<long>(inv), static_cast<long>(q),
+            static_cast<long>(n - 1));
+  }
+}
+
+void ImagePremier(int32_t n, int32_t b, int16_t* li_PerUniq) {
+  platform::clearviewport();
+  platform::setcolor(2);
+  Texte(1, 1, "Premier=%ld", static_cast<long>(n));
+  platform::setcolor(13);
+  TexteDroite(435, "p-1=%s", TexteFacteurs(n - 1).c_str());
+  platform::setcolor(2);
+  Texte(1, 15, "Base   =%ld", static_cast<long>(b));
+  platform::setcolor(15);
+  TickBaseInv(n, b);
+
+  const int32_t inv = BaseInverse(n, b);
+  platform::setcolor(b >= inv ? 7 : 13);
+  if (inv != 0) {
+    Texte(1, 29, "BaseInv=%ld", static_cast<long>(inv));
+    platform::setcolor(b == inv ? 5 : 2);
+    TickBaseInv(n, inv);
+  }
+  if (LongueurPeriode(n, b) == n - 1) {
+    platform::setcolor(14);
+    Texte(1, 43, "%s", "Période unique"_cp);
+  }
+
+  plan::ColonneDroite(n);
+  plan::NbMultiples = 0;
+  plan::BalayagePerUniq(n, li_PerUniq);
+  plan::LigneTouchesFonction();
+  if (!plan::Interrompu) plan::VerdictSymetrie(n, li_PerUniq);
+  PartiellePremier(n, b);
+}
+
+// The stride of Ctrl+Right and Ctrl+Left: about a thirtieth of n, a prime when above 1.
+int32_t PasRapide(int32_t n) {
+  const int32_t q = n / 30;
+  return q >= 2 ? PremierSuivant(q, -1) : 1;
+}
+
+int32_t PremiersSuivants(int32_t n, int pas, int fois) {
+  for (int i = 0; i < fois; ++i) n = PremierSuivant(pas > 0 ? n + 1 : n - 1, pas);
+  return n;
+}
+
+}  // namespace
+
+void AffichePlan(int32_t& n, int32_t& b) {
+  const int32_t NombreEntree = n;
+  const int32_t BaseEntree = b;
+  std::vector<int16_t> li_PerUniq;
+  try {
+    li_PerUniq.assign(TAILLE_TABLEAUX, 0);
+  } catch (const std::bad_alloc&) {
+    platform::clearviewport();
+    platform::console_puts("Erreur d'allocation mémoire pour li_PerUniq\n"_cp);
+    // The program ends here, as a failed start does.
+    throw FinProgramme{1};
+  }
+  AncBase = 0;
+  AncInv = 0;
+  for (int i = 0; i < 15; ++i) TexteGomme[i] = static_cast<char>(219);
+  TexteGomme[15] = 0;
+
+  bool complet = true;
+  for (;;) {
+    if (complet) {
+      if (EstPremier(n))
+        ImagePremier(n, b, li_PerUniq.data());
+      else
+        ImageComposee(n, b);
+    } else if (EstPremier(n)) {
+      PartiellePremier(n, b);
+    } else {
+      PartielleComposee(n, b);
+    }
+    platform::setcolor(13);
+    Texte(1, Y_INVITE, "Appuyez sur une touche");
+    while (!platform::key_waiting()) platform::wait_for_key();
+    const int16_t touche = LitTouche();
+
+    const int32_t NombreAvant = n;
+    complet = true;
+    switch (touche) {
+      case 13:   // Enter
+      case -79:  // End
+        return;
+      case 27:  // Esc
+        n = NombreEntree;
+        b = BaseEntree;
+        return;
+      case -77:  // Right
+        b = Reste(int64_t{b} + 1, n);
+        complet = false;
+        break;
+      case -75:  // Left
+        b = Reste(int64_t{b} + n - 1, n);
+        complet = false;
+        break;
+      case '+':
+        b = Reste(int64_t{b} + 1, n);
+        if (b == 0 && n < NOMBRE_MAX) {
+          ++n;
+          Bip();
+        }
+        complet = n != NombreAvant;
+        break;
+      case '-':
+        b = Reste(int64_t{b} + n - 1, n);
+        if (b == 0 && n > 2) {
+          --n;
+          Bip();
+        }
+        complet = n != NombreAvant;
+        break;
+      case -116:  // Ctrl+Right
+        b = Reste(int64_t{b} + PasRapide(n), n);
+        complet = false;
+        break;
+      case -115:  // Ctrl+Left
+        b = Reste(int64_t{b} - PasRapide(n) + n, n);
+        complet = false;
+        break;
+      case -72:  // Up
+        if (n < NOMBRE_MAX) ++n;
+        break;
+      case -80:  // Down
+        if (n > 2) --n;
+        break;
+      case -152:  // Alt+Up
+        n = PremierSuivant(n + 1, +1);
+        break;
+      case -160:  // Alt+Down
+        n = PremierSuivant(n - 1, -1);
+        break;
+      case -157:  // Alt+Right
+        n = PremierSuivant(n, +1);
+        b = BasePerUniq(n, Reste(int64_t{b} + 1, n), +1);
+        complet = n != NombreAvant;
+        break;
+      case -155:  // Alt+Left
+        n = PremierSuivant(n, -1);
+        b = BasePerUniq(n, Reste(int64_t{b} - 1 + n, n), -1);
+        complet = n != NombreAvant;
+        break;
+      case -141:  // Ctrl+Up
+      case -73:   // PgUp
+        n = PremiersSuivants(n, +1, touche == -141 ? 10 : 50);
+        b = BasePerUniqInv(n, Reste(int64_t{b} - 1 + n, n), -1);
+        break;
+      case -145:  // Ctrl+Down
+      case -81:   // PgDn
+        n = PremiersSuivants(n, -1, touche == -145 ? 10 : 50);
+        b = BasePerUniqInv(n, Reste(int64_t{b} + 1, n), +1);
+        break;
+      case 'H':
+      case 'h':
+        PageAide();
+        break;
+      default:
+        if (touche <= -59 && touche >= -68 && EstPremier(n)) {
+          const int32_t rang = -59 - touche;
+          if (rang < plan::NbMultiples) b = plan::TabMultiples[rang].Multiple;
+          return;
+        }
+        break;
+    }
+  }
+}

@@ -1,0 +1,89 @@
+// The single-period bases of a prime: the right column, the sweep and the symmetry verdict.
+#include "numtheory/periods.h"
+#include "numtheory/primes.h"
+#include "plan/plan_internal.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/text.h"
+#include "portrait/pen.h"
+#include "portrait/portrait.h"
+#include "shell/screen.h"
+
+namespace plan {
+
+bool Interrompu = false;
+
+void ColonneDroite(int32_t n) {
+  platform::setcolor(14);
+  TexteDroite(57, "Graine = %ld", static_cast<long>(Graine(n)));
+  const int32_t NbBases = NbBasesPerUniq(n);
+  TexteDroite(15, "Nb bases = %ld", static_cast<long>(NbBases));
+  const double Abondance = static_cast<double>(NbBases) / (n - 1) * 100.0;
+  TexteDroite(1, "Abondance=%10.7f%%", Abondance);
+  platform::setcolor(13);
+  TexteDroite(29, "Abond.=%ld/%ld", static_cast<long>(NbBases), static_cast<long>(n - 1));
+  const int32_t g = Pgcd(n - 1, NbBases);
+  TexteDroite(43, "Abond.=%ld/%ld", static_cast<long>(NbBases / g),
+              static_cast<long>((n - 1) / g));
+}
+
+void BalayagePerUniq(int32_t n, int16_t* li_PerUniq) {
+  Interrompu = false;
+  for (int32_t k = 1; k <= n - 1; ++k) {
+    if (LongueurPeriode(n, k) == n - 1) {
+      li_PerUniq[k] = 1;
+      PoseCrayon(319, 240);
+      const Point p = PointResidu(k, n, RAYON_PLAN);
+      LigneRecolore(p.x, p.y);
+      const int32_t q = (n - 1) / k;
+      if (k * q == n - 1) EtapeMultiple(n, k);
+    } else {
+      li_PerUniq[k] = 0;
+    }
+    // The key stays waiting: the plan's prompt reads it as the next command.
+    if (platform::key_waiting()) {
+      Interrompu = true;
+      break;
+    }
+  }
+}
+
+void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {
+  bool Symetrique = true;
+  bool AntiSymetrique = true;
+  for (int32_t k = 1; k <= n - 1; ++k) {
+    if (li_PerUniq[k] != 1) continue;
+    if (li_PerUniq[n - k] == 0) Symetrique = false;
+    if (li_PerUniq[n - k] == 1) AntiSymetrique = false;
+  }
+  if (Symetrique) {
+    platform::setcolor(15);
+    if ((n - 1) % 4 != 0) {
+      platform::setcolor(5);
+      Bip();
+    }
+    TexteDroite(71, "%s", "Symétrique"_cp);
+  }
+  if (AntiSymetrique) {
+    platform::setcolor(15);
+    if ((n - 1) % 4 != 2) {
+      platform::setcolor(5);
+      Bip();
+    }
+    if (Symetrique) {
+      platform::setcolor(14);
+      platform::console_puts("\a\a\a");
+      TexteDroite(71, "%s", "AntiSym et Sym!");
+    } else {
+      TexteDroite(71, "%s", "AntiSymétrique"_cp);
+    }
+  }
+  if (!Symetrique && !AntiSymetrique) {
+    platform::setcolor(5);
+    Bip();
+    TexteDroite(85, "%s", "ASymétrique"_cp);
+  }
+}
+
+}  // namespace plan

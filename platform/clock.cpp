@@ -1,0 +1,40 @@
+#include "platform/clock.h"
+
+#include <ctime>
+
+#include "platform/input.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+namespace {
+int64_t g_virtual_ms = 0;
+}  // namespace
+
+namespace input {
+void reset_clock() { g_virtual_ms = 0; }
+}  // namespace input
+
+int64_t clock_ms() {
+  if (config().headless) return g_virtual_ms;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+int64_t clock_seconds() {
+  const int64_t ms = clock_ms();
+  return ms >= 0 ? ms / 1000 : -((999 - ms) / 1000);
+}
+
+int clock_hundredths() {
+  int64_t ms = clock_ms() % 1000;
+  if (ms < 0) ms += 1000;
+  return static_cast<int>(ms / 10);
+}
+
+void advance_virtual_clock(int64_t ms) {
+  if (ms > 0) g_virtual_ms += ms;
+}
+
+}  // namespace platform

@@ -1,0 +1,291 @@
+// The window backend (SDL2) and the headless one, which has nothing to show or sound.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/keyboard.h"
+#include "platform/keymap.h"
+#include "platform/platform.h"
+
+namespace platform {
+
+namespace {
+
+constexpr uint64_t kRefreshMs = 16;  // about 60 pictures a second while drawing
+constexpr int kBeepRate = 22050;
+constexpr int kBeepHz = 880;
+constexpr int kBeepMs = 100;
+// A burst of bells must not pile up seconds of sound: half a second at most.
+constexpr uint32_t kMaxQueuedBytes = kBeepRate * sizeof(int16_t) / 2;
+
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+SDL_Texture* g_texture = nullptr;
+uint64_t g_last_present = 0;
+bool g_dirty = false;
+bool g_fullscreen = false;
+std::string g_title = "Portrait";
+// The text of a key press that already gave a code (Alt+E, Ctrl+A...) is not typed again.
+bool g_swallow_text = false;
+// Text events have no repeat flag of their own: they follow their key press.
+bool g_text_repeat = false;
+bool g_audio_tried = false;
+SDL_AudioDeviceID g_audio = 0;
+
+// The largest whole factor that fits the desktop, at least 1.
+int initial_scale() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  // Leave room for the window's frame.
+  const int w = usable.w - 32, h = usable.h - 64;
+  return std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+}
+
+// Square pixels, a whole factor, black around; a window smaller than the screen shrinks it.
+SDL_Rect screen_rect(int w, int h) {
+  const int factor = std::min(w / kScreenWidth, h / kScreenHeight);
+  SDL_Rect r{};
+  if (factor >= 1) {
+    r.w = kScreenWidth * factor;
+    r.h = kScreenHeight * factor;
+  } else if (w * kScreenHeight <= h * kScreenWidth) {
+    r.w = w;
+    r.h = w * kScreenHeight / kScreenWidth;
+  } else {
+    r.h = h;
+    r.w = h * kScreenWidth / kScreenHeight;
+  }
+  r.x = (w - r.w) / 2;
+  r.y = (h - r.h) / 2;
+  return r;
+}
+
+// The palette is applied here, so a palette change recolours everything already drawn.
+void present() {
+  uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | palette_rgb(i);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(g_texture, nullptr, &pixels, &pitch) == 0) {
+    const uint8_t* src = screen_pixels();
+    for (int y = 0; y < kScreenHeight; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+      for (int x = 0; x < kScreenWidth; ++x) row[x] = colours[src[y * kScreenWidth + x] & 15];
+    }
+    SDL_UnlockTexture(g_texture);
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(g_renderer, &w, &h);
+  const SDL_Rect dst = screen_rect(w, h);
+  SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(g_renderer);
+  SDL_RenderCopy(g_renderer, g_texture, nullptr, &dst);
+  SDL_RenderPresent(g_renderer);
+  g_last_present = SDL_GetTicks64();
+  g_dirty = false;
+}
+
+void act(const keymap::Result& result, bool repeat) {
+  switch (result.action) {
+    case keymap::Action::Press:
+      push_key(result.key, repeat);
+      break;
+    case keymap::Action::Break:
+      input::request_break();
+      break;
+    case keymap::Action::FullScreen:
+      if (repeat) break;
+      g_fullscreen = !g_fullscreen;
+      SDL_SetWindowFullscreen(g_window, g_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      g_dirty = true;
+      break;
+    case keymap::Action::SaveScreen:
+      if (!repeat) input::save_screenshot();
+      break;
+    case keymap::Action::None:
+      break;
+  }
+}
+
+void handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      input::request_close();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) input::request_close();
+      g_dirty = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      g_dirty = true;
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keysym& k = event.key.keysym;
+      const keymap::KeyDown down = keymap::map_keydown(k.sym, k.scancode, k.mod);
+      g_swallow_text = down.consumed;
+      g_text_repeat = event.key.repeat != 0;
+      if (down.consumed) act(down.result, g_text_repeat);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (g_swallow_text) {
+        g_swallow_text = false;
+        break;
+      }
+      for (const Key& key : keymap::map_text(event.text.text)) push_key(key, g_text_repeat);
+      break;
+    default:
+      break;
+  }
+}
+
+void pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) handle(event);
+}
+
+void destroy_window() {
+  if (g_texture != nullptr) SDL_DestroyTexture(g_texture);
+  if (g_renderer != nullptr) SDL_DestroyRenderer(g_renderer);
+  if (g_window != nullptr) SDL_DestroyWindow(g_window);
+  g_texture = nullptr;
+  g_renderer = nullptr;
+  g_window = nullptr;
+}
+
+void open_audio() {
+  g_audio_tried = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  want.freq = kBeepRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  g_audio = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+  if (g_audio == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(g_audio, 0);
+}
+
+}  // namespace
+
+namespace input {
+
+bool window_open() { return g_window != nullptr; }
+
+void window_set_title(const std::string& title) {
+  g_title = title;
+  if (g_window != nullptr) SDL_SetWindowTitle(g_window, g_title.c_str());
+}
+
+bool window_wait(bool has_deadline, int64_t deadline_ms) {
+  // No window, no keyboard: waiting would never end.
+  if (g_window == nullptr) throw WindowClosed{};
+  pump();
+  present();
+  for (;;) {
+    throw_if_ended();
+    if (key_present()) return true;
+    SDL_Event event;
+    int got = 0;
+    if (has_deadline) {
+      const int64_t left = deadline_ms - clock_ms();
+      if (left <= 0) return false;
+      // Waking now and then keeps the wait honest if the calendar clock jumps.
+      got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(left, 1000)));
+    } else {
+      got = SDL_WaitEvent(&event);
+    }
+    if (got != 0) {
+      handle(event);
+      pump();
+    }
+    if (g_dirty) present();
+  }
+}
+
+}  // namespace input
+
+namespace backend {
+
+int open() {
+  if (config().headless || g_window != nullptr) return grOk;
+  // Ctrl+C in the terminal then ends the program as Ctrl+C in the window does, not as a close.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return grNoDisplay;
+  const int scale = initial_scale();
+  g_window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (g_window != nullptr) {
+    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
+    if (g_renderer == nullptr) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (g_renderer != nullptr)
+    g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+  if (g_texture == nullptr) {
+    destroy_window();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return grNoDisplay;
+  }
+  g_fullscreen = false;
+  g_swallow_text = false;
+  g_text_repeat = false;
+  SDL_StartTextInput();
+  present();
+  return grOk;
+}
+
+void close() {
+  if (g_audio != 0) {
+    SDL_CloseAudioDevice(g_audio);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  g_audio = 0;
+  g_audio_tried = false;
+  if (g_window == nullptr) return;
+  SDL_StopTextInput();
+  destroy_window();
+  SDL_Quit();
+}
+
+void refresh_soon() {
+  if (g_window == nullptr) return;
+  if (SDL_GetTicks64() - g_last_present < kRefreshMs) return;
+  pump();
+  present();
+}
+
+void refresh_now() {
+  if (g_window == nullptr) return;
+  pump();
+  present();
+}
+
+void beep() {
+  if (g_window == nullptr) return;
+  if (!g_audio_tried) open_audio();
+  if (g_audio == 0) return;
+  if (SDL_GetQueuedAudioSize(g_audio) > kMaxQueuedBytes) return;
+  constexpr int kSamples = kBeepRate * kBeepMs / 1000;
+  std::vector<int16_t> wave(kSamples);
+  const int half_period = kBeepRate / (2 * kBeepHz);
+  for (int i = 0; i < kSamples; ++i)
+    wave[static_cast<std::size_t>(i)] = static_cast<int16_t>((i / half_period) % 2 == 0 ? 4000 : -4000);
+  SDL_QueueAudio(g_audio, wave.data(), static_cast<uint32_t>(wave.size() * sizeof(int16_t)));
+}
+
+}  // namespace backend
+
+}  // namespace platform

@@ -1,0 +1,285 @@
+// The entry point: the command line, the start sequence, the main key loop, the end sequence.
+#include "shell/app.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "gallery/gallery.h"
+#include "pages/pages.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "platform/text.h"
+#include "portrait/portrait.h"
+#include "shell/keyloop.h"
+#include "shell/screen.h"
+#include "shell/settings.h"
+#include "shell/state.h"
+
+namespace {
+
+constexpr const char* kVersion = "1.0.0";
+constexpr int kStatutUsage = 2;
+constexpr int kStatutInterruption = 130;
+
+constexpr const char* kUsage =
+    "Usage: portrait [OPTIONS] [GALLERY]\n"
+    "Explores the periodic expansions of fractions: the portrait of a number in a base.\n"
+    "\n"
+    "GALLERY is the gallery file of the function keys; without it .\\PORTRAIT.QOR, the\n"
+    "file PORTRAIT.QOR of the current directory. Two or more names: no gallery file.\n"
+    "\n"
+    "Options:\n"
+    "  --headless          run without a window, keys from --keys\n"
+    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\"\n"
+    "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
+    "  --log FILE          one line per text drawn, console output and beep\n"
+    "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
+    "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
+    "                      into the PNG image FILE, without a window, and exit\n"
+    "  --help              show this help and exit\n"
+    "  --version           show the version and exit\n"
+    "  --                  end of the options\n";
+
+struct Options {
+  platform::Config config;
+  bool aide = false;
+  bool version = false;
+  bool rendu = false;
+  int32_t rendu_nombre = 0;
+  int32_t rendu_base = 0;
+  std::string rendu_image;
+  std::vector<std::string> noms;
+};
+
+int Usage(const std::string& erreur) {
+  std::fprintf(stderr, "portrait: %s\n%s", erreur.c_str(), kUsage);
+  return kStatutUsage;
+}
+
+// A whole decimal number, nothing else: an optional sign and digits.
+bool Entier(const std::string& texte, long long& valeur) {
+  if (texte.empty()) return false;
+  std::size_t debut = (texte[0] == '-' || texte[0] == '+') ? 1 : 0;
+  if (debut == texte.size()) return false;
+  for (std::size_t i = debut; i < texte.size(); ++i)
+    if (texte[i] < '0' || texte[i] > '9') return false;
+  errno = 0;
+  valeur = std::strtoll(texte.c_str(), nullptr, 10);
+  return errno == 0;
+}
+
+// Returns an empty string, or what is wrong with the command line.
+std::string LitOptions(int argc, char** argv, Options& options) {
+  bool fin_options = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string mot = argv[i];
+    if (fin_options || mot.rfind("--", 0) != 0) {
+      options.noms.push_back(mot);
+      continue;
+    }
+    const auto valeur = [&](std::string& cible) {
+      if (i + 1 >= argc) return false;
+      cible = argv[++i];
+      return true;
+    };
+    if (mot == "--") {
+      fin_options = true;
+    } else if (mot == "--headless") {
+      options.config.headless = true;
+    } else if (mot == "--help") {
+      options.aide = true;
+    } else if (mot == "--version") {
+      options.version = true;
+    } else if (mot == "--keys") {
+      if (!valeur(options.config.keys_script)) return "--keys needs a key script";
+    } else if (mot == "--shot") {
+      if (!valeur(options.config.shot_dir) || options.config.shot_dir.empty())
+        return "--shot needs a folder";
+    } else if (mot == "--log") {
+      if (!valeur(options.config.log_file) || options.config.log_file.empty())
+        return "--log needs a file name";
+    } else if (mot == "--font-dir") {
+      if (!valeur(options.config.font_dir) || options.config.font_dir.empty())
+        return "--font-dir needs a folder";
+    } else if (mot == "--render") {
+      std::string n, b;
+      if (!valeur(n) || !valeur(b) || !valeur(options.rendu_image) ||
+          options.rendu_image.empty())
+        return "--render needs a number, a base and an image file";
+      long long vn = 0, vb = 0;
+      if (!Entier(n, vn) || vn < 2 || vn > TAILLE_TABLEAUX)
+        return "--render: the number must lie in 2 .. " + std::to_string(TAILLE_TABLEAUX);
+      if (!Entier(b, vb) || vb < 0 || vb >= vn)
+        return "--render: the base must lie in 0 .. " + std::to_string(vn - 1);
+      options.rendu = true;
+      options.rendu_nombre = static_cast<int32_t>(vn);
+      options.rendu_base = static_cast<int32_t>(vb);
+    } else {
+      return "unknown option " + mot;
+    }
+  }
+  if (!options.config.headless && !options.rendu) {
+    if (!options.config.keys_script.empty()) return "--keys needs --headless";
+    if (!options.config.shot_dir.empty()) return "--shot needs --headless";
+  }
+  if (options.config.headless) {
+    const std::string erreur = platform::parse_key_script(options.config.keys_script);
+    if (!erreur.empty()) return "--keys: " + erreur;
+  }
+  return {};
+}
+
+template <class T>
+void Alloue(std::vector<T>& tableau, const char* nom) {
+  try {
+    tableau.assign(TAILLE_TABLEAUX, T{});
+  } catch (const std::bad_alloc&) {
+    platform::console_printf("Erreur d'allocation mémoire pour %s\n"_cp, nom);
+    std::fprintf(stderr, "Erreur d'allocation mémoire pour %s\n", nom);
+    throw FinProgramme{1};
+  }
+}
+
+void AlloueTableaux() {
+  Alloue(etat.Nb_PeriodeEntiere, "Nb_PeriodeEntiere");
+  Alloue(etat.Nb_Periode, "Nb_Periode");
+  Alloue(etat.gl_Deja, "gl_Deja");
+}
+
+template <class T>
+void Libere(std::vector<T>& tableau) {
+  std::vector<T>().swap(tableau);
+}
+
+void PagePremierDemarrage() {
+  platform::clearviewport();
+  platform::setcolor(2);
+  TexteCentre(71, "%s", "B I E N V E N U E  ! ! !");
+  platform::setcolor(7);
+  TexteCentre(141, "%s", "Pour ce premier démarrage, une info importante:"_cp);
+  platform::setcolor(15);
+  TexteCentre(183, "%s", "Pour obtenir de l'aide, appuyez sur la touche 'H' comme HELP");
+  platform::setcolor(7);
+  TexteCentre(225, "%s", "Vous obtiendrez alors à tout moment l'ecran qui va suivre"_cp);
+  platform::setcolor(13);
+  Texte(1, Y_INVITE, "%s", "Appuyez sur une touche pour continuer");
+}
+
+// The portrait needs 2 <= n <= 5550 (the work arrays) and 0 <= b < n: a hand-edited
+// INIT.TXT could give anything.
+void GardePaireDepart() {
+  int32_t& n = etat.gl_Nombre;
+  int32_t& b = etat.gl_Base;
+  if (n < 2 || n > TAILLE_TABLEAUX) {
+    n = 1013;
+    b = 170;
+  } else if (b < 0 || b >= n) {
+    b %= n;
+    if (b < 0) b += n;
+  }
+}
+
+void SequenceDepart(const Options& options) {
+  if (options.noms.empty())
+    etat.gl_NomFichier = ".\\PORTRAIT.QOR";
+  else if (options.noms.size() == 1)
+    etat.gl_NomFichier = options.noms[0];
+  OuvreGraphique();
+  AlloueTableaux();
+  const bool premier_demarrage = LitInit();
+  GardePaireDepart();
+  if (premier_demarrage) {
+    PagePremierDemarrage();
+    platform::wait_for_key();
+    etat.derniere_touche = LitTouche();
+    PageAide();
+  }
+  LitGalerie();
+  Portrait(etat.gl_Nombre, etat.gl_Base);
+}
+
+void SequenceFin() {
+  Libere(etat.Nb_PeriodeEntiere);
+  Libere(etat.Nb_Periode);
+  Libere(etat.gl_Deja);
+  EcritInit();
+  EcritGalerie();
+  FermeGraphique();
+}
+
+int Explore(const Options& options) {
+  SequenceDepart(options);
+  etat.boucle_atteinte = true;
+  try {
+    BoucleTouches();
+  } catch (const platform::WindowClosed&) {
+    // Closed while the pair stands: it is kept as for Esc.
+  }
+  SequenceFin();
+  return 0;
+}
+
+// One portrait into a PNG, with the default settings and no file of the program.
+int Rendu(const Options& options) {
+  OuvreGraphique();
+  AlloueTableaux();
+  etat.gl_Nombre = options.rendu_nombre;
+  etat.gl_Base = options.rendu_base;
+  Portrait(etat.gl_Nombre, etat.gl_Base);
+  const bool ecrit = platform::save_screen_png(options.rendu_image);
+  FermeGraphique();
+  if (!ecrit) {
+    std::fprintf(stderr, "portrait: cannot write the image %s\n", options.rendu_image.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int app_main(int argc, char** argv) {
+  etat = Etat{};
+  Options options;
+  const std::string erreur = LitOptions(argc, argv, options);
+  if (!erreur.empty()) return Usage(erreur);
+  if (options.aide) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("portrait %s\n", kVersion);
+    return 0;
+  }
+
+  if (options.rendu) {
+    options.config.headless = true;
+    options.config.keys_script.clear();
+    options.config.shot_dir.clear();
+  }
+  platform::configure(options.config);
+  try {
+    return options.rendu ? Rendu(options) : Explore(options);
+  } catch (const FinProgramme& fin) {
+    // A start-up failure: nothing is written; the window goes with the process.
+    FermeGraphique();
+    return fin.statut;
+  } catch (const platform::BreakRequested&) {
+    FermeGraphique();
+    return kStatutInterruption;
+  } catch (const platform::WindowClosed&) {
+    // Before the main key loop a closed window ends the program as a break does.
+    FermeGraphique();
+    return kStatutInterruption;
+  } catch (...) {
+    FermeGraphique();
+    throw;
+  }
+}

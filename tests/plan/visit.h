@@ -1,0 +1,91 @@
+// One visit of the plan, headless, with a key script; the texts drawn and the last screen.
+#pragma once
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plan/plan.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+#include "tests/support/run.h"
+
+struct TexteTrace {
+  int x = 0;
+  int y = 0;
+  int couleur = 0;
+  std::string texte;
+};
+
+struct Visite {
+  int32_t n = 0;
+  int32_t b = 0;
+  std::vector<std::string> log;
+
+  std::vector<TexteTrace> textes() const {
+    std::vector<TexteTrace> found;
+    for (const auto& line : log) {
+      if (line.rfind("text ", 0) != 0) continue;
+      std::istringstream in(line.substr(5));
+      TexteTrace t;
+      in >> t.x >> t.y >> t.couleur;
+      in.get();
+      std::getline(in, t.texte);
+      found.push_back(t);
+    }
+    return found;
+  }
+  // The texts drawn from the last full redraw on (the last one starting with head).
+  std::vector<TexteTrace> depuis(const std::string& head) const {
+    auto all = textes();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i].texte.rfind(head, 0) == 0) start = i;
+    return {all.begin() + static_cast<std::ptrdiff_t>(start), all.end()};
+  }
+  int compte(const std::string& line) const {
+    int c = 0;
+    for (const auto& l : log) c += l == line ? 1 : 0;
+    return c;
+  }
+  int compte_debut(const std::string& head) const {
+    int c = 0;
+    for (const auto& t : textes()) c += t.texte.rfind(head, 0) == 0 ? 1 : 0;
+    return c;
+  }
+};
+
+inline bool contient(const std::vector<TexteTrace>& textes, int x, int y, int couleur,
+                     const std::string& texte) {
+  for (const auto& t : textes)
+    if (t.x == x && t.y == y && t.couleur == couleur && t.texte == texte) return true;
+  return false;
+}
+
+// Opens a headless screen, runs the plan on (n, b) with the keys, and closes the screen
+// (its last picture stays readable through screen_pixels()).
+inline Visite Visiter(int32_t n, int32_t b, const std::string& touches) {
+  const std::string dir = make_temp_dir();
+  platform::Config config;
+  config.headless = true;
+  config.keys_script = touches;
+  config.log_file = dir + "/plan.log";
+  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = fonts;
+  platform::configure(config);
+  platform::initgraph();
+  Visite v;
+  v.n = n;
+  v.b = b;
+  AffichePlan(v.n, v.b);
+  platform::closegraph();
+  std::istringstream lines(read_file(config.log_file));
+  for (std::string line; std::getline(lines, line);) v.log.push_back(line);
+  std::filesystem::remove_all(dir);
+  return v;
+}
+
+inline int Pixel(int x, int y) {
+  return platform::screen_pixels()[y * platform::kScreenWidth + x];
+}

@@ -1,0 +1,201 @@
+// File names, DOS line reads and safe replacement.
+#include "shell/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Dossier : public ::testing::Test {
+ protected:
+  void SetUp() override { dossier_ = make_temp_dir(); }
+  void TearDown() override { fs::remove_all(dossier_); }
+  std::string chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
+  std::vector<std::string> noms() const {
+    std::vector<std::string> liste;
+    for (const auto& e : fs::directory_iterator(dossier_)) liste.push_back(e.path().filename());
+    std::sort(liste.begin(), liste.end());
+    return liste;
+  }
+  static mode_t mode(const std::string& chemin) {
+    struct stat st {};
+    stat(chemin.c_str(), &st);
+    return st.st_mode & 07777;
+  }
+  std::string dossier_;
+};
+
+TEST(CheminFichier, Table) {
+  const std::vector<std::pair<std::string, std::string>> table = {
+      {".\\PORTRAIT.QOR", "PORTRAIT.QOR"}, {"PORTRAIT.QOR", "PORTRAIT.QOR"},
+      {"./a.qor", "./a.qor"},              {"a\\b.qor", "a\\b.qor"},
+      {".\\", ""},                         {"", ""},
+  };
+  for (const auto& [nom, chemin] : table) EXPECT_EQ(CheminFichier(nom), chemin) << nom;
+}
+
+TEST_F(Dossier, LignesDos) {
+  struct Cas {
+    std::string contenu;
+    std::vector<std::string> lectures;  // every read that gave something, line end as '\n'
+  };
+  const std::string x79(79, 'x'), x78(78, 'x');
+  const std::vector<Cas> table = {
+      {"ab\r\ncd\nef", {"ab\n", "cd\n", "ef"}},
+      {"", {}},
+      {"\r\n\r\n", {"\n", "\n"}},
+      {"a\rb\r\n\r", {"a\rb\n", "\r"}},
+      {x78 + "\r\n" + "z", {x78 + "\n", "z"}},
+      {x79 + "\r\n", {x79, "\n"}},
+      {x79 + "yy\n", {x79, "yy\n"}},
+  };
+  for (const Cas& cas : table) {
+    write_file(chemin("f"), cas.contenu);
+    std::FILE* f = OuvreLecture(chemin("f"));
+    ASSERT_NE(f, nullptr);
+    std::vector<std::string> lues;
+    bool fin = false;
+    char tampon[80];
+    for (int i = 0; i < 10 && LitLigneDos(f, tampon, sizeof tampon, fin); ++i) lues.push_back(tampon);
+    EXPECT_TRUE(fin);
+    EXPECT_EQ(lues, cas.lectures);
+    std::fclose(f);
+  }
+}
+
+TEST_F(Dossier, FinVueSurLaDerniereLecture) {
+  // The read of a last line without a line end reaches the end of the file, one with a line
+  // end does not.
+  bool fin = false;
+  char tampon[80];
+  write_file(chemin("f"), "7\n3");
+  std::FILE* f = OuvreLecture(chemin("f"));
+  ASSERT_TRUE(LitLigneDos(f, tampon, sizeof tampon, fin));
+  EXPECT_FALSE(fin);
+  ASSERT_TRUE(LitLigneDos(f, tampon, sizeof tampon, fin));
+  EXPECT_TRUE(fin);
+  EXPECT_STREQ(tampon, "3");
+  std::fclose(f);
+}
+
+TEST_F(Dossier, LectureSansBlocage) {
+  // A FIFO without a writer reads as empty at once; a folder does not open.
+  ASSERT_EQ(mkfifo(chemin("fifo").c_str(), 0600), 0);
+  std::FILE* f = OuvreLecture(chemin("fifo"));
+  ASSERT_NE(f, nullptr);
+  bool fin = false;
+  char tampon[80];
+  EXPECT_FALSE(LitLigneDos(f, tampon, sizeof tampon, fin));
+  std::fclose(f);
+  fs::create_directory(chemin("d"));
+  EXPECT_EQ(OuvreLecture(chemin("d")), nullptr);
+  EXPECT_EQ(OuvreLecture(chemin("absent")), nullptr);
+  EXPECT_EQ(OuvreLecture(""), nullptr);
+}
+
+TEST_F(Dossier, CreeUnNouveauFichier) {
+  const mode_t masque = umask(022);
+  EXPECT_TRUE(RemplaceFichier(chemin("nouveau"), "abc\r\n"));
+  umask(masque);
+  EXPECT_EQ(read_file(chemin("nouveau")), "abc\r\n");
+  EXPECT_EQ(mode(chemin("nouveau")), 0644u);
+  EXPECT_EQ(noms(), std::vector<std::string>{"nouveau"});
+}
+
+TEST_F(Dossier, RemplaceEnGardantLesDroits) {
+  write_file(chemin("f"), "ancien contenu plus long");
+  chmod(chemin("f").c_str(), 0640);
+  EXPECT_TRUE(RemplaceFichier(chemin("f"), "neuf"));
+  EXPECT_EQ(read_file(chemin("f")), "neuf");
+  EXPECT_EQ(mode(chemin("f")), 0640u);
+  EXPECT_EQ(noms(), std::vector<std::string>{"f"});
+}
+
+TEST_F(Dossier, SuitLesLiensSymboliques) {
+  fs::create_directory(chemin("sous"));
+  write_file(chemin("sous/cible"), "ancien");
+  fs::create_symlink("cible", chemin("sous/lien1"));
+  fs::create_symlink("sous/lien1", chemin("lien2"));
+  EXPECT_TRUE(RemplaceFichier(chemin("lien2"), "neuf"));
+  EXPECT_TRUE(fs::is_symlink(chemin("lien2")));
+  EXPECT_TRUE(fs::is_symlink(chemin("sous/lien1")));
+  EXPECT_EQ(read_file(chemin("sous/cible")), "neuf");
+  // A dangling link: the file it names is created.
+  fs::create_symlink("pas-encore", chemin("lien3"));
+  EXPECT_TRUE(RemplaceFichier(chemin("lien3"), "x"));
+  EXPECT_TRUE(fs::is_symlink(chemin("lien3")));
+  EXPECT_EQ(read_file(chemin("pas-encore")), "x");
+}
+
+TEST_F(Dossier, NomVideNEcritRien) {
+  const auto avant = fs::current_path();
+  fs::current_path(dossier_);
+  EXPECT_FALSE(RemplaceFichier("", "abc"));
+  fs::current_path(avant);
+  EXPECT_TRUE(noms().empty());
+}
+
+TEST_F(Dossier, EchecEnCoursLaisseLAncienFichierEntier) {
+  // A file size limit makes the new bytes fail half-way, as a full disk would.
+  const std::string ancien(100, 'a');
+  write_file(chemin("f"), ancien);
+  struct rlimit limite {};
+  getrlimit(RLIMIT_FSIZE, &limite);
+  const struct rlimit avant = limite;
+  limite.rlim_cur = 50;
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  const bool ecrit = RemplaceFichier(chemin("f"), std::string(200, 'b'));
+  setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_FALSE(ecrit);
+  EXPECT_EQ(read_file(chemin("f")), ancien);
+  EXPECT_EQ(noms(), std::vector<std::string>{"f"});
+}
+
+TEST_F(Dossier, PeripheriqueEcritSurPlace) {
+  // Never renamed over: /dev/null stays the device.
+  EXPECT_TRUE(RemplaceFichier("/dev/null", "abc"));
+  struct stat st {};
+  ASSERT_EQ(stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(Dossier, DroitsRefuses) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes everything";
+  // A read-only file stays as it is; a read-only folder is written in place.
+  write_file(chemin("lecture"), "garde");
+  chmod(chemin("lecture").c_str(), 0444);
+  EXPECT_FALSE(RemplaceFichier(chemin("lecture"), "neuf"));
+  EXPECT_EQ(read_file(chemin("lecture")), "garde");
+  fs::create_directory(chemin("ferme"));
+  write_file(chemin("ferme/f"), "ancien");
+  chmod(chemin("ferme").c_str(), 0555);
+  EXPECT_TRUE(RemplaceFichier(chemin("ferme/f"), "neuf"));
+  chmod(chemin("ferme").c_str(), 0755);
+  EXPECT_EQ(read_file(chemin("ferme/f")), "neuf");
+}
+
+TEST_F(Dossier, CopieUnFichier) {
+  std::string gros(200000, 'z');
+  gros[123456] = '\n';
+  write_file(chemin("source"), gros);
+  EXPECT_TRUE(CopieFichier(chemin("source"), chemin("copie")));
+  EXPECT_EQ(read_file(chemin("copie")), gros);
+  EXPECT_FALSE(CopieFichier(chemin("absent"), chemin("copie2")));
+  EXPECT_FALSE(fs::exists(chemin("copie2")));
+}
+
+}  // namespace

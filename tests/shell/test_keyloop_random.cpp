@@ -1,0 +1,224 @@
+// The random keys and the slide show, through headless runs: the ranges of the draws, the
+// 16k + 8 rule and the key that ends a show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/shell/keyloop_support.h"
+
+namespace {
+
+using namespace keyloop_test;
+
+std::string Repete(const std::string& touches, int fois) {
+  std::string s;
+  for (int i = 0; i < fois; ++i) s += (i ? " " : "") + touches;
+  return s;
+}
+
+// The portraits after the first one.
+std::vector<Paire> Tires(const Partie& p) {
+  auto v = Portraits(p.run);
+  if (!v.empty()) v.erase(v.begin());
+  return v;
+}
+
+TEST(ToucheAleatoire, XDrawsANumberInTheRangeAndABaseBelowIt) {
+  const Partie p = Lance({1013, 170}, Repete("x X", 15));
+  const auto tires = Tires(p);
+  ASSERT_EQ(tires.size(), 30u);
+  std::set<int32_t> nombres;
+  for (const auto& [n, b] : tires) {
+    EXPECT_GE(n, 150);
+    EXPECT_LE(n, 2499);
+    EXPECT_GE(b, 2);
+    EXPECT_LT(b, n);
+    nombres.insert(n);
+  }
+  EXPECT_GT(nombres.size(), 20u);
+  EXPECT_EQ(PaireFinale(p), tires.back());
+}
+
+TEST(ToucheAleatoire, RangeOfLengthZeroAndTheSmallestNumbers) {
+  const struct {
+    Reglages reglages;
+    std::set<Paire> possibles;
+  } cas[] = {
+      {{300, 0}, {}},  // every base of 300 below it
+      {{2, 1}, {{2, 1}}},  // the base of 2 is 1
+      {{3, 0}, {{3, 2}}},
+      {{2, 2}, {{2, 1}, {3, 2}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.reglages.debut);
+    const Partie p = Lance({13, 5}, Repete("x", 12), c.reglages);
+    const auto tires = Tires(p);
+    ASSERT_EQ(tires.size(), 12u);
+    for (const auto& [n, b] : tires) {
+      if (c.possibles.empty()) {
+        EXPECT_EQ(n, c.reglages.debut);
+        EXPECT_GE(b, 2);
+        EXPECT_LT(b, n);
+      } else {
+        EXPECT_TRUE(c.possibles.count({n, b})) << n << "," << b;
+      }
+    }
+  }
+}
+
+TEST(ToucheAleatoire, VDrawsABaseForTheCurrentNumber) {
+  const struct {
+    Paire depart;
+    std::set<int32_t> bases;  // all of them must come up
+  } cas[] = {
+      {{3, 1}, {2}},
+      {{4, 1}, {2, 3}},
+      {{2, 0}, {1}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.depart.first);
+    const Partie p = Lance(c.depart, Repete("v V", 10));
+    std::set<int32_t> vues;
+    for (const auto& [n, b] : Tires(p)) {
+      EXPECT_EQ(n, c.depart.first);
+      vues.insert(b);
+    }
+    EXPECT_EQ(vues, c.bases);
+  }
+}
+
+// c: a prime from the random number upward, and a single-period base not above its inverse.
+TEST(ToucheAleatoire, CDrawsAPrimeWithASinglePeriodBase) {
+  const struct {
+    Reglages reglages;
+    int32_t min, max;
+  } cas[] = {{{150, 2350}, 151, 2503}, {{300, 0}, 307, 307}, {{2, 1}, 2, 2}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.reglages.debut);
+    const Partie p = Lance({13, 5}, Repete("c C", 5), c.reglages);
+    const auto tires = Tires(p);
+    ASSERT_EQ(tires.size(), 10u);
+    for (const auto& [n, b] : tires) {
+      EXPECT_TRUE(EstPremier(n)) << n;
+      EXPECT_GE(n, c.min);
+      EXPECT_LE(n, c.max);
+      EXPECT_EQ(Ordre(b, n), n - 1) << n << "," << b;
+      EXPECT_GE(Inverse(b, n), b) << n << "," << b;
+    }
+  }
+}
+
+// p, P and Ctrl+E on 1013: one of the four pairs of the 16k + 8 rule. Each show ends on the
+// next key at once; F1 brings 1013 back.
+TEST(ModeAleatoire, SixteenKPlusEightFrom1013) {
+  const std::string galerie = Galerie({{1, {1013, 170, 11, 2}}});
+  const Partie p = Lance({1013, 170}, Repete("p Right F1 P Right F1 Ctrl+E Right F1", 5), {},
+                         galerie);
+  const auto tires = Tires(p);
+  ASSERT_EQ(tires.size(), 30u);
+  const std::set<Paire> quatre = {{1016, 761}, {1024, 767}, {1016, 253}, {1008, 251}};
+  std::set<Paire> vues;
+  for (size_t i = 0; i < tires.size(); i += 2) {
+    EXPECT_TRUE(quatre.count(tires[i])) << tires[i].first << "," << tires[i].second;
+    vues.insert(tires[i]);
+    EXPECT_EQ(tires[i + 1], (Paire{1013, 170}));  // the Right was not carried out
+  }
+  EXPECT_GE(vues.size(), 3u);
+}
+
+// The rule keeps the number within the work arrays and above 1: from 5527 a step of +8
+// would climb without end, and from 8 a step of -8 would reach 0.
+TEST(ModeAleatoire, SixteenKPlusEightStaysInRange) {
+  const Partie haut = Lance({5527, 100}, "p wait:26 x");
+  const auto tires = Tires(haut);
+  ASSERT_GE(tires.size(), 5u);
+  for (const auto& [n, b] : tires) {
+    EXPECT_LE(n, 5528);
+    EXPECT_GE(b, 1);
+    EXPECT_LT(b, n);
+  }
+
+  const std::string galerie = Galerie({{1, {5, 2, 11, 2}}});
+  const Partie bas = Lance({5, 2}, Repete("p x F1", 16), {}, galerie);
+  int huit_un = 0;
+  for (const auto& [n, b] : Tires(bas)) {
+    EXPECT_GE(n, 5);
+    EXPECT_LE(n, 16);
+    EXPECT_GE(b, 1);
+    EXPECT_LT(b, n);
+    huit_un += (Paire{n, b} == Paire{8, 1});
+  }
+  EXPECT_GT(huit_un, 0) << "the step of -8 from 8 was never tried";
+}
+
+TEST(ModeAleatoire, SlideShowAdvancesWithTheClock) {
+  const struct {
+    const char* touche;
+    bool nombre_fixe;
+  } cas[] = {{"e", false}, {"E", true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.touche);
+    const Partie p = Lance({1013, 170}, std::string(c.touche) + " wait:22 x Right");
+    const auto tires = Tires(p);
+    // Pictures at 0, 5, 10, 15 and 20 seconds; x ends the show and is not carried out,
+    // the Right after it is.
+    ASSERT_EQ(tires.size(), 6u);
+    std::set<int32_t> nombres;
+    for (size_t i = 0; i + 1 < tires.size(); ++i) {
+      const auto [n, b] = tires[i];
+      if (c.nombre_fixe) {
+        EXPECT_EQ(n, 1013);
+      }
+      EXPECT_GE(n, 150);
+      EXPECT_LE(n, 2499);
+      EXPECT_GE(b, 2);
+      EXPECT_LT(b, n);
+      nombres.insert(n);
+    }
+    EXPECT_EQ(nombres.size(), c.nombre_fixe ? 1u : 5u);
+    const Paire dernier = tires[4];
+    EXPECT_EQ(tires[5], (Paire{dernier.first, (dernier.second + 1) % dernier.first}));
+    EXPECT_EQ(PaireFinale(p), tires[5]);
+  }
+}
+
+TEST(ModeAleatoire, EscRestoresThePairAndEndsTheProgram) {
+  const Partie p = Lance({1013, 170}, "e wait:7 Esc Right Right");
+  EXPECT_EQ(p.run.status, 0);
+  EXPECT_EQ(Tires(p).size(), 2u);  // nothing drawn after Esc
+  EXPECT_EQ(PaireFinale(p), (Paire{1013, 170}));
+  EXPECT_EQ(EntreeFichier(p, 12), (Paire{7, 3}));
+}
+
+TEST(ModeAleatoire, EnterAndInsMemoriseThePairUnderF12) {
+  for (const char* touche : {"Enter", "Ins"}) {
+    SCOPED_TRACE(touche);
+    const Partie p = Lance({1013, 170}, std::string("e ") + touche + " Right F12");
+    const auto tires = Tires(p);
+    ASSERT_EQ(tires.size(), 4u);
+    const Paire r = tires[0];
+    EXPECT_EQ(tires[1], r);  // drawn again after the store
+    EXPECT_EQ(tires[2], (Paire{r.first, (r.second + 1) % r.first}));
+    EXPECT_EQ(tires[3], r);
+    EXPECT_EQ(EntreeFichier(p, 12), r);
+    EXPECT_EQ(PaireFinale(p), r);
+  }
+}
+
+// Any other key ends the show and is not carried out; a key already waiting while the
+// picture is drawn ends it as soon as the portrait returns.
+TEST(ModeAleatoire, OtherKeysKeepTheLastPair) {
+  for (const char* touches : {"e x", "e now:x", "E now:Right", "p End"}) {
+    SCOPED_TRACE(touches);
+    const Partie p = Lance({1013, 170}, touches);
+    const auto tires = Tires(p);
+    ASSERT_EQ(tires.size(), 1u);
+    EXPECT_EQ(PaireFinale(p), tires[0]);
+    EXPECT_EQ(EntreeFichier(p, 12), (Paire{7, 3}));
+  }
+}
+
+}  // namespace
