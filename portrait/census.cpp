@@ -2,11 +2,11 @@
 #include "numtheory/primes.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/text.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
 #include "shell/screen.h"
 #include "shell/state.h"
-#include "platform/text.h"
 
 bool Interrompu = false;
 
@@ -63,8 +63,7 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
   // Stopping lets the current pass finish, the key test included.
   bool fini = false;
   for (int32_t k = 1; k < n && !fini; ++k) {
-    const int32_t P =
-        CyclePeriode(n, b, k, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
+    const int32_t P = CyclePeriode(n, b, k, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
     etat.gl_LngPer = P;
     if (P == n - 1) {
       platform::setcolor(13);

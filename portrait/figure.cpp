@@ -23,8 +23,7 @@ bool DejaTracee(int32_t cle) {
 }  // namespace
 
 int32_t DessinePeriode(int32_t n, int32_t b, int32_t k) {
-  const int32_t P =
-      CyclePeriode(n, b, k, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
+  const int32_t P = CyclePeriode(n, b, k, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
   etat.gl_LngPer = P;
   const int32_t R = n < 62 ? 220 : 239;
   const int16_t* periode = etat.Nb_Periode.data();

@@ -16,7 +16,9 @@ const int16_t TabRecolore[16] = {
 
 namespace {
 
-int low16(int32_t v) { return static_cast<int16_t>(v); }
+int low16(int32_t v) {
+  return static_cast<int16_t>(v);
+}
 
 // The point a fraction f of the way from the pen toward (x, y).
 void PointVers(int32_t x, int32_t y, double f, int32_t& xt, int32_t& yt) {

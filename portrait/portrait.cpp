@@ -15,7 +15,9 @@ constexpr double kPi = 3.141592653589793;
 constexpr char kIdentique = static_cast<char>(240);  // ≡ in code page 437
 
 // The angle of residue v of n, clockwise from the top.
-double Angle(int32_t v, int32_t n) { return v * 2.0 / n * kPi; }
+double Angle(int32_t v, int32_t n) {
+  return v * 2.0 / n * kPi;
+}
 }  // namespace
 
 // Words 0 to 13 give colours 1 to 14; the rest never reach the screen.

@@ -96,8 +96,8 @@ TEST_F(ModeEditionTest, AnswersAndResults) {
         "Entrez un nombre entre 2 et 5500 \nou <Entrée> pour garder l'ancien (" +
         std::to_string(c.nombre) + "):" + c.apres_nombre +
         (c.description.empty() ? Premier(v) : c.description) + "\nEntrez une base entre 2 et " +
-        std::to_string(v - 1) + " (ou <Entrée> pour " + std::to_string(c.base) + "):" +
-        c.apres_base;
+        std::to_string(v - 1) + " (ou <Entrée> pour " + std::to_string(c.base) +
+        "):" + c.apres_base;
     EXPECT_EQ(Console(), attendu);
     // Only the refused characters of an answer beyond the buffer ring.
     EXPECT_EQ(Bips(), c.touches.size() > 130 ? 3 : 0);
@@ -128,8 +128,7 @@ TEST_F(ModeEditionTest, DialogueStartsAtTheTopLeft) {
   const uint8_t* glyphe = platform::font8x16() + 'E' * 16;
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 8; ++x)
-      ASSERT_EQ(platform::getpixel(x, y), (glyphe[y] & (0x80 >> x)) != 0 ? 15 : 0)
-          << x << "," << y;
+      ASSERT_EQ(platform::getpixel(x, y), (glyphe[y] & (0x80 >> x)) != 0 ? 15 : 0) << x << "," << y;
 }
 
 // A closed window during the dialogue leaves the pair as it was.

@@ -21,7 +21,7 @@ TEST_F(Pen, LadderClimbsOneRungPerTouch) {
     for (int i = 0; i < touches; ++i) PointRecolore(5, 5);
     EXPECT_EQ(Pixel(5, 5), attendu[touches]) << touches << " touches";
   }
-  const std::pair<int, int> une_touche[] = {{1, 3}, {9, 0}, {10, 10}, {11, 11},
+  const std::pair<int, int> une_touche[] = {{1, 3},   {9, 0},   {10, 10}, {11, 11},
                                             {13, 13}, {14, 14}, {15, 15}};
   for (auto [avant, apres] : une_touche) {
     platform::putpixel(7, 7, avant);
@@ -113,9 +113,9 @@ struct Fraction {
 
 TEST_F(Pen, FractionLinesEndAtTheTruncatedPoint) {
   const Fraction cas[] = {
-      {399, 2, 640, 2, 0.0, 399, 2},     {399, 2, 640, 2, 1.0, 640, 2},
+      {399, 2, 640, 2, 0.0, 399, 2},      {399, 2, 640, 2, 1.0, 640, 2},
       {399, 2, 640, 2, 2.0 / 11, 442, 2}, {100, 100, 0, 0, 0.5, 50, 50},
-      {10, 10, 0, 3, 0.25, 7, 8},     {0, 0, -10, -3, 0.25, -2, 0},  // toward zero
+      {10, 10, 0, 3, 0.25, 7, 8},         {0, 0, -10, -3, 0.25, -2, 0},  // toward zero
   };
   for (const auto& c : cas) {
     platform::clearviewport();

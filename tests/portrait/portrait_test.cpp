@@ -106,11 +106,11 @@ TEST_F(PortraitScreen, CompositeShowsItsFactorsAndNoPrimeLines) {
   Portrait(12, 10);
   const auto textes = TextesVisibles();
   const std::vector<TexteEcrit> debut = {
-      {1, 29, 2, "Base=10+12n"}, {1, 449, 13, "10=2x5"}, {316, 0, 14, "0"},
-      {430, 32, 7, "1"},         {517, 119, 7, "2"},     {550, 239, 7, "3"},
-      {517, 349, 7, "4"},        {430, 437, 7, "5"},     {310, 470, 7, "6"},
-      {198, 437, 7, "7"},        {111, 350, 7, "8"},     {79, 230, 7, "9"},
-      {111, 119, 7, "10"},       {198, 32, 7, "11"},     {1, 1, 2, "12=2^2x3"},
+      {1, 29, 2, "Base=10+12n"},  {1, 449, 13, "10=2x5"}, {316, 0, 14, "0"},
+      {430, 32, 7, "1"},          {517, 119, 7, "2"},     {550, 239, 7, "3"},
+      {517, 349, 7, "4"},         {430, 437, 7, "5"},     {310, 470, 7, "6"},
+      {198, 437, 7, "7"},         {111, 350, 7, "8"},     {79, 230, 7, "9"},
+      {111, 119, 7, "10"},        {198, 32, 7, "11"},     {1, 1, 2, "12=2^2x3"},
       {1, 15, 13, "Non premier"},
   };
   ASSERT_GE(textes.size(), debut.size());
@@ -141,8 +141,8 @@ TEST_F(PortraitScreen, BaseOneIsItsOwnInverse) {
   EXPECT_EQ(Commencant("1 premier"), (std::vector<TexteEcrit>{{1, 463, 13, "1 premier"}}));
   for (const auto& t : TextesVisibles()) EXPECT_NE(t.y, 449) << t;
   // Period 1 against a logarithm not prime to 6: the colour stays 13, no bell.
-  EXPECT_EQ(Commencant("1≡"), (std::vector<TexteEcrit>{{1, 421, 13, "1≡(3^6)7"},
-                                                      {1, 435, 13, "1≡(3^6)7"}}));
+  EXPECT_EQ(Commencant("1≡"),
+            (std::vector<TexteEcrit>{{1, 421, 13, "1≡(3^6)7"}, {1, 435, 13, "1≡(3^6)7"}}));
   EXPECT_EQ(Cloches(), 0);
   EXPECT_EQ(Commencant("NbPer"), (std::vector<TexteEcrit>{{1, 71, 13, "NbPer:6"}}));
 }
@@ -189,10 +189,14 @@ struct Palier {
 
 TEST_F(Palettes, PaletteLevelsAtTheirThresholds) {
   const Palier cas[] = {
-      {2499, 2500, 3200, 5000, 0}, {2500, 2500, 3200, 5000, 1}, {3200, 2500, 3200, 5000, 2},
-      {5000, 2500, 3200, 5000, 3}, {5499, 2500, 3200, 5000, 3},
+      {2499, 2500, 3200, 5000, 0},
+      {2500, 2500, 3200, 5000, 1},
+      {3200, 2500, 3200, 5000, 2},
+      {5000, 2500, 3200, 5000, 3},
+      {5499, 2500, 3200, 5000, 3},
       // Unordered thresholds: the later tests win.
-      {4000, 5000, 3200, 2500, 0}, {3000, 100, 3500, 2000, 1},
+      {4000, 5000, 3200, 2500, 0},
+      {3000, 100, 3500, 2000, 1},
   };
   for (const auto& c : cas) {
     etat.gl_Palier1 = c.p1;

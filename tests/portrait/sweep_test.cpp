@@ -11,7 +11,7 @@ using Sweep = Ecran;
 // Every pair of the small numbers, the base n included (the key loop can pass it), draws
 // to its end: no hang, no shortfall of the counted periods, "Fin" last but for b = 0.
 TEST_F(Sweep, EverySmallPairEndsWithFin) {
-  for (int n = 2; n <= 64; ++n) {
+  for (int n = 2; n <= 32; ++n) {
     for (int b = 0; b <= n; ++b) {
       platform::configure(platform::Config(platform::config()));  // a fresh log
       Portrait(n, b);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "shell/settings.h"
 #include "shell/state.h"
 #include "tests/shell/session.h"

@@ -1,0 +1,400 @@
+// The gallery file: its bytes, the reader's error pages and replacements, the missing-file
+// page, the copy of a file that was no gallery, and the two random draws.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gallery/gallery.h"
+#include "shell/state.h"
+#include "tests/shell/session.h"
+#include "tests/support/run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The generator of the C standard's example, written again here.
+int PremierTirage(uint16_t graine) {
+  const uint32_t etat_lcg = graine * 1103515245u + 12345u;
+  return static_cast<int>((etat_lcg / 65536u) % 32768u);
+}
+
+std::string Touches(int entrees) {
+  std::string script;
+  for (int i = 0; i < entrees; ++i) script += "Enter ";
+  return script;
+}
+
+// Code points of a UTF-8 text: the bytes it has on the screen.
+int Longueur(const std::string& texte) {
+  int n = 0;
+  for (unsigned char c : texte) n += (c & 0xC0) != 0x80;
+  return n;
+}
+std::string Texte(int x, int y, int couleur, const std::string& texte) {
+  return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(couleur) +
+         " " + texte;
+}
+std::string Centre(int y, int couleur, const std::string& texte) {
+  return Texte(321 - 8 * (Longueur(texte) / 2), y, couleur, texte);
+}
+
+const std::string kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
+const std::string kInvite = "Appuyez sur une touche pour continuer";
+
+std::vector<std::string> PageErreur(bool base, bool shift, int ligne, long lu, long maximum,
+                                    long remplacement, const std::string& nom) {
+  const std::string k = std::to_string((ligne - 1) / 5 + 1);
+  return {
+      Centre(71, 2, "E R R E U R  ! ! !"),
+      Centre(99, 13, "Ligne " + std::to_string(ligne)),
+      Centre(127, 13,
+             std::string(base ? "La base " : "Le nombre ") + std::to_string(lu) +
+                 " n'est pas dans la fourchette [2," + std::to_string(maximum) + "]"),
+      Centre(155, 2, "Revoyez votre fichier " + nom),
+      Centre(183, 15,
+             std::string("C'est la touche ") + (shift ? "<Shift>F" : "F") + k +
+                 " qui est concernée"),
+      Centre(211, 2,
+             std::string(base ? "Une base aléatoire sera choisie : "
+                              : "Un nombre aléatoire sera choisi : ") +
+                 std::to_string(remplacement)),
+      Texte(1, 253, 13, kSortie),
+      Texte(1, 463, 13, kInvite),
+  };
+}
+
+std::vector<std::string> PageAbsente(const std::string& nom) {
+  return {
+      Centre(71, 2, "======= A T T E N T I O N ======="),
+      Centre(155, 2, "======= F I C H I E R   P O R T R A I T ======="),
+      Centre(99, 13, "Le fichier " + nom + " n'existe pas, il sera créé"),
+      Texte(1, 253, 13, kSortie),
+      Texte(1, 463, 13, kInvite),
+  };
+}
+
+// A gallery's 65 lines; entry k holds (n, b, ns, bs) = (10 + k, 3, 20 + k, 5).
+std::vector<std::string> LignesGalerie() {
+  std::vector<std::string> l;
+  for (int k = 1; k <= 12; ++k) {
+    l.push_back("touche F" + std::to_string(k));
+    l.push_back(std::to_string(10 + k));
+    l.push_back("3");
+    l.push_back(std::to_string(20 + k));
+    l.push_back("5");
+  }
+  for (const char* legende :
+       {"", "1 - Nombre pour la touche", "2 - Base pour la touche",
+        "3 - Nombre pour <Shift> la touche", "4 - Base pour <Shift> la touche"})
+    l.push_back(legende);
+  return l;
+}
+std::string Joint(const std::vector<std::string>& lignes, const std::string& fin = "\r\n") {
+  std::string texte;
+  for (const auto& l : lignes) texte += l + fin;
+  return texte;
+}
+
+int32_t Champ(int k, int champ) {
+  const EntreeGalerie& e = etat.gl_Galerie[static_cast<std::size_t>(k)];
+  const int32_t valeurs[4] = {e.Nombre, e.Base, e.NombreShift, e.BaseShift};
+  return valeurs[champ];
+}
+
+TEST(LitGalerie, FichierVideDonne48Pages) {
+  Session session(Touches(48));
+  write_file(session.chemin("g.qor"), "");
+  etat.gl_NomFichier = "g.qor";
+  LitGalerie();
+  // Every page seeds with the clock's milliseconds, 0 on the headless clock.
+  const int r = PremierTirage(0);
+  const long nombre = 150 + static_cast<long>(r / 32768.0 * 2350);
+  const long base = static_cast<long>(r / 32768.0 * nombre) % (nombre - 2) + 2;
+  std::vector<std::string> attendu;
+  for (int k = 1; k <= 12; ++k) {
+    const int l = 5 * k - 4;
+    for (const auto& page : {PageErreur(false, false, l + 1, 0, 5500, nombre, "g.qor"),
+                             PageErreur(true, false, l + 2, 0, nombre - 1, base, "g.qor"),
+                             PageErreur(false, true, l + 3, 0, 5500, nombre, "g.qor"),
+                             PageErreur(true, true, l + 4, 0, nombre - 1, base, "g.qor")})
+      attendu.insert(attendu.end(), page.begin(), page.end());
+    EXPECT_EQ(Champ(k, 0), nombre);
+    EXPECT_EQ(Champ(k, 1), base);
+    EXPECT_EQ(Champ(k, 2), nombre);
+    EXPECT_EQ(Champ(k, 3), base);
+  }
+  EXPECT_EQ(session.Journal("text"), attendu);
+  // The reader writes nothing back.
+  EXPECT_EQ(read_file(session.chemin("g.qor")), "");
+}
+
+TEST(LitGalerie, GraineDesMillisecondesSeules) {
+  // A quarter of a second passes before the first page's key: the second page seeds 250.
+  Session session("wait:0.25 Enter Enter");
+  std::vector<std::string> l = LignesGalerie();
+  l[1] = "0";  // F1 number
+  l[3] = "1";  // F1 shifted number
+  write_file(session.chemin("g.qor"), Joint(l));
+  etat.gl_NomFichier = "g.qor";
+  etat.gl_LongueurAlea = 5000;
+  etat.gl_DebutAlea = 100;
+  LitGalerie();
+  EXPECT_EQ(Champ(1, 0), 100 + static_cast<int32_t>(PremierTirage(0) / 32768.0 * 5000));
+  EXPECT_EQ(Champ(1, 2), 100 + static_cast<int32_t>(PremierTirage(250) / 32768.0 * 5000));
+  EXPECT_NE(Champ(1, 0), Champ(1, 2));
+}
+
+struct Cas {
+  const char* nom;
+  std::vector<std::pair<int, std::string>> lignes;  // line number (from 1), new text
+  int32_t debut, longueur;
+  std::vector<std::pair<int, std::string>> pages;  // "Ligne" of each page, its third text
+  std::vector<std::array<int32_t, 3>> champs;      // key, field, value afterwards
+};
+
+TEST(LitGalerie, TableDesValeurs) {
+  const std::vector<Cas> table = {
+      {"valide", {}, 150, 2350, {}, {{1, 0, 11}, {1, 1, 3}, {12, 2, 32}, {12, 3, 5}}},
+      {"5500_accepte", {{2, "5500"}, {3, "5499"}}, 150, 2350, {}, {{1, 0, 5500}, {1, 1, 5499}}},
+      {"5501_refuse",
+       {{2, "5501"}},
+       300,
+       0,
+       {{2, "Le nombre 5501 n'est pas dans la fourchette [2,5500]"}},
+       {{1, 0, 300}, {1, 1, 3}}},
+      {"base_egale_au_nombre",
+       {{8, "12"}},
+       150,
+       2350,
+       {{8, "La base 12 n'est pas dans la fourchette [2,11]"}},
+       {{2, 0, 12}}},
+      {"base_1", {{5, "1"}}, 150, 2350, {{5, "La base 1 n'est pas dans la fourchette [2,20]"}}, {}},
+      {"nombres_ecrits", {{2, " 12abc"}, {7, "+7"}}, 150, 2350, {}, {{1, 0, 12}, {2, 0, 7}}},
+      {"moins_3",
+       {{12, "-3"}},
+       150,
+       0,
+       {{12, "Le nombre -3 n'est pas dans la fourchette [2,5500]"}},
+       {{3, 0, 150}}},
+      // The base is tested against the replacement of its number.
+      {"base_contre_remplacement",
+       {{2, "6000"}, {3, "200"}},
+       150,
+       0,
+       {{2, "Le nombre 6000 n'est pas dans la fourchette [2,5500]"},
+        {3, "La base 200 n'est pas dans la fourchette [2,149]"}},
+       {{1, 0, 150}}},
+      {"base_valide_pour_le_remplacement",
+       {{2, "6000"}, {3, "200"}},
+       300,
+       0,
+       {{2, "Le nombre 6000 n'est pas dans la fourchette [2,5500]"}},
+       {{1, 0, 300}, {1, 1, 200}}},
+      {"decale",
+       {{14, "1"}},
+       150,
+       0,
+       {{14, "Le nombre 1 n'est pas dans la fourchette [2,5500]"}},
+       {{3, 2, 150}, {3, 3, 5}}},
+      {"etiquette_78", {{1, std::string(78, 'x')}}, 150, 2350, {}, {{1, 0, 11}}},
+  };
+  for (const Cas& cas : table) {
+    SCOPED_TRACE(cas.nom);
+    Session session(Touches(static_cast<int>(cas.pages.size()) + 2));
+    std::vector<std::string> lignes = LignesGalerie();
+    for (const auto& [numero, texte] : cas.lignes) lignes[static_cast<std::size_t>(numero - 1)] = texte;
+    write_file(session.chemin("g.qor"), Joint(lignes));
+    etat.gl_NomFichier = "g.qor";
+    etat.gl_DebutAlea = cas.debut;
+    etat.gl_LongueurAlea = cas.longueur;
+    LitGalerie();
+    for (const auto& [k, champ, valeur] : cas.champs) EXPECT_EQ(Champ(k, champ), valeur) << k;
+    std::vector<std::pair<int, std::string>> pages;
+    const auto journal = session.Journal("text");
+    for (std::size_t i = 0; i + 2 < journal.size(); ++i) {
+      if (journal[i].find(" E R R E U R  ! ! !") == std::string::npos) continue;
+      const std::string ligne = journal[i + 1].substr(journal[i + 1].find("Ligne ") + 6);
+      const std::string troisieme = journal[i + 2];
+      std::istringstream mots(troisieme);
+      std::string mot;
+      for (int m = 0; m < 4; ++m) mots >> mot;
+      mots.get();
+      std::string texte;
+      std::getline(mots, texte);
+      pages.emplace_back(std::stoi(ligne), texte);
+    }
+    EXPECT_EQ(pages, cas.pages);
+  }
+}
+
+TEST(LitGalerie, EtiquetteDe79Caracteres) {
+  // Two reads: the line end is read as the number, and every later line moves down one place.
+  Session session(Touches(60));
+  std::vector<std::string> lignes = LignesGalerie();
+  lignes[0] = std::string(79, 'x');
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  etat.gl_NomFichier = "g.qor";
+  etat.gl_LongueurAlea = 0;
+  LitGalerie();
+  EXPECT_EQ(Champ(1, 0), 150);
+  EXPECT_EQ(Champ(1, 1), 11);
+  EXPECT_EQ(Champ(1, 2), 3);
+  const auto journal = session.Journal("text");
+  ASSERT_GE(journal.size(), 8u);
+  EXPECT_EQ(journal[1], Centre(99, 13, "Ligne 2"));
+  EXPECT_EQ(journal[2], Centre(127, 13, "Le nombre 0 n'est pas dans la fourchette [2,5500]"));
+  EXPECT_EQ(journal[9], Centre(99, 13, "Ligne 5"));
+  EXPECT_EQ(journal[10], Centre(127, 13, "La base 21 n'est pas dans la fourchette [2,2]"));
+}
+
+TEST(LitGalerie, DerniereLigneSansFinDeLigne) {
+  // The read that reaches the end of the file gives 0, even with digits on it.
+  Session session(Touches(2));
+  std::vector<std::string> lignes = LignesGalerie();
+  lignes.resize(60);
+  std::string texte = Joint(lignes);
+  texte.resize(texte.size() - 2);
+  write_file(session.chemin("g.qor"), texte);
+  etat.gl_NomFichier = "g.qor";
+  LitGalerie();
+  const auto journal = session.Journal("text");
+  ASSERT_EQ(journal.size(), 8u);
+  EXPECT_EQ(journal[1], Centre(99, 13, "Ligne 60"));
+  EXPECT_EQ(journal[2], Centre(127, 13, "La base 0 n'est pas dans la fourchette [2,31]"));
+}
+
+TEST(LitGalerie, LfCommeCrLf) {
+  Session session;
+  write_file(session.chemin("g.qor"), Joint(LignesGalerie(), "\n"));
+  etat.gl_NomFichier = "g.qor";
+  LitGalerie();
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_EQ(Champ(k, 0), 10 + k);
+    EXPECT_EQ(Champ(k, 3), 5);
+  }
+  EXPECT_TRUE(session.Journal().empty());
+}
+
+TEST(LitGalerie, FichierAbsent) {
+  Session session("Enter");
+  etat.gl_NomFichier = ".\\PORTRAIT.QOR";
+  LitGalerie();
+  EXPECT_EQ(session.Journal("text"), PageAbsente(".\\PORTRAIT.QOR"));
+  std::vector<std::string> attendu;
+  for (int k = 1; k <= 12; ++k)
+    for (const char* l : {"touche F", "7", "3", "7", "3"})
+      attendu.push_back(l == std::string("touche F") ? l + std::to_string(k) : l);
+  for (const char* l : {"", "1 - Nombre pour la touche", "2 - Base pour la touche",
+                        "3 - Nombre pour <Shift> la touche", "4 - Base pour <Shift> la touche"})
+    attendu.push_back(l);
+  // The name ".\PORTRAIT.QOR" is the file PORTRAIT.QOR of the current directory.
+  EXPECT_EQ(read_file(session.chemin("PORTRAIT.QOR")), Joint(attendu));
+}
+
+TEST(LitGalerie, NomVide) {
+  Session session("Enter");
+  etat.gl_NomFichier = "";
+  LitGalerie();
+  EXPECT_EQ(session.Journal("text"), PageAbsente(""));
+  EXPECT_EQ(Champ(5, 0), 7);
+  EXPECT_EQ(Champ(5, 1), 3);
+  EXPECT_TRUE(fs::is_empty(session.dossier()));
+}
+
+TEST(EcritGalerie, OctetsEtAllerRetour) {
+  Session session;
+  etat.gl_NomFichier = "g.qor";
+  for (int k = 1; k <= 12; ++k)
+    etat.gl_Galerie[static_cast<std::size_t>(k)] = {10 + k, 3, 20 + k, 5};
+  EcritGalerie();
+  EXPECT_EQ(read_file(session.chemin("g.qor")), Joint(LignesGalerie()));
+  // Values are written as they stand, negative ones included.
+  etat.gl_Galerie[4] = {-1, 0, 2147483647, -2147483647 - 1};
+  EcritGalerie();
+  std::vector<std::string> lignes = LignesGalerie();
+  lignes[16] = "-1";
+  lignes[17] = "0";
+  lignes[18] = "2147483647";
+  lignes[19] = "-2147483648";
+  EXPECT_EQ(read_file(session.chemin("g.qor")), Joint(lignes));
+  etat.gl_Galerie[4] = {14, 3, 24, 5};
+  EcritGalerie();
+  etat.gl_Galerie = {};
+  LitGalerie();
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(Champ(k, 2), 20 + k);
+  EXPECT_FALSE(fs::exists(session.chemin("g.qor.bak")));
+}
+
+TEST(EcritGalerie, CopieDUnFichierQuiNEtaitPasUneGalerie) {
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+    bool copie;
+  };
+  const std::string galerie = Joint(LignesGalerie());
+  std::string etiquette = galerie;
+  etiquette.replace(etiquette.find("touche F7"), 9, "touche F8");
+  const std::vector<Cas> table = {
+      {"notes", "Mes notes\r\n12\r\n", true},
+      {"etiquette", etiquette, true},
+      {"galerie", galerie, false},
+      {"vide", "", false},
+  };
+  for (const Cas& cas : table) {
+    SCOPED_TRACE(cas.nom);
+    Session session(Touches(48));
+    write_file(session.chemin("g.qor"), cas.contenu);
+    etat.gl_NomFichier = "g.qor";
+    LitGalerie();
+    EXPECT_TRUE(fs::exists(session.chemin("g.qor"))) << "read only";
+    EXPECT_FALSE(fs::exists(session.chemin("g.qor.bak")));
+    EcritGalerie();
+    etat.gl_Galerie[1].Nombre = 99;
+    EcritGalerie();
+    EXPECT_EQ(fs::exists(session.chemin("g.qor.bak")), cas.copie);
+    if (cas.copie) EXPECT_EQ(read_file(session.chemin("g.qor.bak")), cas.contenu);
+    EXPECT_EQ(read_file(session.chemin("g.qor")).substr(0, 15), "touche F1\r\n99\r\n");
+  }
+}
+
+TEST(TiragesAleatoires, Nombre) {
+  struct Cas {
+    int32_t debut, longueur;
+    int r;
+    int32_t attendu;
+  };
+  const std::vector<Cas> table = {
+      {150, 2350, 0, 150},  {150, 2350, 32767, 2499}, {150, 2350, 16384, 1325},
+      {150, 0, 32767, 150}, {5500, 0, 9, 5500},
+      // Settings that would leave the range: held in 2 .. 5500.
+      {2, -100, 32767, 2},  {6000, -500, 0, 5500},    {2, -2147483647 - 1, 32767, 2},
+  };
+  for (const Cas& c : table) {
+    etat = Etat{};
+    etat.gl_DebutAlea = c.debut;
+    etat.gl_LongueurAlea = c.longueur;
+    EXPECT_EQ(NombreAleatoire(c.r), c.attendu) << c.debut << " " << c.longueur << " " << c.r;
+  }
+}
+
+TEST(TiragesAleatoires, Base) {
+  struct Cas {
+    int32_t n;
+    int r;
+    int32_t attendu;
+  };
+  const std::vector<Cas> table = {
+      {3, 0, 2},       {3, 32767, 2},      {4, 0, 2},    {4, 16384, 2}, {4, 32767, 3},
+      {1013, 16384, 508}, {1013, 32767, 3}, {2, 5, 1}, {1, 5, 1},
+  };
+  for (const Cas& c : table) EXPECT_EQ(BaseAleatoire(c.r, c.n), c.attendu) << c.n << " " << c.r;
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// li_PerUniq cannot be obtained: the plan clears the screen, says so and ends the program.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "shell/screen.h"
+#include "shell/state.h"
+#include "tests/plan/visit.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PLAN_SANS_REMPLACEMENT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLAN_SANS_REMPLACEMENT 1
+#endif
+#endif
+
+#ifndef PLAN_SANS_REMPLACEMENT
+// The sanitizers own the allocator: the global operators are replaced only without them.
+namespace {
+bool g_refuser = false;
+}
+
+void* operator new(std::size_t size) {
+  if (g_refuser && size == static_cast<std::size_t>(TAILLE_TABLEAUX) * sizeof(int16_t))
+    throw std::bad_alloc();
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
+
+namespace {
+
+TEST(PlanAllocation, FailureClearsTheScreenSaysSoAndEnds) {
+#ifdef PLAN_SANS_REMPLACEMENT
+  GTEST_SKIP() << "the allocator belongs to the sanitizer";
+#else
+  const std::string dir = make_temp_dir();
+  platform::Config config;
+  config.headless = true;
+  config.keys_script = "Enter";
+  config.log_file = dir + "/plan.log";
+  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = fonts;
+  platform::configure(config);
+  platform::initgraph();
+  platform::putpixel(10, 300, 7);
+  int32_t n = 7, b = 3;
+  int statut = -1;
+  g_refuser = true;
+  try {
+    AffichePlan(n, b);
+  } catch (const FinProgramme& fin) {
+    statut = fin.statut;
+  }
+  g_refuser = false;
+  EXPECT_EQ(statut, 1);
+  EXPECT_EQ(Pixel(10, 300), 0);
+  platform::closegraph();
+  Visite v;
+  std::istringstream lines(read_file(config.log_file));
+  for (std::string line; std::getline(lines, line);) v.log.push_back(line);
+  EXPECT_EQ(v.compte("console Erreur d'allocation mémoire pour li_PerUniq"), 1);
+  EXPECT_EQ(v.textes().size(), 0u);
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(b, 3);
+  std::filesystem::remove_all(dir);
+#endif
+}
+
+}  // namespace
