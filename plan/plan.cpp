@@ -2,6 +2,7 @@
 // of its own.
 #include "plan/plan.h"
 
+#include <cstdio>
 #include <new>
 #include <vector>
 
@@ -46,13 +47,19 @@ void Efface(int y) {
   platform::outtextxy(1, y, TexteGomme);
 }
 
-bool EstPremier(int32_t n) { return PlusPetitDiviseur(n) == n; }
+bool EstPremier(int32_t n) {
+  return PlusPetitDiviseur(n) == n;
+}
 
 // x mod n for the plan's moves, which never give a negative x; taken in 64 bits so that no
 // base can overflow.
-int32_t Reste(int64_t x, int32_t n) { return static_cast<int32_t>(x % n); }
+int32_t Reste(int64_t x, int32_t n) {
+  return static_cast<int32_t>(x % n);
+}
 
-void TickBaseInv(int32_t n, int32_t k) { TraceGraduation(n, k, plan::RAYON_PLAN + 17, 215); }
+void TickBaseInv(int32_t n, int32_t k) {
+  TraceGraduation(n, k, plan::RAYON_PLAN + 17, 215);
+}
 
 void BarrePeriode(double r) {
   for (int y = 1; y <= 3; ++y) {
@@ -246,6 +253,7 @@ void AffichePlan(int32_t& n, int32_t& b) {
   } catch (const std::bad_alloc&) {
     platform::clearviewport();
     platform::console_puts("Erreur d'allocation mémoire pour li_PerUniq\n"_cp);
+    std::fputs("Erreur d'allocation mémoire pour li_PerUniq\n", stderr);
     // The program ends here, as a failed start does.
     throw FinProgramme{1};
   }

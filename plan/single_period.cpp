@@ -24,8 +24,7 @@ void ColonneDroite(int32_t n) {
   platform::setcolor(13);
   TexteDroite(29, "Abond.=%ld/%ld", static_cast<long>(NbBases), static_cast<long>(n - 1));
   const int32_t g = Pgcd(n - 1, NbBases);
-  TexteDroite(43, "Abond.=%ld/%ld", static_cast<long>(NbBases / g),
-              static_cast<long>((n - 1) / g));
+  TexteDroite(43, "Abond.=%ld/%ld", static_cast<long>(NbBases / g), static_cast<long>((n - 1) / g));
 }
 
 void BalayagePerUniq(int32_t n, int16_t* li_PerUniq) {

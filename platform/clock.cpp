@@ -12,7 +12,9 @@ int64_t g_virtual_ms = 0;
 }  // namespace
 
 namespace input {
-void reset_clock() { g_virtual_ms = 0; }
+void reset_clock() {
+  g_virtual_ms = 0;
+}
 }  // namespace input
 
 int64_t clock_ms() {

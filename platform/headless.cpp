@@ -30,7 +30,9 @@ int64_t g_wait_left = 0;  // of the wait: token in progress
 std::string g_shot_dir;
 int g_shots = 0;
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 bool starts_with_nocase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -41,7 +43,9 @@ bool starts_with_nocase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-std::string in_quotes(std::string_view word) { return "\"" + std::string(word) + "\""; }
+std::string in_quotes(std::string_view word) {
+  return "\"" + std::string(word) + "\"";
+}
 
 // wait:SECONDS, seconds as digits with an optional decimal part.
 std::string parse_wait(std::string_view word, int64_t& ms) {

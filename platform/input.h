@@ -8,10 +8,10 @@ namespace platform::input {
 
 // keyboard.cpp
 void reset_keyboard();
-bool key_present();      // a key or the second code of an extended key is waiting
-void request_break();    // Ctrl+C / Ctrl+Break: the next key test or wait throws
-void request_close();    // the window was closed
-void throw_if_ended();   // throws BreakRequested or WindowClosed when requested
+bool key_present();     // a key or the second code of an extended key is waiting
+void request_break();   // Ctrl+C / Ctrl+Break: the next key test or wait throws
+void request_close();   // the window was closed
+void throw_if_ended();  // throws BreakRequested or WindowClosed when requested
 
 // headless.cpp
 void reset_headless(const std::string& script, const std::string& shot_dir);

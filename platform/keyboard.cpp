@@ -47,11 +47,17 @@ void reset_keyboard() {
   g_close_reported = false;
 }
 
-bool key_present() { return g_count > 0 || g_pending_scan >= 0; }
+bool key_present() {
+  return g_count > 0 || g_pending_scan >= 0;
+}
 
-void request_break() { g_break = true; }
+void request_break() {
+  g_break = true;
+}
 
-void request_close() { g_closed = true; }
+void request_close() {
+  g_closed = true;
+}
 
 void throw_if_ended() {
   if (g_break) throw BreakRequested{};
@@ -95,7 +101,9 @@ void wait_for_key() {
   }
 }
 
-bool wait_for_key_until(int64_t deadline_ms) { return wait_any(true, deadline_ms); }
+bool wait_for_key_until(int64_t deadline_ms) {
+  return wait_any(true, deadline_ms);
+}
 
 void push_key(Key key, bool repeat) {
   if (key.ascii == 0 && key.scan == 0) return;

@@ -12,10 +12,18 @@ namespace platform::keymap {
 
 namespace {
 
-constexpr Result none() { return {}; }
-constexpr Result ascii(int code) { return {Action::Press, Key{static_cast<uint8_t>(code), 0}}; }
-constexpr Result ext(int scan) { return {Action::Press, Key{0, static_cast<uint8_t>(scan)}}; }
-constexpr Result act(Action action) { return {action, Key{}}; }
+constexpr Result none() {
+  return {};
+}
+constexpr Result ascii(int code) {
+  return {Action::Press, Key{static_cast<uint8_t>(code), 0}};
+}
+constexpr Result ext(int scan) {
+  return {Action::Press, Key{0, static_cast<uint8_t>(scan)}};
+}
+constexpr Result act(Action action) {
+  return {action, Key{}};
+}
 
 struct Row {
   std::string_view name;  // the script's name; empty when the script has none
@@ -62,7 +70,9 @@ constexpr std::array<uint8_t, 26> kLetterScan = {30, 48, 46, 32, 18, 33, 34, 35,
                                                  36, 37, 38, 50, 49, 24, 25, 16, 19,
                                                  31, 20, 22, 47, 17, 45, 21, 44};
 
-bool is_function_key(Named named) { return named >= Named::F1 && named <= Named::F12; }
+bool is_function_key(Named named) {
+  return named >= Named::F1 && named <= Named::F12;
+}
 
 char32_t lower_letter(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c - 'A' + 'a';
@@ -71,16 +81,26 @@ char32_t lower_letter(char32_t c) {
 
 Named keypad_named(int scancode) {
   switch (scancode) {
-    case SDL_SCANCODE_KP_7: return Named::Home;
-    case SDL_SCANCODE_KP_8: return Named::Up;
-    case SDL_SCANCODE_KP_9: return Named::PgUp;
-    case SDL_SCANCODE_KP_4: return Named::Left;
-    case SDL_SCANCODE_KP_6: return Named::Right;
-    case SDL_SCANCODE_KP_1: return Named::End;
-    case SDL_SCANCODE_KP_2: return Named::Down;
-    case SDL_SCANCODE_KP_3: return Named::PgDn;
-    case SDL_SCANCODE_KP_0: return Named::Ins;
-    default: return Named::Del;
+    case SDL_SCANCODE_KP_7:
+      return Named::Home;
+    case SDL_SCANCODE_KP_8:
+      return Named::Up;
+    case SDL_SCANCODE_KP_9:
+      return Named::PgUp;
+    case SDL_SCANCODE_KP_4:
+      return Named::Left;
+    case SDL_SCANCODE_KP_6:
+      return Named::Right;
+    case SDL_SCANCODE_KP_1:
+      return Named::End;
+    case SDL_SCANCODE_KP_2:
+      return Named::Down;
+    case SDL_SCANCODE_KP_3:
+      return Named::PgDn;
+    case SDL_SCANCODE_KP_0:
+      return Named::Ins;
+    default:
+      return Named::Del;
   }
 }
 
@@ -90,23 +110,56 @@ bool keycode_named(int32_t sym, int scancode, Named& named) {
     return true;
   }
   switch (sym) {
-    case SDLK_RETURN: named = Named::Enter; return true;
-    case SDLK_ESCAPE: named = Named::Esc; return true;
-    case SDLK_TAB: named = Named::Tab; return true;
-    case SDLK_BACKSPACE: named = Named::Backspace; return true;
-    case SDLK_UP: named = Named::Up; return true;
-    case SDLK_DOWN: named = Named::Down; return true;
-    case SDLK_LEFT: named = Named::Left; return true;
-    case SDLK_RIGHT: named = Named::Right; return true;
-    case SDLK_PAGEUP: named = Named::PgUp; return true;
-    case SDLK_PAGEDOWN: named = Named::PgDn; return true;
-    case SDLK_HOME: named = Named::Home; return true;
-    case SDLK_END: named = Named::End; return true;
-    case SDLK_INSERT: named = Named::Ins; return true;
-    case SDLK_DELETE: named = Named::Del; return true;
-    case SDLK_PAUSE: named = Named::Pause; return true;
-    case SDLK_PRINTSCREEN: named = Named::PrintScreen; return true;
-    default: break;
+    case SDLK_RETURN:
+      named = Named::Enter;
+      return true;
+    case SDLK_ESCAPE:
+      named = Named::Esc;
+      return true;
+    case SDLK_TAB:
+      named = Named::Tab;
+      return true;
+    case SDLK_BACKSPACE:
+      named = Named::Backspace;
+      return true;
+    case SDLK_UP:
+      named = Named::Up;
+      return true;
+    case SDLK_DOWN:
+      named = Named::Down;
+      return true;
+    case SDLK_LEFT:
+      named = Named::Left;
+      return true;
+    case SDLK_RIGHT:
+      named = Named::Right;
+      return true;
+    case SDLK_PAGEUP:
+      named = Named::PgUp;
+      return true;
+    case SDLK_PAGEDOWN:
+      named = Named::PgDn;
+      return true;
+    case SDLK_HOME:
+      named = Named::Home;
+      return true;
+    case SDLK_END:
+      named = Named::End;
+      return true;
+    case SDLK_INSERT:
+      named = Named::Ins;
+      return true;
+    case SDLK_DELETE:
+      named = Named::Del;
+      return true;
+    case SDLK_PAUSE:
+      named = Named::Pause;
+      return true;
+    case SDLK_PRINTSCREEN:
+      named = Named::PrintScreen;
+      return true;
+    default:
+      break;
   }
   // Some layouts give Ctrl+Pause its own keysym; the key's position is still Pause.
   if (scancode == SDL_SCANCODE_PAUSE) {

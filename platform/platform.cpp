@@ -26,16 +26,21 @@ void configure(const Config& config) {
   input::reset_headless(config.keys_script, config.shot_dir);
   random_seed(1);
   g_pair_name.clear();
+  input::window_set_title("Portrait");
 }
 
-const Config& config() { return g_config; }
+const Config& config() {
+  return g_config;
+}
 
 void set_caption_pair(long number, long base) {
   g_pair_name = std::to_string(number) + "-" + std::to_string(base);
   input::window_set_title("Portrait " + std::to_string(number) + " " + std::to_string(base));
 }
 
-void close_log() { log::close(); }
+void close_log() {
+  log::close();
+}
 
 namespace input {
 

@@ -9,7 +9,9 @@ namespace {
 uint32_t g_state = 1;
 }  // namespace
 
-void random_seed(uint16_t seed) { g_state = seed; }
+void random_seed(uint16_t seed) {
+  g_state = seed;
+}
 
 int random_next() {
   g_state = g_state * 1103515245u + 12345u;

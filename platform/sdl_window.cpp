@@ -39,6 +39,17 @@ bool g_text_repeat = false;
 bool g_audio_tried = false;
 SDL_AudioDeviceID g_audio = 0;
 
+// Without a display SDL falls back to drivers that show nothing and read no keys, where the
+// program would wait for ever; they are used only when asked for by name.
+bool real_display() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted != nullptr && name == wanted;
+}
+
 // The largest whole factor that fits the desktop, at least 1.
 int initial_scale() {
   SDL_Rect usable{};
@@ -181,7 +192,9 @@ void open_audio() {
 
 namespace input {
 
-bool window_open() { return g_window != nullptr; }
+bool window_open() {
+  return g_window != nullptr;
+}
 
 void window_set_title(const std::string& title) {
   g_title = title;
@@ -224,6 +237,10 @@ int open() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return grNoDisplay;
+  if (!real_display()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return grNoDisplay;
+  }
   const int scale = initial_scale();
   g_window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
@@ -232,8 +249,8 @@ int open() {
     if (g_renderer == nullptr) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (g_renderer != nullptr)
-    g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                  SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  kScreenWidth, kScreenHeight);
   if (g_texture == nullptr) {
     destroy_window();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -282,7 +299,8 @@ void beep() {
   std::vector<int16_t> wave(kSamples);
   const int half_period = kBeepRate / (2 * kBeepHz);
   for (int i = 0; i < kSamples; ++i)
-    wave[static_cast<std::size_t>(i)] = static_cast<int16_t>((i / half_period) % 2 == 0 ? 4000 : -4000);
+    wave[static_cast<std::size_t>(i)] =
+        static_cast<int16_t>((i / half_period) % 2 == 0 ? 4000 : -4000);
   SDL_QueueAudio(g_audio, wave.data(), static_cast<uint32_t>(wave.size() * sizeof(int16_t)));
 }
 

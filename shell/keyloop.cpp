@@ -21,7 +21,9 @@ constexpr int16_t TOUCHE_ESC = 27;
 
 // x mod n as truncating division gives it. The sums are formed in 64 bits, so a pair read
 // from a hand-edited file cannot overflow; the result always fits, |x mod n| < n.
-int32_t Mod(int64_t x, int32_t n) { return static_cast<int32_t>(x % n); }
+int32_t Mod(int64_t x, int32_t n) {
+  return static_cast<int32_t>(x % n);
+}
 
 // The residue of x modulo n in 0 .. n - 1: the start handed to the single-period searches.
 int32_t Residu(int64_t x, int32_t n) {
@@ -29,7 +31,9 @@ int32_t Residu(int64_t x, int32_t n) {
   return static_cast<int32_t>(r < 0 ? r + n : r);
 }
 
-void Redessine() { Portrait(etat.gl_Nombre, etat.gl_Base); }
+void Redessine() {
+  Portrait(etat.gl_Nombre, etat.gl_Base);
+}
 
 // PgUp, PgDn and their Ctrl forms: `fois` prime steps, then the next single-period base
 // whose inverse is not below it, searched against the direction of the number.

@@ -116,7 +116,7 @@ TEST(LitGalerie, FichierVideDonne48Pages) {
   // Every page seeds with the clock's milliseconds, 0 on the headless clock.
   const int r = PremierTirage(0);
   const long nombre = 150 + static_cast<long>(r / 32768.0 * 2350);
-  const long base = static_cast<long>(r / 32768.0 * nombre) % (nombre - 2) + 2;
+  const long base = static_cast<long>(r / 32768.0 * static_cast<double>(nombre)) % (nombre - 2) + 2;
   std::vector<std::string> attendu;
   for (int k = 1; k <= 12; ++k) {
     const int l = 5 * k - 4;
@@ -151,7 +151,7 @@ TEST(LitGalerie, GraineDesMillisecondesSeules) {
   EXPECT_NE(Champ(1, 0), Champ(1, 2));
 }
 
-struct Cas {
+struct CasValeurs {
   const char* nom;
   std::vector<std::pair<int, std::string>> lignes;  // line number (from 1), new text
   int32_t debut, longueur;
@@ -160,7 +160,7 @@ struct Cas {
 };
 
 TEST(LitGalerie, TableDesValeurs) {
-  const std::vector<Cas> table = {
+  const std::vector<CasValeurs> table = {
       {"valide", {}, 150, 2350, {}, {{1, 0, 11}, {1, 1, 3}, {12, 2, 32}, {12, 3, 5}}},
       {"5500_accepte", {{2, "5500"}, {3, "5499"}}, 150, 2350, {}, {{1, 0, 5500}, {1, 1, 5499}}},
       {"5501_refuse",
@@ -205,7 +205,7 @@ TEST(LitGalerie, TableDesValeurs) {
        {{3, 2, 150}, {3, 3, 5}}},
       {"etiquette_78", {{1, std::string(78, 'x')}}, 150, 2350, {}, {{1, 0, 11}}},
   };
-  for (const Cas& cas : table) {
+  for (const CasValeurs& cas : table) {
     SCOPED_TRACE(cas.nom);
     Session session(Touches(static_cast<int>(cas.pages.size()) + 2));
     std::vector<std::string> lignes = LignesGalerie();
@@ -359,7 +359,9 @@ TEST(EcritGalerie, CopieDUnFichierQuiNEtaitPasUneGalerie) {
     etat.gl_Galerie[1].Nombre = 99;
     EcritGalerie();
     EXPECT_EQ(fs::exists(session.chemin("g.qor.bak")), cas.copie);
-    if (cas.copie) EXPECT_EQ(read_file(session.chemin("g.qor.bak")), cas.contenu);
+    if (cas.copie) {
+      EXPECT_EQ(read_file(session.chemin("g.qor.bak")), cas.contenu);
+    }
     EXPECT_EQ(read_file(session.chemin("g.qor")).substr(0, 15), "touche F1\r\n99\r\n");
   }
 }

@@ -28,8 +28,12 @@ void* operator new(std::size_t size) {
   if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
 #endif
 
 namespace {
@@ -62,7 +66,8 @@ TEST(PlanAllocation, FailureClearsTheScreenSaysSoAndEnds) {
   Visite v;
   std::istringstream lines(read_file(config.log_file));
   for (std::string line; std::getline(lines, line);) v.log.push_back(line);
-  EXPECT_EQ(v.compte("console Erreur d'allocation mémoire pour li_PerUniq"), 1);
+  // The log shows the final line feed by its graphic.
+  EXPECT_EQ(v.compte("console Erreur d'allocation mémoire pour li_PerUniq◙"), 1);
   EXPECT_EQ(v.textes().size(), 0u);
   EXPECT_EQ(n, 7);
   EXPECT_EQ(b, 3);

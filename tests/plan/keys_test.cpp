@@ -16,7 +16,9 @@ bool Premier(int32_t n) {
   return true;
 }
 
-int Complets(const Visite& v) { return v.compte_debut("Premier=") + v.compte_debut("Nombre="); }
+int Complets(const Visite& v) {
+  return v.compte_debut("Premier=") + v.compte_debut("Nombre=");
+}
 
 struct CasTouches {
   const char* nom;
@@ -26,6 +28,10 @@ struct CasTouches {
   int complets;  // full redraws, the first one included
   int bips;
 };
+
+std::string NomDuCas(const ::testing::TestParamInfo<CasTouches>& cas) {
+  return cas.param.nom;
+}
 
 class PlanTouches : public ::testing::TestWithParam<CasTouches> {};
 
@@ -70,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasTouches{"CtrlLeftStrides", 1013, 0, "Ctrl+Left Enter", 1013, 982, 1, 0},
         CasTouches{"OtherKeyRedraws", 7, 3, "x F11 Enter", 7, 3, 3, 0},
         CasTouches{"BaseNotBelowTheNumber", 7, 7, "Down Down Right Enter", 5, 3, 3, 0}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    NomDuCas);
 
 // Moves by primes: the arrival is checked against its definition.
 TEST(PlanTouchesPremiers, CtrlUpTakesTenPrimesAndASmallSinglePeriodBase) {
@@ -107,7 +113,7 @@ TEST(PlanTouchesPremiers, AltUpAt5483Gives5501DrawnAsAPrime) {
   EXPECT_EQ(v.n, 5501);
   const auto t = v.depuis("Premier=5501");
   ASSERT_FALSE(t.empty());
-  EXPECT_TRUE(contient(t, 8 * (80 - 18), 435, 13, "p-1=2^2x5^3x11"));
+  EXPECT_TRUE(contient(t, 8 * (80 - 14), 435, 13, "p-1=2^2x5^3x11"));
   EXPECT_TRUE(contient(t, 8 * (80 - 10), 71, 15, "Symétrique"));
   EXPECT_EQ(v.compte_debut("AntiSymétrique"), 1);  // 5483
 }

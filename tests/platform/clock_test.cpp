@@ -1,7 +1,8 @@
 // The virtual clock and the C standard's example generator.
+#include "platform/clock.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
 #include "platform/platform.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(Clock, VirtualClockGivesSecondsAndHundredths) {
   const struct {
     int64_t advance, ms, seconds;
     int hundredths;
-  } steps[] = {{0, 0, 0, 0}, {9, 9, 0, 0}, {1, 10, 0, 1}, {1229, 1239, 1, 23},
+  } steps[] = {{0, 0, 0, 0},        {9, 9, 0, 0},      {1, 10, 0, 1},           {1229, 1239, 1, 23},
                {-500, 1239, 1, 23}, {761, 2000, 2, 0}, {99999, 101999, 101, 99}};
   for (const auto& s : steps) {
     platform::advance_virtual_clock(s.advance);

@@ -18,7 +18,9 @@ namespace {
 using platform::Key;
 using platform::keymap::Action;
 
-int code_of(Key key) { return key.ascii != 0 ? key.ascii : -key.scan; }
+int code_of(Key key) {
+  return key.ascii != 0 ? key.ascii : -key.scan;
+}
 
 void headless(const std::string& script, const std::string& shot_dir = "") {
   platform::Config config;
@@ -34,8 +36,8 @@ int read_code() {
   return first != 0 ? first : -platform::read_key_raw();
 }
 
-constexpr uint16_t kNone = KMOD_NONE, kShift = KMOD_LSHIFT, kCtrl = KMOD_LCTRL,
-                   kAlt = KMOD_LALT, kAltGr = KMOD_RALT, kNum = KMOD_NUM;
+constexpr uint16_t kNone = KMOD_NONE, kShift = KMOD_LSHIFT, kCtrl = KMOD_LCTRL, kAlt = KMOD_LALT,
+                   kAltGr = KMOD_RALT, kNum = KMOD_NUM;
 
 struct KeyRow {
   const char* token;  // the script's spelling, nullptr when the script has none
@@ -211,7 +213,7 @@ TEST(KeyScript, WaitsPassVirtualTimeUpToEachDeadline) {
   EXPECT_EQ(platform::clock_seconds(), 1);
   EXPECT_EQ(platform::clock_hundredths(), 75);
   EXPECT_FALSE(platform::wait_for_key_until(1000));  // a deadline already passed
-  platform::wait_for_key();                           // the rest of the wait, then y
+  platform::wait_for_key();                          // the rest of the wait, then y
   EXPECT_EQ(platform::clock_ms(), 2500);
   EXPECT_EQ(platform::read_key_raw(), 'y');
   EXPECT_THROW(platform::wait_for_key_until(99999), platform::WindowClosed);
@@ -232,12 +234,12 @@ TEST(KeyScript, BreakEndsAtOnce) {
 
 TEST(KeyScript, MalformedScriptsAreRefused) {
   for (const char* script :
-       {"\"abc", "now:a", "Enter wait:1 now:a", "wait:", "wait:x", "wait:1.2.3", "wait:-1",
-        "Foo", "Ctrl+", "Ctrl+1", "Alt+Enter", "Ctrl+S", "\xe2\x82\xac", "\"a\xe2\x82\xac\"",
+       {"\"abc", "now:a", "Enter wait:1 now:a", "wait:", "wait:x", "wait:1.2.3", "wait:-1", "Foo",
+        "Ctrl+", "Ctrl+1", "Alt+Enter", "Ctrl+S", "\xe2\x82\xac", "\"a\xe2\x82\xac\"",
         "now:", "Enter now: Esc"})
     EXPECT_NE(platform::parse_key_script(script), "") << script;
-  for (const char* script : {"", "  Enter\tEsc  ", "\"12 7\" Enter", "wait:0.5 wait:3",
-                             "\"\"", "Space + - . now:Space", "\"say \\\"hi\\\"\""})
+  for (const char* script : {"", "  Enter\tEsc  ", "\"12 7\" Enter", "wait:0.5 wait:3", "\"\"",
+                             "Space + - . now:Space", "\"say \\\"hi\\\"\""})
     EXPECT_EQ(platform::parse_key_script(script), "") << script;
 }
 

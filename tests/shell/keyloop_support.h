@@ -21,8 +21,11 @@ struct Reglages {
 
 inline std::string InitTxt(Paire p, Reglages r = {}) {
   std::ostringstream s;
-  s << "nombre\r\n" << p.first << "\r\nbase\r\n" << p.second << "\r\ndebut\r\n" << r.debut
-    << "\r\nlongueur\r\n" << r.longueur << "\r\np1\r\n2500\r\np2\r\n3200\r\np3\r\n5000\r\n"
+  s << "nombre\r\n"
+    << p.first << "\r\nbase\r\n"
+    << p.second << "\r\ndebut\r\n"
+    << r.debut << "\r\nlongueur\r\n"
+    << r.longueur << "\r\np1\r\n2500\r\np2\r\n3200\r\np3\r\n5000\r\n"
     << "\r\n.\r\n.\r\n.\r\n";
   return s.str();
 }
@@ -39,7 +42,9 @@ inline std::string Galerie(const std::vector<std::pair<int, Entree>>& entrees = 
   std::ostringstream s;
   for (int k = 1; k <= 12; ++k)
     s << "touche F" << k << "\r\n"
-      << table[k].n << "\r\n" << table[k].b << "\r\n" << table[k].ns << "\r\n"
+      << table[k].n << "\r\n"
+      << table[k].b << "\r\n"
+      << table[k].ns << "\r\n"
       << table[k].bs << "\r\n";
   s << "\r\n1 - Nombre pour la touche\r\n2 - Base pour la touche\r\n"
     << "3 - Nombre pour <Shift> la touche\r\n4 - Base pour <Shift> la touche\r\n";
@@ -90,10 +95,12 @@ inline std::vector<Paire> Portraits(const RunResult& run) {
   for (const auto& ligne : run.log) {
     std::string t;
     if (!TexteEn(ligne, 1, 29, t) || t.rfind("Base=", 0) != 0) continue;
+    // Other pages write on that row too ("Base=4" in the plan): only the whole forms count.
     long a = 0, b = 0;
-    if (std::sscanf(t.c_str(), "Base=%ld+%ldn", &a, &b) == 2)
+    if (std::sscanf(t.c_str(), "Base=%ld+%ldn", &a, &b) == 2 &&
+        t == "Base=" + std::to_string(a) + "+" + std::to_string(b) + "n")
       paires.emplace_back(static_cast<int32_t>(b), static_cast<int32_t>(a));
-    else if (std::sscanf(t.c_str(), "Base=%ldn", &a) == 1)
+    else if (std::sscanf(t.c_str(), "Base=%ldn", &a) == 1 && t == "Base=" + std::to_string(a) + "n")
       paires.emplace_back(static_cast<int32_t>(a), 0);
   }
   return paires;

@@ -70,8 +70,8 @@ TEST(BoucleTouches, PlusAndMinusBeepWhenTheNumberMoves) {
   };
   auto cloches_portrait = [](Paire p) {
     const std::string dir = make_temp_dir();
-    const auto run = run_program(
-        dir, {"--render", std::to_string(p.first), std::to_string(p.second), "p.png"});
+    const auto run =
+        run_program(dir, {"--render", std::to_string(p.first), std::to_string(p.second), "p.png"});
     return Compte(run, "bell");
   };
   for (const auto& c : cas) {
@@ -85,13 +85,13 @@ TEST(BoucleTouches, PlusAndMinusBeepWhenTheNumberMoves) {
 
 TEST(BoucleTouches, BaseStride) {
   const Marche cas[] = {
-      {{59, 10}, "Ctrl+Right", {{59, 11}}},          // 59 / 30 = 1: stride 1
-      {{60, 10}, "Ctrl+Right", {{60, 12}}},          // 60 / 30 = 2: stride 2
-      {{1013, 170}, "Ctrl+Right", {{1013, 201}}},    // 33: stride 31
-      {{1013, 1000}, "Ctrl+Right", {{1013, 18}}},    // wraps
-      {{1013, 10}, "Ctrl+Left", {{1013, 992}}},      // wraps the other way
+      {{59, 10}, "Ctrl+Right", {{59, 11}}},        // 59 / 30 = 1: stride 1
+      {{60, 10}, "Ctrl+Right", {{60, 12}}},        // 60 / 30 = 2: stride 2
+      {{1013, 170}, "Ctrl+Right", {{1013, 201}}},  // 33: stride 31
+      {{1013, 1000}, "Ctrl+Right", {{1013, 18}}},  // wraps
+      {{1013, 10}, "Ctrl+Left", {{1013, 992}}},    // wraps the other way
       {{2, 1}, "Ctrl+Right Ctrl+Left", {{2, 0}, {2, 1}}},
-      {{5500, 3}, "Ctrl+Right", {{5500, 184}}},      // 183: stride 181
+      {{5500, 3}, "Ctrl+Right", {{5500, 184}}},  // 183: stride 181
   };
   for (const auto& m : cas) VerifieMarche(m);
 }
@@ -118,8 +118,7 @@ int32_t PremierVers(int32_t a, int32_t pas) {
 }
 int32_t BaseUnique(int32_t p, int64_t depart, int32_t pas, bool inverse_pas_moindre) {
   int32_t g = static_cast<int32_t>(((depart % p) + p) % p);
-  while (Ordre(g, p) != p - 1 || (inverse_pas_moindre && Inverse(g, p) < g))
-    g = (g + pas + p) % p;
+  while (Ordre(g, p) != p - 1 || (inverse_pas_moindre && Inverse(g, p) < g)) g = (g + pas + p) % p;
   return g;
 }
 
@@ -130,8 +129,8 @@ TEST(BoucleTouches, PrimeJumpsMoveTheBaseToASinglePeriodBase) {
     int fois;
     int32_t pas;
   } cas[] = {
-      {{1013, 170}, "PgUp", 50, 1},     {{1013, 170}, "PgDn", 50, -1},
-      {{1013, 2}, "Ctrl+Up", 10, 1},    {{1013, 0}, "Ctrl+Down", 10, -1},
+      {{1013, 170}, "PgUp", 50, 1},      {{1013, 170}, "PgDn", 50, -1},
+      {{1013, 2}, "Ctrl+Up", 10, 1},     {{1013, 0}, "Ctrl+Down", 10, -1},
       {{120, 119}, "Ctrl+Down", 10, -1}, {{30, 2}, "PgDn", 50, -1},
   };
   for (const auto& c : cas) {
@@ -145,8 +144,10 @@ TEST(BoucleTouches, PrimeJumpsMoveTheBaseToASinglePeriodBase) {
     const char* touche;
     int32_t pas;
   } alt[] = {
-      {{5500, 100}, "Alt+Right", 1}, {{1013, 1012}, "Alt+Right", 1},
-      {{1012, 170}, "Alt+Left", -1}, {{1013, 1}, "Alt+Left", -1},
+      {{5500, 100}, "Alt+Right", 1},
+      {{1013, 1012}, "Alt+Right", 1},
+      {{1012, 170}, "Alt+Left", -1},
+      {{1013, 1}, "Alt+Left", -1},
   };
   for (const auto& c : alt) {
     const int32_t n = PremierVers(c.depart.first, c.pas);
@@ -159,14 +160,11 @@ TEST(BoucleTouches, PrimeJumpsMoveTheBaseToASinglePeriodBase) {
 
 TEST(BoucleTouches, Walks16kPlus8) {
   const Marche cas[] = {
-      {{1013, 170},
-       "Ctrl+PgUp Ctrl+PgUp Ctrl+PgUp",
-       {{1016, 253}, {1016, 761}, {1032, 257}}},
+      {{1013, 170}, "Ctrl+PgUp Ctrl+PgUp Ctrl+PgUp", {{1016, 253}, {1016, 761}, {1032, 257}}},
       {{1016, 761}, "Ctrl+PgDn Ctrl+PgDn", {{1016, 253}, {1000, 749}}},
       {{1016, 100}, "Ctrl+PgUp Ctrl+PgDn", {{1032, 257}, {1016, 761}}},
       // The bottom of the walk: 8 keeps its number, its base goes to 1.
-      {{24, 17}, "Ctrl+PgDn Ctrl+PgDn Ctrl+PgDn Ctrl+PgDn",
-       {{24, 5}, {8, 5}, {8, 1}, {8, 1}}},
+      {{24, 17}, "Ctrl+PgDn Ctrl+PgDn Ctrl+PgDn Ctrl+PgDn", {{24, 5}, {8, 5}, {8, 1}, {8, 1}}},
       {{5, 3}, "Ctrl+PgDn", {{5, 2}}},
       {{2, 1}, "Ctrl+PgUp", {{8, 1}}},
   };
@@ -220,8 +218,8 @@ TEST(BoucleTouches, InverseBase) {
       continue;
     }
     EXPECT_EQ(Compte(p.run, titre), 1) << titre;
-    const std::string ligne = "text " + std::to_string(XCentreDe(c.message)) + " 127 15 " +
-                              c.message;
+    const std::string ligne =
+        "text " + std::to_string(XCentreDe(c.message)) + " 127 15 " + c.message;
     EXPECT_EQ(Compte(p.run, ligne), 1) << ligne;
   }
 }
@@ -252,9 +250,8 @@ TEST(BoucleTouches, GalleryRecallAndIns) {
                                        {10, {211, 2, 223, 3}},
                                        {11, {307, 7, 311, 17}},
                                        {12, {401, 3, 409, 21}}});
-  const Partie p = Lance({13, 5},
-                         "F1 Shift+F1 F10 Shift+F10 F11 Shift+F11 F12 Shift+F12 F2 Shift+F2",
-                         {}, galerie);
+  const Partie p = Lance(
+      {13, 5}, "F1 Shift+F1 F10 Shift+F10 F11 Shift+F11 F12 Shift+F12 F2 Shift+F2", {}, galerie);
   EXPECT_EQ(Portraits(p.run), (std::vector<Paire>{{13, 5},
                                                   {101, 5},
                                                   {103, 6},
@@ -269,8 +266,8 @@ TEST(BoucleTouches, GalleryRecallAndIns) {
 
   // Ins memorises the pair under F12 and rewrites the gallery file at once.
   const Partie ins = Lance({1013, 170}, "Ins Right Right F12", {}, galerie);
-  EXPECT_EQ(Portraits(ins.run), (std::vector<Paire>{
-                                    {1013, 170}, {1013, 170}, {1013, 171}, {1013, 172}, {1013, 170}}));
+  EXPECT_EQ(Portraits(ins.run),
+            (std::vector<Paire>{{1013, 170}, {1013, 170}, {1013, 171}, {1013, 172}, {1013, 170}}));
   EXPECT_EQ(EntreeFichier(ins, 12), (Paire{1013, 170}));
   EXPECT_EQ(EntreeFichier(ins, 11), (Paire{307, 7}));
 }
@@ -278,8 +275,7 @@ TEST(BoucleTouches, GalleryRecallAndIns) {
 // Keys outside the table are read and dropped: nothing drawn, no portrait, same screen.
 TEST(BoucleTouches, UnknownKeysDrawNothing) {
   const Partie seul = Lance({61, 7}, "Right");
-  std::vector<uint8_t> ecran_seul(platform::screen_pixels(),
-                                  platform::screen_pixels() + 640 * 480);
+  std::vector<uint8_t> ecran_seul(platform::screen_pixels(), platform::screen_pixels() + 640 * 480);
   const Partie inconnues = Lance({61, 7}, "Home Del Tab z 7 Ctrl+Z Right Home Del");
   std::vector<uint8_t> ecran(platform::screen_pixels(), platform::screen_pixels() + 640 * 480);
   EXPECT_EQ(inconnues.run.log, seul.run.log);
@@ -324,6 +320,29 @@ TEST(BoucleTouches, SaveDialogKeys) {
   EXPECT_EQ(l[53], "1013");  // entry 11, shifted number and base
   EXPECT_EQ(l[54], "171");
   EXPECT_EQ(EntreeFichier(p, 12), (Paire{7, 3}));
+}
+
+// On a first start the key that closed the first-start page is the loop's last key: Esc
+// there ends the program once the help page and the first portrait are through.
+TEST(BoucleTouches, FirstStartPageClosedWithEsc) {
+  const struct {
+    const char* touches;
+    std::vector<Paire> portraits;
+  } cas[] = {
+      {"Esc Enter Right", {{1013, 170}}},
+      {"Enter Esc Right", {{1013, 170}, {1013, 171}}},  // the help page's key is its own
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.touches);
+    const std::string dir = make_temp_dir();
+    write_file(dir + "/" + kGalerie, Galerie());
+    const auto run = run_program(dir, {"--keys", c.touches, kGalerie});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Portraits(run), c.portraits);
+    const auto init = Lignes(read_file(dir + "/INIT.TXT"));
+    ASSERT_GE(init.size(), 4u);
+    EXPECT_EQ(init[3], std::to_string(c.portraits.back().second));
+  }
 }
 
 }  // namespace

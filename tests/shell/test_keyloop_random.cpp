@@ -47,7 +47,7 @@ TEST(ToucheAleatoire, RangeOfLengthZeroAndTheSmallestNumbers) {
     Reglages reglages;
     std::set<Paire> possibles;
   } cas[] = {
-      {{300, 0}, {}},  // every base of 300 below it
+      {{300, 0}, {}},      // every base of 300 below it
       {{2, 1}, {{2, 1}}},  // the base of 2 is 1
       {{3, 0}, {{3, 2}}},
       {{2, 2}, {{2, 1}, {3, 2}}},
@@ -115,8 +115,8 @@ TEST(ToucheAleatoire, CDrawsAPrimeWithASinglePeriodBase) {
 // next key at once; F1 brings 1013 back.
 TEST(ModeAleatoire, SixteenKPlusEightFrom1013) {
   const std::string galerie = Galerie({{1, {1013, 170, 11, 2}}});
-  const Partie p = Lance({1013, 170}, Repete("p Right F1 P Right F1 Ctrl+E Right F1", 5), {},
-                         galerie);
+  const Partie p =
+      Lance({1013, 170}, Repete("p Right F1 P Right F1 Ctrl+E Right F1", 5), {}, galerie);
   const auto tires = Tires(p);
   ASSERT_EQ(tires.size(), 30u);
   const std::set<Paire> quatre = {{1016, 761}, {1024, 767}, {1016, 253}, {1008, 251}};

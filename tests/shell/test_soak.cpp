@@ -1,11 +1,10 @@
 // Random keys from the whole key table, pages and dialogs included, on random pairs: the
 // program must never hang and never crash.
 //
-// PORTRAIT_SOAK_KEYS   number of keys (default 300)
+// PORTRAIT_SOAK_KEYS   number of keys (default 500)
 // PORTRAIT_SOAK_SEED   seed of the key draws (default fixed, so a failure can be replayed)
 // PORTRAIT_SOAK_SECONDS  time bound of one key without any output (default 30)
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <unistd.h>
 
@@ -24,8 +23,12 @@
 
 #include "tests/shell/keyloop_support.h"
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
+// Under the sanitizers a report ends the process without a signal: tell the story there too.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+#include <sanitizer/common_interface_defs.h>
+#define SOAK_SANITIZER_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
 #include <sanitizer/common_interface_defs.h>
 #define SOAK_SANITIZER_CALLBACK 1
 #endif
@@ -103,10 +106,9 @@ class Chien {
       const double muet = std::chrono::duration<double>(maintenant - dernier).count();
       const double tout = std::chrono::duration<double>(maintenant - debut).count();
       if (muet > par_touche_ || tout > total_) {
-        std::fprintf(stderr, "\nsoak: no progress for %.0f s (run of %.0f s): a key hangs\n",
-                     muet, tout);
-        Raconte();
-        std::abort();
+        std::fprintf(stderr, "\nsoak: no progress for %.0f s (run of %.0f s): a key hangs\n", muet,
+                     tout);
+        std::abort();  // the handler of SIGABRT tells the story of the run
       }
     }
   }
@@ -151,11 +153,11 @@ struct Tirage {
   // One token; `fin` tells when it ends the run (Esc, Ctrl+C, Ctrl+Break).
   std::string Touche(bool& fin) {
     static const std::vector<std::string> pas = {
-        "Enter", "+",     "-",          "Up",        "Down",     "Right",    "Left",
-        "i",     "I",     "Ctrl+Right", "Ctrl+Left", "Alt+Up",   "Alt+Down", "Alt+Right",
-        "Alt+Left", "Ctrl+PgUp", "Ctrl+PgDn"};
+        "Enter",    "+",         "-",        "Up",         "Down",      "Right",
+        "Left",     "i",         "I",        "Ctrl+Right", "Ctrl+Left", "Alt+Up",
+        "Alt+Down", "Alt+Right", "Alt+Left", "Ctrl+PgUp",  "Ctrl+PgDn"};
     static const std::vector<std::string> sauts = {"PgUp", "PgDn", "Ctrl+Up", "Ctrl+Down"};
-    static const std::vector<std::string> hasard = {"c", "C", "x", "X", "v", "V",
+    static const std::vector<std::string> hasard = {"c", "C", "x", "X", "v",     "V",
                                                     "e", "E", "p", "P", "Ctrl+E"};
     static const std::vector<std::string> pages = {"h", "H", "a", "A", "End", "."};
     static const std::vector<std::string> autres = {
@@ -194,7 +196,7 @@ std::string GalerieSoak() {
 }
 
 TEST(Soak, RandomKeysNeverHangNorCrash) {
-  const long total = Reglage("PORTRAIT_SOAK_KEYS", 300);
+  const long total = Reglage("PORTRAIT_SOAK_KEYS", 500);
   const long graine = Reglage("PORTRAIT_SOAK_SEED", 20240917);
   const double par_touche = static_cast<double>(Reglage("PORTRAIT_SOAK_SECONDS", 30));
   InstalleRecit();
@@ -209,11 +211,11 @@ TEST(Soak, RandomKeysNeverHangNorCrash) {
     int touches = 0;
     bool fin = false;
     bool apres_touche = false;
-    while (!fin && touches < 40 && faites + touches < total) {
+    while (!fin && touches < 25 && faites + touches < total) {
       std::string t = tirage.Touche(fin);
       // Now and then a key pressed while the program is still drawing.
-      if (apres_touche && !fin && t.find(' ') == std::string::npos &&
-          t.rfind("wait:", 0) != 0 && tirage.Chance(0.1))
+      if (apres_touche && !fin && t.find(' ') == std::string::npos && t.rfind("wait:", 0) != 0 &&
+          tirage.Chance(0.1))
         t = "now:" + t;
       apres_touche = t.rfind("wait:", 0) != 0;
       script += (script.empty() ? "" : " ") + t;
@@ -222,8 +224,8 @@ TEST(Soak, RandomKeysNeverHangNorCrash) {
     faites += touches;
     ++runs;
     std::snprintf(g_en_cours, sizeof g_en_cours,
-                  "seed %ld, run %d, start pair (%d, %d), random range %d + %d, keys: %s",
-                  graine, runs, depart.first, depart.second, reglages.debut, reglages.longueur,
+                  "seed %ld, run %d, start pair (%d, %d), random range %d + %d, keys: %s", graine,
+                  runs, depart.first, depart.second, reglages.debut, reglages.longueur,
                   script.c_str());
 
     const std::string dir = make_temp_dir();

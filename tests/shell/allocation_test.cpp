@@ -1,0 +1,65 @@
+// The three work arrays failing to allocate, one after the other. The global allocator of this
+// test program is replaced by one that can refuse a block of a given size.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+#include <string>
+
+#include "tests/support/run.h"
+
+namespace {
+std::size_t g_taille_refusee = 0;
+int g_a_laisser = 0;  // blocks of that size still granted before the refusal
+}  // namespace
+
+void* operator new(std::size_t taille) {
+  if (g_taille_refusee != 0 && taille == g_taille_refusee) {
+    if (g_a_laisser-- == 0) {
+      g_taille_refusee = 0;
+      throw std::bad_alloc();
+    }
+  }
+  if (void* bloc = std::malloc(taille == 0 ? 1 : taille)) return bloc;
+  throw std::bad_alloc();
+}
+void operator delete(void* bloc) noexcept { std::free(bloc); }
+void operator delete(void* bloc, std::size_t) noexcept { std::free(bloc); }
+
+namespace {
+
+TEST(Allocation, ChaqueTableauRefuse) {
+  const struct {
+    std::size_t octets;
+    int a_laisser;
+    const char* nom;
+  } table[] = {
+      {11100, 0, "Nb_PeriodeEntiere"},
+      {11100, 1, "Nb_Periode"},
+      {22200, 0, "gl_Deja"},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.nom);
+    const std::string dir = make_temp_dir();
+    testing::internal::CaptureStderr();
+    g_taille_refusee = c.octets;
+    g_a_laisser = c.a_laisser;
+    const RunResult run = run_program(dir, {"--keys", "Enter Enter Enter Esc"});
+    g_taille_refusee = 0;
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 1);
+    const std::string message = std::string("Erreur d'allocation mémoire pour ") + c.nom + "\n";
+    // On the console over the graphics screen (◙ is the line feed), and on standard error.
+    EXPECT_EQ(log_lines(run, "console "),
+              std::vector<std::string>{"console Erreur d'allocation mémoire pour " +
+                                       std::string(c.nom) + "◙"});
+    EXPECT_EQ(erreurs, message);
+    // Nothing else happens: no page, no file.
+    EXPECT_TRUE(log_lines(run, "text ").empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    std::filesystem::remove_all(dir);
+  }
+}
+
+}  // namespace
