@@ -19,8 +19,8 @@ namespace {
 
 constexpr int16_t TOUCHE_ESC = 27;
 
-// x mod n as truncating division gives it. The sums are formed in 64 bits, so a pair read
-// from a hand-edited file cannot overflow; the result always fits, |x mod n| < n.
+// x mod n as truncating division gives it. Sums are formed in 64 bits so that no step can
+// overflow; the result always fits, |x mod n| < n.
 int32_t Mod(int64_t x, int32_t n) {
   return static_cast<int32_t>(x % n);
 }

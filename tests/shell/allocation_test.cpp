@@ -14,6 +14,11 @@ std::size_t g_taille_refusee = 0;
 int g_a_laisser = 0;  // blocks of that size still granted before the refusal
 }  // namespace
 
+// These are the allocator itself: free() is the right release for what they hand out.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t taille) {
   if (g_taille_refusee != 0 && taille == g_taille_refusee) {
     if (g_a_laisser-- == 0) {
