@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
 constexpr const char* kInvite = "Appuyez sur une touche pour continuer";
 
-void Centre(int y, const char* texte) { platform::outtextxy(XCentre(texte), y, texte); }
+void Centre(int y, const char* texte) {
+  platform::outtextxy(XCentre(texte), y, texte);
+}
 
 void PageFichierAbsent() {
   platform::clearviewport();

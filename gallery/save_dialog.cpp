@@ -18,13 +18,12 @@ void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   TexteCentre(183, "Vous vous apprêtez à enregistrer %ld en base %ld"_cp, static_cast<long>(n),
               static_cast<long>(b));
   platform::setcolor(13);
-  TexteCentre(127, decale ? "Vous venez d'appuyer sur <Alt>F%d" : "Vous venez d'appuyer sur <Ctrl>F%d",
-              k);
+  TexteCentre(
+      127, decale ? "Vous venez d'appuyer sur <Alt>F%d" : "Vous venez d'appuyer sur <Ctrl>F%d", k);
   platform::setcolor(15);
-  TexteCentre(211,
-              decale ? "En l'associant avec la touche <Shift>F%d"
-                     : "En l'associant avec la touche F%d",
-              k);
+  TexteCentre(
+      211,
+      decale ? "En l'associant avec la touche <Shift>F%d" : "En l'associant avec la touche F%d", k);
   platform::setcolor(2);
   TexteCentre(323, decale ? "Bient%ct sur <Shift>F%d" : "Bient%ct sur F%d", 147, k);
   platform::setcolor(2);

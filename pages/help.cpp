@@ -44,7 +44,8 @@ void PageAide() {
   Ligne(1, 99, 2, "N'hésitez pas à appuyer en continu sur les touches ci-dessus."_cp);
   Ligne(1, 113, 15, "<Fin>");
   Ligne(49, 113, 7, "Affichage du plan, sortie avec ESC ou <Enter>");
-  Ligne(1, 127, 7, "Les touches ci-dessus permettent alors de situer la base par rapport au nombre");
+  Ligne(1, 127, 7,
+        "Les touches ci-dessus permettent alors de situer la base par rapport au nombre");
   Ligne(1, 141, 15, "<Enter>");
   Ligne(65, 141, 7, "Affiche le nombre et la base en cours");
 

@@ -111,8 +111,7 @@ std::string LitOptions(int argc, char** argv, Options& options) {
         return "--font-dir needs a folder";
     } else if (mot == "--render") {
       std::string n, b;
-      if (!valeur(n) || !valeur(b) || !valeur(options.rendu_image) ||
-          options.rendu_image.empty())
+      if (!valeur(n) || !valeur(b) || !valeur(options.rendu_image) || options.rendu_image.empty())
         return "--render needs a number, a base and an image file";
       long long vn = 0, vb = 0;
       if (!Entier(n, vn) || vn < 2 || vn > TAILLE_TABLEAUX)

@@ -69,7 +69,9 @@ void ChargePalette(const int16_t table[16]) {
   platform::setallpalette(&record);
 }
 
-void PaletteDepart() { ChargePalette(kPaletteDepart); }
+void PaletteDepart() {
+  ChargePalette(kPaletteDepart);
+}
 
 int XCentre(const char* texte) {
   const int longueur = static_cast<int>(std::strlen(texte));
@@ -107,4 +109,6 @@ void TexteDroite(int y, const char* format, ...) {
 }
 
 // The console bell character, sounded without drawing anything.
-void Bip() { platform::bell(); }
+void Bip() {
+  platform::bell();
+}

@@ -35,7 +35,7 @@ bool LitInit() {
 
   // Lines 1 to 14, each value taken right after its line; only the even lines count, the
   // odd line's value being replaced at once.
-  int32_t* const valeurs[7] = {&etat.gl_Nombre,   &etat.gl_Base,     &etat.gl_DebutAlea,
+  int32_t* const valeurs[7] = {&etat.gl_Nombre,       &etat.gl_Base,    &etat.gl_DebutAlea,
                                &etat.gl_LongueurAlea, &etat.gl_Palier1, &etat.gl_Palier2,
                                &etat.gl_Palier3};
   bool fin = false;
@@ -48,8 +48,9 @@ bool LitInit() {
       case 6:
         if (etat.gl_DebutAlea < 2) {
           platform::console_puts("\nErreur fichier INIT.TXT ligne 5:");
-          platform::console_printf("\nLa limite inférieure de l'aléatoire, %ld sera remplacée par 2"_cp,
-                                   static_cast<long>(etat.gl_DebutAlea));
+          platform::console_printf(
+              "\nLa limite inférieure de l'aléatoire, %ld sera remplacée par 2"_cp,
+              static_cast<long>(etat.gl_DebutAlea));
           platform::console_puts("\n<Entrée> pour continuer"_cp);
           etat.gl_DebutAlea = 2;
           AttendEntree();
@@ -94,9 +95,14 @@ void EcritInit() {
   ligne(texte, std::to_string(etat.gl_Nombre));
   ligne(texte, "En base:");
   ligne(texte, std::to_string(etat.gl_Base));
-  ligne(texte, "D\xE9" "but al\xE9" "atoire:");
+  ligne(texte,
+        "D\xE9"
+        "but al\xE9"
+        "atoire:");
   ligne(texte, std::to_string(etat.gl_DebutAlea));
-  ligne(texte, "Longueur al\xE9" "atoire:");
+  ligne(texte,
+        "Longueur al\xE9"
+        "atoire:");
   ligne(texte, std::to_string(etat.gl_LongueurAlea));
   ligne(texte, "Couleurs :Palier1:");
   ligne(texte, std::to_string(etat.gl_Palier1));
@@ -107,6 +113,8 @@ void EcritInit() {
   ligne(texte, "");
   ligne(texte, "Si vous trafiquez ces lignes, gardez leurs leur place.");
   ligne(texte, "Le nombre doit \xEAtre en ligne 2, la base en ligne 4 etc..");
-  ligne(texte, "Les lignes impaires sont ignor\xE9" "es.");
+  ligne(texte,
+        "Les lignes impaires sont ignor\xE9"
+        "es.");
   RemplaceFichier(kNomInit, texte);
 }

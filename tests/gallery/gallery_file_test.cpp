@@ -58,9 +58,9 @@ std::vector<std::string> PageErreur(bool base, bool shift, int ligne, long lu, l
              std::string(base ? "La base " : "Le nombre ") + std::to_string(lu) +
                  " n'est pas dans la fourchette [2," + std::to_string(maximum) + "]"),
       Centre(155, 2, "Revoyez votre fichier " + nom),
-      Centre(183, 15,
-             std::string("C'est la touche ") + (shift ? "<Shift>F" : "F") + k +
-                 " qui est concernée"),
+      Centre(
+          183, 15,
+          std::string("C'est la touche ") + (shift ? "<Shift>F" : "F") + k + " qui est concernée"),
       Centre(211, 2,
              std::string(base ? "Une base aléatoire sera choisie : "
                               : "Un nombre aléatoire sera choisi : ") +
@@ -209,7 +209,8 @@ TEST(LitGalerie, TableDesValeurs) {
     SCOPED_TRACE(cas.nom);
     Session session(Touches(static_cast<int>(cas.pages.size()) + 2));
     std::vector<std::string> lignes = LignesGalerie();
-    for (const auto& [numero, texte] : cas.lignes) lignes[static_cast<std::size_t>(numero - 1)] = texte;
+    for (const auto& [numero, texte] : cas.lignes)
+      lignes[static_cast<std::size_t>(numero - 1)] = texte;
     write_file(session.chemin("g.qor"), Joint(lignes));
     etat.gl_NomFichier = "g.qor";
     etat.gl_DebutAlea = cas.debut;
@@ -373,10 +374,15 @@ TEST(TiragesAleatoires, Nombre) {
     int32_t attendu;
   };
   const std::vector<Cas> table = {
-      {150, 2350, 0, 150},  {150, 2350, 32767, 2499}, {150, 2350, 16384, 1325},
-      {150, 0, 32767, 150}, {5500, 0, 9, 5500},
+      {150, 2350, 0, 150},
+      {150, 2350, 32767, 2499},
+      {150, 2350, 16384, 1325},
+      {150, 0, 32767, 150},
+      {5500, 0, 9, 5500},
       // Settings that would leave the range: held in 2 .. 5500.
-      {2, -100, 32767, 2},  {6000, -500, 0, 5500},    {2, -2147483647 - 1, 32767, 2},
+      {2, -100, 32767, 2},
+      {6000, -500, 0, 5500},
+      {2, -2147483647 - 1, 32767, 2},
   };
   for (const Cas& c : table) {
     etat = Etat{};
@@ -393,7 +399,7 @@ TEST(TiragesAleatoires, Base) {
     int32_t attendu;
   };
   const std::vector<Cas> table = {
-      {3, 0, 2},       {3, 32767, 2},      {4, 0, 2},    {4, 16384, 2}, {4, 32767, 3},
+      {3, 0, 2},          {3, 32767, 2},    {4, 0, 2}, {4, 16384, 2}, {4, 32767, 3},
       {1013, 16384, 508}, {1013, 32767, 3}, {2, 5, 1}, {1, 5, 1},
   };
   for (const Cas& c : table) EXPECT_EQ(BaseAleatoire(c.r, c.n), c.attendu) << c.n << " " << c.r;

@@ -24,8 +24,8 @@ int Longueur(const std::string& texte) {
   return n;
 }
 std::string Centre(int y, int couleur, const std::string& texte) {
-  return "text " + std::to_string(321 - 8 * (Longueur(texte) / 2)) + " " + std::to_string(y) +
-         " " + std::to_string(couleur) + " " + texte;
+  return "text " + std::to_string(321 - 8 * (Longueur(texte) / 2)) + " " + std::to_string(y) + " " +
+         std::to_string(couleur) + " " + texte;
 }
 
 std::vector<std::string> Page(bool alt, int k, Paire p) {
@@ -37,7 +37,8 @@ std::vector<std::string> Page(bool alt, int k, Paire p) {
              "Vous vous apprêtez à enregistrer " + std::to_string(p.first) + " en base " +
                  std::to_string(p.second)),
       Centre(127, 13, std::string("Vous venez d'appuyer sur ") + (alt ? "<Alt>F" : "<Ctrl>F") + kk),
-      Centre(211, 15, std::string("En l'associant avec la touche ") + (alt ? "<Shift>F" : "F") + kk),
+      Centre(211, 15,
+             std::string("En l'associant avec la touche ") + (alt ? "<Shift>F" : "F") + kk),
       Centre(323, 2, std::string("Bientôt sur ") + (alt ? "<Shift>F" : "F") + kk),
       Centre(239, 2, "Dans votre galerie de portrait"),
       Centre(281, 15, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)"),

@@ -29,8 +29,12 @@ void* operator new(std::size_t taille) {
   if (void* bloc = std::malloc(taille == 0 ? 1 : taille)) return bloc;
   throw std::bad_alloc();
 }
-void operator delete(void* bloc) noexcept { std::free(bloc); }
-void operator delete(void* bloc, std::size_t) noexcept { std::free(bloc); }
+void operator delete(void* bloc) noexcept {
+  std::free(bloc);
+}
+void operator delete(void* bloc, std::size_t) noexcept {
+  std::free(bloc);
+}
 
 namespace {
 

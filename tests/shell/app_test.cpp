@@ -1,5 +1,7 @@
 // The whole program from its command line: the first run, the pages of the start, the files
 // at the end, the ways out and their exit statuses.
+#include "shell/app.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 
 #include "platform/graphics.h"
 #include "platform/png.h"
-#include "shell/app.h"
 #include "tests/shell/keyloop_support.h"
 #include "tests/support/run.h"
 
@@ -32,8 +33,8 @@ struct Ligne {
 };
 std::string Journal(const Ligne& l) {
   const int x = l.x == kCentre ? 321 - 8 * (Longueur(l.texte) / 2) : l.x;
-  return "text " + std::to_string(x) + " " + std::to_string(l.y) + " " +
-         std::to_string(l.couleur) + " " + l.texte;
+  return "text " + std::to_string(x) + " " + std::to_string(l.y) + " " + std::to_string(l.couleur) +
+         " " + l.texte;
 }
 std::vector<std::string> Page(const std::vector<Ligne>& lignes) {
   std::vector<std::string> journal;
@@ -111,7 +112,9 @@ std::vector<Ligne> PageAbsente(const std::string& nom) {
   };
 }
 
-std::vector<std::string> Textes(const RunResult& run) { return log_lines(run, "text "); }
+std::vector<std::string> Textes(const RunResult& run) {
+  return log_lines(run, "text ");
+}
 
 struct Image {
   std::string pixels;
@@ -150,9 +153,9 @@ TEST(Demarrage, PremierLancementDansUnDossierVide) {
   for (const auto& l : Page(PageAbsente(".\\PORTRAIT.QOR"))) attendu.push_back(l);
   const auto textes = Textes(run);
   ASSERT_GT(textes.size(), attendu.size());
-  EXPECT_EQ(std::vector<std::string>(textes.begin(),
-                                     textes.begin() + static_cast<long>(attendu.size())),
-            attendu);
+  EXPECT_EQ(
+      std::vector<std::string>(textes.begin(), textes.begin() + static_cast<long>(attendu.size())),
+      attendu);
   EXPECT_EQ(Portraits(run), (std::vector<Paire>{{1013, 170}}));
 
   // A few pixels of the pages, through the start palette.
@@ -213,9 +216,9 @@ TEST(Demarrage, GardeDeLaPaireDeDepart) {
   const struct {
     Paire lue, portrait;
   } table[] = {
-      {{1, 5}, {1013, 170}},    {{-7, 5}, {1013, 170}}, {{5551, 3}, {1013, 170}},
-      {{5550, 0}, {5550, 0}},   {{2, 1}, {2, 1}},       {{10, 13}, {10, 3}},
-      {{10, -3}, {10, 7}},      {{10, 10}, {10, 0}},    {{10, -2147483647 - 1}, {10, 2}},
+      {{1, 5}, {1013, 170}},  {{-7, 5}, {1013, 170}}, {{5551, 3}, {1013, 170}},
+      {{5550, 0}, {5550, 0}}, {{2, 1}, {2, 1}},       {{10, 13}, {10, 3}},
+      {{10, -3}, {10, 7}},    {{10, 10}, {10, 0}},    {{10, -2147483647 - 1}, {10, 2}},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(std::to_string(c.lue.first) + " " + std::to_string(c.lue.second));
@@ -271,14 +274,10 @@ TEST(Fin, StatutsEtFichiers) {
     bool fichiers;
     Paire paire;
   } table[] = {
-      {false, "Enter", 130, false, {}},
-      {false, "Enter Enter", 130, false, {}},
-      {false, "Enter Ctrl+C", 130, false, {}},
-      {false, "Enter Enter Enter", 0, true, {1013, 170}},
-      {true, "Right Ctrl+C", 130, false, {}},
-      {true, "Right Break", 130, false, {}},
-      {true, "Right", 0, true, {1013, 171}},
-      {true, "Right h", 0, true, {1013, 171}},
+      {false, "Enter", 130, false, {}},        {false, "Enter Enter", 130, false, {}},
+      {false, "Enter Ctrl+C", 130, false, {}}, {false, "Enter Enter Enter", 0, true, {1013, 170}},
+      {true, "Right Ctrl+C", 130, false, {}},  {true, "Right Break", 130, false, {}},
+      {true, "Right", 0, true, {1013, 171}},   {true, "Right h", 0, true, {1013, 171}},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.touches);
@@ -315,10 +314,10 @@ TEST(Fin, ErreurGraphique) {
     EXPECT_EQ(run.status, 1);
     const auto console = log_lines(run, "console ");
     ASSERT_EQ(console.size(), 1u);
-    EXPECT_EQ(console[0].rfind("console Erreur graphique : cannot read the font file " + dir +
-                                   "/nulle-part/",
-                               0),
-              0u)
+    EXPECT_EQ(
+        console[0].rfind(
+            "console Erreur graphique : cannot read the font file " + dir + "/nulle-part/", 0),
+        0u)
         << console[0];
     EXPECT_EQ(erreurs.rfind("Erreur graphique : cannot read the font file", 0), 0u) << erreurs;
     EXPECT_NE(erreurs.find("console-data"), std::string::npos);

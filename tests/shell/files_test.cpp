@@ -39,9 +39,12 @@ class Dossier : public ::testing::Test {
 
 TEST(CheminFichier, Table) {
   const std::vector<std::pair<std::string, std::string>> table = {
-      {".\\PORTRAIT.QOR", "PORTRAIT.QOR"}, {"PORTRAIT.QOR", "PORTRAIT.QOR"},
-      {"./a.qor", "./a.qor"},              {"a\\b.qor", "a\\b.qor"},
-      {".\\", ""},                         {"", ""},
+      {".\\PORTRAIT.QOR", "PORTRAIT.QOR"},
+      {"PORTRAIT.QOR", "PORTRAIT.QOR"},
+      {"./a.qor", "./a.qor"},
+      {"a\\b.qor", "a\\b.qor"},
+      {".\\", ""},
+      {"", ""},
   };
   for (const auto& [nom, chemin] : table) EXPECT_EQ(CheminFichier(nom), chemin) << nom;
 }
@@ -68,7 +71,8 @@ TEST_F(Dossier, LignesDos) {
     std::vector<std::string> lues;
     bool fin = false;
     char tampon[80];
-    for (int i = 0; i < 10 && LitLigneDos(f, tampon, sizeof tampon, fin); ++i) lues.push_back(tampon);
+    for (int i = 0; i < 10 && LitLigneDos(f, tampon, sizeof tampon, fin); ++i)
+      lues.push_back(tampon);
     EXPECT_TRUE(fin);
     EXPECT_EQ(lues, cas.lectures);
     std::fclose(f);

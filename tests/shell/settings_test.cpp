@@ -1,4 +1,6 @@
 // INIT.TXT: the reading rules as one table, the bytes written, the round trip.
+#include "shell/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "platform/keyboard.h"
-#include "shell/settings.h"
 #include "shell/state.h"
 #include "tests/shell/session.h"
 #include "tests/support/run.h"
@@ -16,7 +17,7 @@ namespace {
 using Valeurs = std::array<int32_t, 7>;
 
 Valeurs Lues() {
-  return {etat.gl_Nombre,  etat.gl_Base,     etat.gl_DebutAlea, etat.gl_LongueurAlea,
+  return {etat.gl_Nombre,  etat.gl_Base,    etat.gl_DebutAlea, etat.gl_LongueurAlea,
           etat.gl_Palier1, etat.gl_Palier2, etat.gl_Palier3};
 }
 
@@ -28,9 +29,24 @@ std::string Joint(const std::vector<std::string>& lignes, const std::string& fin
 
 // Captions on the odd lines, the seven values on the even ones, as a user would keep them.
 std::vector<std::string> Fichier(const std::array<std::string, 7>& v) {
-  return {"Au demarrage on affiche le nombre:", v[0], "En base:", v[1], "Debut aleatoire:", v[2],
-          "Longueur aleatoire:", v[3], "Couleurs :Palier1:", v[4], "Couleurs :Palier2:", v[5],
-          "Couleurs :Palier3:", v[6], "", "Si vous...", "Le nombre...", "Les lignes..."};
+  return {"Au demarrage on affiche le nombre:",
+          v[0],
+          "En base:",
+          v[1],
+          "Debut aleatoire:",
+          v[2],
+          "Longueur aleatoire:",
+          v[3],
+          "Couleurs :Palier1:",
+          v[4],
+          "Couleurs :Palier2:",
+          v[5],
+          "Couleurs :Palier3:",
+          v[6],
+          "",
+          "Si vous...",
+          "Le nombre...",
+          "Les lignes..."};
 }
 const std::array<std::string, 7> kDefauts = {"1013", "170", "150", "2350", "2500", "3200", "5000"};
 std::array<std::string, 7> Avec(int i, const std::string& valeur,
@@ -73,31 +89,40 @@ std::vector<Cas> Table() {
       {"defauts_crlf", Joint(Fichier(kDefauts), "\r\n"), defauts, {}},
       {"defauts_lf", Joint(Fichier(kDefauts), "\n"), defauts, {}},
       {"impaires_ignorees", Joint(impaires, "\r\n"), defauts, {}},
-      {"borne_1", Joint(Fichier(Avec(2, "1")), "\r\n"),
+      {"borne_1",
+       Joint(Fichier(Avec(2, "1")), "\r\n"),
        {1013, 170, 2, 2350, 2500, 3200, 5000},
        {kBorne1, Borne2("1"), kEntree}},
-      {"longueur_6000", Joint(Fichier(Avec(3, "6000")), "\r\n"),
+      {"longueur_6000",
+       Joint(Fichier(Avec(3, "6000")), "\r\n"),
        {1013, 170, 150, 5350, 2500, 3200, 5000},
        {kLongueur1, Longueur2("6000", "5350"), kEntree}},
-      {"les_deux", Joint(Fichier(Avec(3, "5499", Avec(2, "1"))), "\r\n"),
+      {"les_deux",
+       Joint(Fichier(Avec(3, "5499", Avec(2, "1"))), "\r\n"),
        {1013, 170, 2, 5498, 2500, 3200, 5000},
        {kBorne1, Borne2("1"), kEntree, kLongueur1, Longueur2("5499", "5498"), kEntree}},
-      {"juste_5500", Joint(Fichier(Avec(3, "2500", Avec(2, "3000"))), "\r\n"),
+      {"juste_5500",
+       Joint(Fichier(Avec(3, "2500", Avec(2, "3000"))), "\r\n"),
        {1013, 170, 3000, 2500, 2500, 3200, 5000},
        {}},
-      {"longueur_saturee", Joint(Fichier(Avec(3, "99999999999", Avec(2, "2"))), "\r\n"),
+      {"longueur_saturee",
+       Joint(Fichier(Avec(3, "99999999999", Avec(2, "2"))), "\r\n"),
        {1013, 170, 2, 5498, 2500, 3200, 5000},
        {kLongueur1, Longueur2("2147483647", "5498"), kEntree}},
-      {"longueur_negative", Joint(Fichier(Avec(3, "-2147483648")), "\r\n"),
+      {"longueur_negative",
+       Joint(Fichier(Avec(3, "-2147483648")), "\r\n"),
        {1013, 170, 150, -2147483647 - 1, 2500, 3200, 5000},
        {}},
-      {"paliers", Joint(Fichier(Avec(6, "-7", Avec(5, "Couleurs", Avec(4, "0")))), "\r\n"),
+      {"paliers",
+       Joint(Fichier(Avec(6, "-7", Avec(5, "Couleurs", Avec(4, "0")))), "\r\n"),
        {1013, 170, 150, 2350, 2500, 3200, -7},
        {}},
-      {"nombres_ecrits", Joint(Fichier(Avec(6, "a7", Avec(1, "+7", Avec(0, " 1500 mots")))), "\r\n"),
+      {"nombres_ecrits",
+       Joint(Fichier(Avec(6, "a7", Avec(1, "+7", Avec(0, " 1500 mots")))), "\r\n"),
        {1500, 7, 150, 2350, 2500, 3200, 5000},
        {}},
-      {"quatre_lignes", "a\r\n7\r\nb\r\n3\r\n",
+      {"quatre_lignes",
+       "a\r\n7\r\nb\r\n3\r\n",
        {7, 3, 2, 0, 2500, 3200, 5000},
        {kBorne1, Borne2("0"), kEntree}},
       {"vide", "", {0, 0, 2, 0, 2500, 3200, 5000}, {kBorne1, Borne2("0"), kEntree}},
@@ -152,15 +177,19 @@ TEST(EcritInit, OctetsEcrits) {
   const std::string attendu =
       "Au d\xE9marrage on affiche le nombre:\r\n1013\r\n"
       "En base:\r\n-4\r\n"
-      "D\xE9" "but al\xE9" "atoire:\r\n150\r\n"
-      "Longueur al\xE9" "atoire:\r\n2350\r\n"
+      "D\xE9"
+      "but al\xE9"
+      "atoire:\r\n150\r\n"
+      "Longueur al\xE9"
+      "atoire:\r\n2350\r\n"
       "Couleurs :Palier1:\r\n2500\r\n"
       "Couleurs :Palier2:\r\n3200\r\n"
       "Couleurs :Palier3:\r\n5000\r\n"
       "\r\n"
       "Si vous trafiquez ces lignes, gardez leurs leur place.\r\n"
       "Le nombre doit \xEAtre en ligne 2, la base en ligne 4 etc..\r\n"
-      "Les lignes impaires sont ignor\xE9" "es.\r\n";
+      "Les lignes impaires sont ignor\xE9"
+      "es.\r\n";
   EXPECT_EQ(read_file(session.chemin("INIT.TXT")), attendu);
 }
 
