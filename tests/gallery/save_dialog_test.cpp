@@ -100,6 +100,18 @@ TEST(EnregistrePortrait, UneToucheUnEnregistrement) {
   }
 }
 
+TEST(EnregistrePortrait, FenetreFermeePendantLaQuestion) {
+  // The script ends while the dialog waits: the end sequence writes the table as it stood.
+  const std::string dir = make_temp_dir();
+  write_file(dir + "/INIT.TXT", InitTxt({7, 3}));
+  const std::string galerie = Galerie({{3, Entree{13, 5, 11, 2}}});
+  write_file(dir + "/g.qor", galerie);
+  const RunResult run = run_program(dir, {"--keys", "Alt+F3", "g.qor"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(read_file(dir + "/g.qor"), galerie);
+  fs::remove_all(dir);
+}
+
 TEST(EnregistrePortrait, PaireAffecteeTelleQuelle) {
   // A base of 0 is stored and shown as it stands.
   const std::string dir = make_temp_dir();
