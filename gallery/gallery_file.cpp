@@ -117,12 +117,18 @@ void LitBase(Lecteur& lecteur, int32_t& base, int32_t nombre, bool shift) {
   PageErreur(true, shift, lecteur.ligne, v, nombre - 1, base);
 }
 
-// A file that did not read as a gallery is copied to NAME.bak before it is first replaced.
-// Returns false when it should be kept but could not be.
+// A file that did not read as a gallery is copied to NAME.bak before it is first replaced,
+// or to NAME.bak.1, NAME.bak.2, ... when that name is taken: an older copy is one of the
+// user's files too. Returns false when it should be kept but could not be.
 bool GardeCopie(const std::string& chemin) {
   struct stat st {};
   if (stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return true;
-  return CopieFichier(chemin, chemin + ".bak");
+  for (int rang = 0; rang < 100; ++rang) {
+    const std::string copie = chemin + ".bak" + (rang == 0 ? "" : "." + std::to_string(rang));
+    struct stat prise {};
+    if (lstat(copie.c_str(), &prise) != 0) return CopieFichier(chemin, copie);
+  }
+  return false;
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ int32_t AncBase = 0;
 int32_t AncInv = 0;
 
 // 15 full blocks: drawn in colour 0 it blanks a label of 120 x 8 pixels.
-char TexteGomme[16];
+constexpr char TexteGomme[] = "\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB";
 
 void Efface(int y) {
   platform::setcolor(0);
@@ -92,13 +92,8 @@ int CouleurInvPremier(int32_t b, int32_t inv) {
   return b > inv ? 7 : 13;
 }
 
-void PartielleComposee(int32_t n, int32_t b) {
-  Efface(29);
-  platform::setcolor(2);
-  Texte(1, 29, "Base=%ld", static_cast<long>(b));
-  const int32_t inv = BaseInverse(n, b);
-  EffaceAnciennes(n, b, inv);
-  Efface(43);
+// The base tick with the inverse's label and tick, or "Pas d'inverse".
+void MarquesComposee(int32_t n, int32_t b, int32_t inv) {
   if (inv != 0) {
     platform::setcolor(15);
     TickBaseInv(n, b);
@@ -112,11 +107,26 @@ void PartielleComposee(int32_t n, int32_t b) {
     platform::setcolor(7);
     Texte(1, 43, "Pas d'inverse");
   }
+}
+
+// TotPer, how many non-zero residues lie on periods in base b, and its share of n - 1 as a bar.
+void TotPerComposee(int32_t n, int32_t b) {
   const int32_t TotPer = PartiePureMoinsUn(n, b);
-  Efface(57);
   platform::setcolor(13);
   Texte(1, 57, "TotPer=%ld", static_cast<long>(TotPer));
   BarrePeriode(static_cast<double>(TotPer) / (n - 1));
+}
+
+void PartielleComposee(int32_t n, int32_t b) {
+  Efface(29);
+  platform::setcolor(2);
+  Texte(1, 29, "Base=%ld", static_cast<long>(b));
+  const int32_t inv = BaseInverse(n, b);
+  EffaceAnciennes(n, b, inv);
+  Efface(43);
+  MarquesComposee(n, b, inv);
+  Efface(57);
+  TotPerComposee(n, b);
 }
 
 void ImageComposee(int32_t n, int32_t b) {
@@ -127,25 +137,8 @@ void ImageComposee(int32_t n, int32_t b) {
   Texte(1, 15, "n=%s", TexteFacteurs(n).c_str());
   platform::setcolor(2);
   Texte(1, 29, "Base=%ld", static_cast<long>(b));
-
-  const int32_t inv = BaseInverse(n, b);
-  if (inv != 0) {
-    platform::setcolor(15);
-    TickBaseInv(n, b);
-    platform::setcolor(CouleurInvComposee(b, inv));
-    Texte(1, 43, "BaseInv=%ld", static_cast<long>(inv));
-    platform::setcolor(b == inv ? 5 : 2);
-    TickBaseInv(n, inv);
-  } else {
-    platform::setcolor(14);
-    TickBaseInv(n, b);
-    platform::setcolor(7);
-    Texte(1, 43, "Pas d'inverse");
-  }
-  const int32_t TotPer = PartiePureMoinsUn(n, b);
-  platform::setcolor(13);
-  Texte(1, 57, "TotPer=%ld", static_cast<long>(TotPer));
-  BarrePeriode(static_cast<double>(TotPer) / (n - 1));
+  MarquesComposee(n, b, BaseInverse(n, b));
+  TotPerComposee(n, b);
 
   // The self-inverse residues.
   platform::setcolor(13);
@@ -259,8 +252,6 @@ void AffichePlan(int32_t& n, int32_t& b) {
   }
   AncBase = 0;
   AncInv = 0;
-  for (int i = 0; i < 15; ++i) TexteGomme[i] = static_cast<char>(219);
-  TexteGomme[15] = 0;
 
   bool complet = true;
   for (;;) {
@@ -335,23 +326,23 @@ void AffichePlan(int32_t& n, int32_t& b) {
         break;
       case -157:  // Alt+Right
         n = PremierSuivant(n, +1);
-        b = BasePerUniq(n, Reste(int64_t{b} + 1, n), +1);
+        b = BasePerUniq(n, b + 1, +1);
         complet = n != NombreAvant;
         break;
       case -155:  // Alt+Left
         n = PremierSuivant(n, -1);
-        b = BasePerUniq(n, Reste(int64_t{b} - 1 + n, n), -1);
+        b = BasePerUniq(n, b - 1, -1);
         complet = n != NombreAvant;
         break;
       case -141:  // Ctrl+Up
       case -73:   // PgUp
         n = PremiersSuivants(n, +1, touche == -141 ? 10 : 50);
-        b = BasePerUniqInv(n, Reste(int64_t{b} - 1 + n, n), -1);
+        b = BasePerUniqInv(n, b - 1, -1);
         break;
       case -145:  // Ctrl+Down
       case -81:   // PgDn
         n = PremiersSuivants(n, -1, touche == -145 ? 10 : 50);
-        b = BasePerUniqInv(n, Reste(int64_t{b} + 1, n), +1);
+        b = BasePerUniqInv(n, b + 1, +1);
         break;
       case 'H':
       case 'h':

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+struct SDL_Window;
+
 namespace platform::input {
 
 // keyboard.cpp
@@ -21,6 +23,9 @@ bool headless_wait(bool has_deadline, int64_t deadline_ms);
 bool window_open();
 bool window_wait(bool has_deadline, int64_t deadline_ms);
 void window_set_title(const std::string& title);
+
+// window_manager.cpp: false when nobody would answer a full-screen request.
+bool window_manager_runs(SDL_Window* window);
 
 // clock.cpp
 void reset_clock();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "platform/text.h"
 
@@ -79,29 +80,34 @@ char32_t lower_letter(char32_t c) {
   return c >= 'a' && c <= 'z' ? c : 0;
 }
 
-Named keypad_named(int scancode) {
-  switch (scancode) {
-    case SDL_SCANCODE_KP_7:
-      return Named::Home;
-    case SDL_SCANCODE_KP_8:
-      return Named::Up;
-    case SDL_SCANCODE_KP_9:
-      return Named::PgUp;
-    case SDL_SCANCODE_KP_4:
-      return Named::Left;
-    case SDL_SCANCODE_KP_6:
-      return Named::Right;
-    case SDL_SCANCODE_KP_1:
-      return Named::End;
-    case SDL_SCANCODE_KP_2:
-      return Named::Down;
-    case SDL_SCANCODE_KP_3:
-      return Named::PgDn;
-    case SDL_SCANCODE_KP_0:
-      return Named::Ins;
-    default:
-      return Named::Del;
-  }
+// The keypad without NumLock: its cursor block.
+constexpr std::pair<int, Named> kKeypad[] = {
+    {SDL_SCANCODE_KP_7, Named::Home},  {SDL_SCANCODE_KP_8, Named::Up},
+    {SDL_SCANCODE_KP_9, Named::PgUp},  {SDL_SCANCODE_KP_4, Named::Left},
+    {SDL_SCANCODE_KP_6, Named::Right}, {SDL_SCANCODE_KP_1, Named::End},
+    {SDL_SCANCODE_KP_2, Named::Down},  {SDL_SCANCODE_KP_3, Named::PgDn},
+    {SDL_SCANCODE_KP_0, Named::Ins},   {SDL_SCANCODE_KP_PERIOD, Named::Del},
+};
+
+constexpr std::pair<int32_t, Named> kKeycodes[] = {
+    {SDLK_RETURN, Named::Enter}, {SDLK_ESCAPE, Named::Esc},
+    {SDLK_TAB, Named::Tab},      {SDLK_BACKSPACE, Named::Backspace},
+    {SDLK_UP, Named::Up},        {SDLK_DOWN, Named::Down},
+    {SDLK_LEFT, Named::Left},    {SDLK_RIGHT, Named::Right},
+    {SDLK_PAGEUP, Named::PgUp},  {SDLK_PAGEDOWN, Named::PgDn},
+    {SDLK_HOME, Named::Home},    {SDLK_END, Named::End},
+    {SDLK_INSERT, Named::Ins},   {SDLK_DELETE, Named::Del},
+    {SDLK_PAUSE, Named::Pause},  {SDLK_PRINTSCREEN, Named::PrintScreen},
+};
+
+template <class Code, std::size_t N>
+bool find_named(const std::pair<Code, Named> (&table)[N], Code code, Named& named) {
+  for (const auto& [key, name] : table)
+    if (key == code) {
+      named = name;
+      return true;
+    }
+  return false;
 }
 
 bool keycode_named(int32_t sym, int scancode, Named& named) {
@@ -109,58 +115,7 @@ bool keycode_named(int32_t sym, int scancode, Named& named) {
     named = static_cast<Named>(static_cast<int>(Named::F1) + (sym - SDLK_F1));
     return true;
   }
-  switch (sym) {
-    case SDLK_RETURN:
-      named = Named::Enter;
-      return true;
-    case SDLK_ESCAPE:
-      named = Named::Esc;
-      return true;
-    case SDLK_TAB:
-      named = Named::Tab;
-      return true;
-    case SDLK_BACKSPACE:
-      named = Named::Backspace;
-      return true;
-    case SDLK_UP:
-      named = Named::Up;
-      return true;
-    case SDLK_DOWN:
-      named = Named::Down;
-      return true;
-    case SDLK_LEFT:
-      named = Named::Left;
-      return true;
-    case SDLK_RIGHT:
-      named = Named::Right;
-      return true;
-    case SDLK_PAGEUP:
-      named = Named::PgUp;
-      return true;
-    case SDLK_PAGEDOWN:
-      named = Named::PgDn;
-      return true;
-    case SDLK_HOME:
-      named = Named::Home;
-      return true;
-    case SDLK_END:
-      named = Named::End;
-      return true;
-    case SDLK_INSERT:
-      named = Named::Ins;
-      return true;
-    case SDLK_DELETE:
-      named = Named::Del;
-      return true;
-    case SDLK_PAUSE:
-      named = Named::Pause;
-      return true;
-    case SDLK_PRINTSCREEN:
-      named = Named::PrintScreen;
-      return true;
-    default:
-      break;
-  }
+  if (find_named(kKeycodes, sym, named)) return true;
   // Some layouts give Ctrl+Pause its own keysym; the key's position is still Pause.
   if (scancode == SDL_SCANCODE_PAUSE) {
     named = Named::Pause;
@@ -211,8 +166,9 @@ KeyDown map_keydown(int32_t sym, int scancode, uint16_t mod) {
   if (scancode == SDL_SCANCODE_KP_ENTER) return {map_named(Named::Enter, mods), true};
   if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_PERIOD) {
     if (!numlock) {
-      if (scancode == SDL_SCANCODE_KP_5) return {none(), true};
-      return {map_named(keypad_named(scancode), mods), true};
+      Named named{};
+      if (!find_named(kKeypad, scancode, named)) return {none(), true};  // the 5 in the middle
+      return {map_named(named, mods), true};
     }
     // The keypad's decimal key is '.' whatever the layout prints on it.
     if (scancode == SDL_SCANCODE_KP_PERIOD) return {map_char('.', mods), true};

@@ -31,6 +31,7 @@ SDL_Texture* g_texture = nullptr;
 uint64_t g_last_present = 0;
 bool g_dirty = false;
 bool g_fullscreen = false;
+SDL_Rect g_windowed{};  // the window's place before it covered a display without a manager
 std::string g_title = "Portrait";
 // The text of a key press that already gave a code (Alt+E, Ctrl+A...) is not typed again.
 bool g_swallow_text = false;
@@ -103,6 +104,26 @@ void present() {
   g_dirty = false;
 }
 
+void toggle_full_screen() {
+  g_fullscreen = !g_fullscreen;
+  if (input::window_manager_runs(g_window)) {
+    SDL_SetWindowFullscreen(g_window, g_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  } else if (g_fullscreen) {
+    // Nobody would answer a full-screen request: cover the display with the window itself.
+    SDL_GetWindowPosition(g_window, &g_windowed.x, &g_windowed.y);
+    SDL_GetWindowSize(g_window, &g_windowed.w, &g_windowed.h);
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(g_window), &display) == 0) {
+      SDL_SetWindowPosition(g_window, display.x, display.y);
+      SDL_SetWindowSize(g_window, display.w, display.h);
+    }
+  } else {
+    SDL_SetWindowSize(g_window, g_windowed.w, g_windowed.h);
+    SDL_SetWindowPosition(g_window, g_windowed.x, g_windowed.y);
+  }
+  g_dirty = true;
+}
+
 void act(const keymap::Result& result, bool repeat) {
   switch (result.action) {
     case keymap::Action::Press:
@@ -112,10 +133,7 @@ void act(const keymap::Result& result, bool repeat) {
       input::request_break();
       break;
     case keymap::Action::FullScreen:
-      if (repeat) break;
-      g_fullscreen = !g_fullscreen;
-      SDL_SetWindowFullscreen(g_window, g_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-      g_dirty = true;
+      if (!repeat) toggle_full_screen();
       break;
     case keymap::Action::SaveScreen:
       if (!repeat) input::save_screenshot();
@@ -256,6 +274,7 @@ int open() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return grNoDisplay;
   }
+  SDL_SetWindowMinimumSize(g_window, kScreenWidth, kScreenHeight);
   g_fullscreen = false;
   g_swallow_text = false;
   g_text_repeat = false;

@@ -10,16 +10,7 @@
 
 bool Interrompu = false;
 
-namespace {
-
-void Efface(int y) {
-  platform::setcolor(0);
-  platform::outtextxy(1, y, Gomme);
-}
-
-// The share of n - 1 that the periods will cover, as a bar over rows 1 to 3.
-void Jauge(int32_t n, int32_t TotPer) {
-  const double r = static_cast<double>(TotPer) / (n - 1);
+void BarreJauge(double r) {
   for (int y = 1; y <= 3; ++y) {
     platform::setcolor(2);
     platform::moveto(399, y);
@@ -28,6 +19,18 @@ void Jauge(int32_t n, int32_t TotPer) {
     PoseCrayon(399, y);
     LigneVers(640, y, r);
   }
+}
+
+namespace {
+
+void Efface(int y) {
+  platform::setcolor(0);
+  platform::outtextxy(1, y, Gomme);
+}
+
+// The share of n - 1 that the periods will cover: the bar, then the fraction.
+void Jauge(int32_t n, int32_t TotPer) {
+  BarreJauge(static_cast<double>(TotPer) / (n - 1));
   TexteDroite(15, "%d/%d", TotPer, n - 1);
   const int32_t h = Pgcd(n - 1, TotPer);
   if (h != 1) TexteDroite(29, "%d/%d", TotPer / h, (n - 1) / h);

@@ -25,6 +25,10 @@ int NiveauPalette(int32_t n);
 // Draws the period of k/n in base b unless its chords are already drawn; returns its length.
 int32_t DessinePeriode(int32_t n, int32_t b, int32_t k);
 
+// The gauge over rows 1 to 3 from x = 399: colour 2 across, then colour 5 over the share r.
+// It stays in colour 5.
+void BarreJauge(double r);
+
 // The census of the periods of n in base b (b not 0), with the figure and its counters.
 void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, int32_t e2);
 // The last census was cut short by a waiting key.

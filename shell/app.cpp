@@ -216,7 +216,6 @@ void SequenceFin() {
 
 int Explore(const Options& options) {
   SequenceDepart(options);
-  etat.boucle_atteinte = true;
   try {
     BoucleTouches();
   } catch (const platform::WindowClosed&) {

@@ -15,10 +15,12 @@ bool graphique_actif = false;
 
 constexpr int16_t kPaletteDepart[16] = {0, 54, 54, 9, 36, 38, 7, 0, 0, 4, 4, 4, 58, 7, 7, 62};
 
-void TexteFormate(int x, int y, const char* format, va_list arguments) {
+// Formats into a buffer of 128 bytes, then draws at x, or at the x that `place` gives for
+// the formatted text.
+void TexteFormate(int (*place)(const char*), int x, int y, const char* format, va_list arguments) {
   char tampon[128];
   std::vsnprintf(tampon, sizeof tampon, format, arguments);
-  platform::outtextxy(x, y, tampon);
+  platform::outtextxy(place != nullptr ? place(tampon) : x, y, tampon);
 }
 
 }  // namespace
@@ -86,26 +88,22 @@ int XDroite(const char* texte) {
 void Texte(int x, int y, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
-  TexteFormate(x, y, format, arguments);
+  TexteFormate(nullptr, x, y, format, arguments);
   va_end(arguments);
 }
 
 void TexteCentre(int y, const char* format, ...) {
-  char tampon[128];
   va_list arguments;
   va_start(arguments, format);
-  std::vsnprintf(tampon, sizeof tampon, format, arguments);
+  TexteFormate(XCentre, 0, y, format, arguments);
   va_end(arguments);
-  platform::outtextxy(XCentre(tampon), y, tampon);
 }
 
 void TexteDroite(int y, const char* format, ...) {
-  char tampon[128];
   va_list arguments;
   va_start(arguments, format);
-  std::vsnprintf(tampon, sizeof tampon, format, arguments);
+  TexteFormate(XDroite, 0, y, format, arguments);
   va_end(arguments);
-  platform::outtextxy(XDroite(tampon), y, tampon);
 }
 
 // The console bell character, sounded without drawing anything.

@@ -12,7 +12,8 @@
 
 #include "gallery/gallery.h"
 #include "shell/state.h"
-#include "tests/shell/session.h"
+#include "tests/support/headless.h"
+#include "tests/support/journal.h"
 #include "tests/support/run.h"
 
 namespace fs = std::filesystem;
@@ -31,20 +32,6 @@ std::string Touches(int entrees) {
   return script;
 }
 
-// Code points of a UTF-8 text: the bytes it has on the screen.
-int Longueur(const std::string& texte) {
-  int n = 0;
-  for (unsigned char c : texte) n += (c & 0xC0) != 0x80;
-  return n;
-}
-std::string Texte(int x, int y, int couleur, const std::string& texte) {
-  return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(couleur) +
-         " " + texte;
-}
-std::string Centre(int y, int couleur, const std::string& texte) {
-  return Texte(321 - 8 * (Longueur(texte) / 2), y, couleur, texte);
-}
-
 const std::string kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
 const std::string kInvite = "Appuyez sur une touche pour continuer";
 
@@ -52,31 +39,31 @@ std::vector<std::string> PageErreur(bool base, bool shift, int ligne, long lu, l
                                     long remplacement, const std::string& nom) {
   const std::string k = std::to_string((ligne - 1) / 5 + 1);
   return {
-      Centre(71, 2, "E R R E U R  ! ! !"),
-      Centre(99, 13, "Ligne " + std::to_string(ligne)),
-      Centre(127, 13,
-             std::string(base ? "La base " : "Le nombre ") + std::to_string(lu) +
-                 " n'est pas dans la fourchette [2," + std::to_string(maximum) + "]"),
-      Centre(155, 2, "Revoyez votre fichier " + nom),
-      Centre(
+      ligne_centree(71, 2, "E R R E U R  ! ! !"),
+      ligne_centree(99, 13, "Ligne " + std::to_string(ligne)),
+      ligne_centree(127, 13,
+                    std::string(base ? "La base " : "Le nombre ") + std::to_string(lu) +
+                        " n'est pas dans la fourchette [2," + std::to_string(maximum) + "]"),
+      ligne_centree(155, 2, "Revoyez votre fichier " + nom),
+      ligne_centree(
           183, 15,
           std::string("C'est la touche ") + (shift ? "<Shift>F" : "F") + k + " qui est concernée"),
-      Centre(211, 2,
-             std::string(base ? "Une base aléatoire sera choisie : "
-                              : "Un nombre aléatoire sera choisi : ") +
-                 std::to_string(remplacement)),
-      Texte(1, 253, 13, kSortie),
-      Texte(1, 463, 13, kInvite),
+      ligne_centree(211, 2,
+                    std::string(base ? "Une base aléatoire sera choisie : "
+                                     : "Un nombre aléatoire sera choisi : ") +
+                        std::to_string(remplacement)),
+      ligne_texte(1, 253, 13, kSortie),
+      ligne_texte(1, 463, 13, kInvite),
   };
 }
 
 std::vector<std::string> PageAbsente(const std::string& nom) {
   return {
-      Centre(71, 2, "======= A T T E N T I O N ======="),
-      Centre(155, 2, "======= F I C H I E R   P O R T R A I T ======="),
-      Centre(99, 13, "Le fichier " + nom + " n'existe pas, il sera créé"),
-      Texte(1, 253, 13, kSortie),
-      Texte(1, 463, 13, kInvite),
+      ligne_centree(71, 2, "======= A T T E N T I O N ======="),
+      ligne_centree(155, 2, "======= F I C H I E R   P O R T R A I T ======="),
+      ligne_centree(99, 13, "Le fichier " + nom + " n'existe pas, il sera créé"),
+      ligne_texte(1, 253, 13, kSortie),
+      ligne_texte(1, 463, 13, kInvite),
   };
 }
 
@@ -249,10 +236,11 @@ TEST(LitGalerie, EtiquetteDe79Caracteres) {
   EXPECT_EQ(Champ(1, 2), 3);
   const auto journal = session.Journal("text");
   ASSERT_GE(journal.size(), 8u);
-  EXPECT_EQ(journal[1], Centre(99, 13, "Ligne 2"));
-  EXPECT_EQ(journal[2], Centre(127, 13, "Le nombre 0 n'est pas dans la fourchette [2,5500]"));
-  EXPECT_EQ(journal[9], Centre(99, 13, "Ligne 5"));
-  EXPECT_EQ(journal[10], Centre(127, 13, "La base 21 n'est pas dans la fourchette [2,2]"));
+  EXPECT_EQ(journal[1], ligne_centree(99, 13, "Ligne 2"));
+  EXPECT_EQ(journal[2],
+            ligne_centree(127, 13, "Le nombre 0 n'est pas dans la fourchette [2,5500]"));
+  EXPECT_EQ(journal[9], ligne_centree(99, 13, "Ligne 5"));
+  EXPECT_EQ(journal[10], ligne_centree(127, 13, "La base 21 n'est pas dans la fourchette [2,2]"));
 }
 
 TEST(LitGalerie, DerniereLigneSansFinDeLigne) {
@@ -267,8 +255,8 @@ TEST(LitGalerie, DerniereLigneSansFinDeLigne) {
   LitGalerie();
   const auto journal = session.Journal("text");
   ASSERT_EQ(journal.size(), 8u);
-  EXPECT_EQ(journal[1], Centre(99, 13, "Ligne 60"));
-  EXPECT_EQ(journal[2], Centre(127, 13, "La base 0 n'est pas dans la fourchette [2,31]"));
+  EXPECT_EQ(journal[1], ligne_centree(99, 13, "Ligne 60"));
+  EXPECT_EQ(journal[2], ligne_centree(127, 13, "La base 0 n'est pas dans la fourchette [2,31]"));
 }
 
 TEST(LitGalerie, LfCommeCrLf) {
@@ -365,6 +353,22 @@ TEST(EcritGalerie, CopieDUnFichierQuiNEtaitPasUneGalerie) {
     }
     EXPECT_EQ(read_file(session.chemin("g.qor")).substr(0, 15), "touche F1\r\n99\r\n");
   }
+}
+
+TEST(EcritGalerie, LaCopieNEcraseAucunFichier) {
+  // g.qor.bak and g.qor.bak.1 (a dangling link) are taken: the copy goes to g.qor.bak.2.
+  Session session(Touches(48));
+  write_file(session.chemin("g.qor"), "Mes notes\r\n");
+  write_file(session.chemin("g.qor.bak"), "copie plus ancienne");
+  fs::create_symlink("nulle-part", session.chemin("g.qor.bak.1"));
+  etat.gl_NomFichier = "g.qor";
+  LitGalerie();
+  EcritGalerie();
+  EXPECT_EQ(read_file(session.chemin("g.qor.bak")), "copie plus ancienne");
+  EXPECT_TRUE(fs::is_symlink(session.chemin("g.qor.bak.1")));
+  EXPECT_FALSE(fs::exists(session.chemin("nulle-part")));
+  EXPECT_EQ(read_file(session.chemin("g.qor.bak.2")), "Mes notes\r\n");
+  EXPECT_EQ(read_file(session.chemin("g.qor")).substr(0, 11), "touche F1\r\n");
 }
 
 TEST(TiragesAleatoires, Nombre) {

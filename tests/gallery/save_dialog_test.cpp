@@ -5,44 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell/keyloop_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
 #include "tests/support/run.h"
 
 namespace fs = std::filesystem;
-using keyloop_test::Entree;
-using keyloop_test::Galerie;
-using keyloop_test::InitTxt;
-using keyloop_test::Lignes;
-using keyloop_test::Paire;
-using keyloop_test::Portraits;
 
 namespace {
-
-int Longueur(const std::string& texte) {
-  int n = 0;
-  for (unsigned char c : texte) n += (c & 0xC0) != 0x80;
-  return n;
-}
-std::string Centre(int y, int couleur, const std::string& texte) {
-  return "text " + std::to_string(321 - 8 * (Longueur(texte) / 2)) + " " + std::to_string(y) + " " +
-         std::to_string(couleur) + " " + texte;
-}
 
 std::vector<std::string> Page(bool alt, int k, Paire p) {
   const std::string kk = std::to_string(k);
   return {
-      Centre(71, 2, "A T T E N T I O N"),
-      Centre(99, 15, "E N R E G I S T R E M E N T"),
-      Centre(183, 15,
-             "Vous vous apprêtez à enregistrer " + std::to_string(p.first) + " en base " +
-                 std::to_string(p.second)),
-      Centre(127, 13, std::string("Vous venez d'appuyer sur ") + (alt ? "<Alt>F" : "<Ctrl>F") + kk),
-      Centre(211, 15,
-             std::string("En l'associant avec la touche ") + (alt ? "<Shift>F" : "F") + kk),
-      Centre(323, 2, std::string("Bientôt sur ") + (alt ? "<Shift>F" : "F") + kk),
-      Centre(239, 2, "Dans votre galerie de portrait"),
-      Centre(281, 15, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)"),
-      Centre(295, 13, "(Toute autre touche sera considérée comme une annulation)"),
+      ligne_centree(71, 2, "A T T E N T I O N"),
+      ligne_centree(99, 15, "E N R E G I S T R E M E N T"),
+      ligne_centree(183, 15,
+                    "Vous vous apprêtez à enregistrer " + std::to_string(p.first) + " en base " +
+                        std::to_string(p.second)),
+      ligne_centree(127, 13,
+                    std::string("Vous venez d'appuyer sur ") + (alt ? "<Alt>F" : "<Ctrl>F") + kk),
+      ligne_centree(211, 15,
+                    std::string("En l'associant avec la touche ") + (alt ? "<Shift>F" : "F") + kk),
+      ligne_centree(323, 2, std::string("Bientôt sur ") + (alt ? "<Shift>F" : "F") + kk),
+      ligne_centree(239, 2, "Dans votre galerie de portrait"),
+      ligne_centree(281, 15, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)"),
+      ligne_centree(295, 13, "(Toute autre touche sera considérée comme une annulation)"),
       "text 1 463 13 Appuyez sur une touche (o) pour continuer",
   };
 }
@@ -124,6 +110,44 @@ TEST(EnregistrePortrait, PaireAffecteeTelleQuelle) {
   ASSERT_EQ(l.size(), 65u);
   EXPECT_EQ(l[53], "7");
   EXPECT_EQ(l[54], "0");
+  fs::remove_all(dir);
+}
+
+TEST(EnregistrePortrait, LesVingtQuatreTouchesPuisUnRedemarrage) {
+  // Right before each dialog moves the base: Ctrl+Fk stores (31, 2 + k) in the plain pair of
+  // entry k, Alt+Fk stores (31, 14 + k) in its shifted pair.
+  const std::string dir = make_temp_dir();
+  write_file(dir + "/INIT.TXT", InitTxt({31, 2}));
+  write_file(dir + "/g.qor", Galerie());
+  std::string touches;
+  std::vector<std::string> pages;
+  for (const char* modificateur : {"Ctrl", "Alt"}) {
+    for (int k = 1; k <= 12; ++k) {
+      touches += std::string("Right ") + modificateur + "+F" + std::to_string(k) + " o ";
+      pages.push_back(ligne_centree(
+          127, 13,
+          std::string("Vous venez d'appuyer sur <") + modificateur + ">F" + std::to_string(k)));
+    }
+  }
+  const RunResult run = run_program(dir, {"--keys", touches + "Esc", "g.qor"});
+  EXPECT_EQ(run.status, 0);
+  std::vector<std::string> vues;
+  for (const auto& l : log_lines(run, "text "))
+    if (l.find("Vous venez d'appuyer sur ") != std::string::npos) vues.push_back(l);
+  EXPECT_EQ(vues, pages);
+  const auto l = Lignes(read_file(dir + "/g.qor"));
+  ASSERT_EQ(l.size(), 65u);
+  for (int k = 1; k <= 12; ++k) {
+    const auto i = static_cast<std::size_t>(5 * k - 4);
+    EXPECT_EQ((std::vector<std::string>(l.begin() + i, l.begin() + i + 4)),
+              (std::vector<std::string>{"31", std::to_string(2 + k), "31", std::to_string(14 + k)}))
+        << k;
+  }
+
+  // The next start recalls them.
+  const RunResult suite = run_program(dir, {"--keys", "F5 Shift+F11 Esc", "g.qor"});
+  EXPECT_EQ(suite.status, 0);
+  EXPECT_EQ(Portraits(suite), (std::vector<Paire>{{31, 26}, {31, 7}, {31, 25}}));
   fs::remove_all(dir);
 }
 

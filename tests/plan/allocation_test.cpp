@@ -42,14 +42,7 @@ TEST(PlanAllocation, FailureClearsTheScreenSaysSoAndEnds) {
 #ifdef PLAN_SANS_REMPLACEMENT
   GTEST_SKIP() << "the allocator belongs to the sanitizer";
 #else
-  const std::string dir = make_temp_dir();
-  platform::Config config;
-  config.headless = true;
-  config.keys_script = "Enter";
-  config.log_file = dir + "/plan.log";
-  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = fonts;
-  platform::configure(config);
-  platform::initgraph();
+  const std::string dir = OuvreEcran("Enter");
   platform::putpixel(10, 300, 7);
   int32_t n = 7, b = 3;
   int statut = -1;
@@ -62,16 +55,13 @@ TEST(PlanAllocation, FailureClearsTheScreenSaysSoAndEnds) {
   g_refuser = false;
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(Pixel(10, 300), 0);
-  platform::closegraph();
   Visite v;
-  std::istringstream lines(read_file(config.log_file));
-  for (std::string line; std::getline(lines, line);) v.log.push_back(line);
+  v.log = FermeEcran(dir);
   // The log shows the final line feed by its graphic.
   EXPECT_EQ(v.compte("console Erreur d'allocation mémoire pour li_PerUniq◙"), 1);
   EXPECT_EQ(v.textes().size(), 0u);
   EXPECT_EQ(n, 7);
   EXPECT_EQ(b, 3);
-  std::filesystem::remove_all(dir);
 #endif
 }
 

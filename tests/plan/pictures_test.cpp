@@ -87,6 +87,28 @@ TEST(PlanComposite, PartialRedrawMovesTheTicks) {
   ExpectTick(10, 4, 237, 14);
 }
 
+// Both old ticks are blanked before the new ones are drawn: Alt+Right moves the base of 7
+// from 3 onto its inverse 5, and the blanking of the old inverse tick must not wipe out the
+// new base tick.
+TEST(PlanPartielle, NewBaseOnTheOldInverseKeepsItsTick) {
+  const Visite v = Visiter(7, 3, "Alt+Right Enter");
+  EXPECT_EQ(v.b, 5);
+  ExpectTick(7, 5, 237, 15);
+  ExpectTick(7, 3, 237, 2);
+}
+
+// The places of the last ticks survive a full redraw and are blanked on the new circle:
+// after (7, 3), the inverse place 5 is blanked on the circle of 8, cutting into the tick of
+// the self-inverse residue 5, whose outer end stays.
+TEST(PlanPartielle, OldPlacesBlankedOnTheNewCircle) {
+  const Visite v = Visiter(7, 3, "Up Enter");
+  ASSERT_EQ(v.n, 8);
+  ExpectTick(8, 5, 237, 0);
+  const Point bout = PointResidu(5, 8, 239);
+  EXPECT_EQ(Pixel(bout.x, bout.y), 13);
+  ExpectTick(8, 7, 237, 13);
+}
+
 struct Attendu {
   int x, y, couleur;
   std::string texte;

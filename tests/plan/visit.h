@@ -64,9 +64,8 @@ inline bool contient(const std::vector<TexteTrace>& textes, int x, int y, int co
   return false;
 }
 
-// Opens a headless screen, runs the plan on (n, b) with the keys, and closes the screen
-// (its last picture stays readable through screen_pixels()).
-inline Visite Visiter(int32_t n, int32_t b, const std::string& touches) {
+// A headless screen driven by the key script, logging into a new directory (returned).
+inline std::string OuvreEcran(const std::string& touches) {
   const std::string dir = make_temp_dir();
   platform::Config config;
   config.headless = true;
@@ -75,14 +74,28 @@ inline Visite Visiter(int32_t n, int32_t b, const std::string& touches) {
   if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = fonts;
   platform::configure(config);
   platform::initgraph();
+  return dir;
+}
+
+// Closes the screen (its last picture stays readable through screen_pixels()) and reads the
+// log back.
+inline std::vector<std::string> FermeEcran(const std::string& dir) {
+  platform::closegraph();
+  std::vector<std::string> log;
+  std::istringstream lines(read_file(dir + "/plan.log"));
+  for (std::string line; std::getline(lines, line);) log.push_back(line);
+  std::filesystem::remove_all(dir);
+  return log;
+}
+
+// Runs the plan on (n, b) with the keys.
+inline Visite Visiter(int32_t n, int32_t b, const std::string& touches) {
+  const std::string dir = OuvreEcran(touches);
   Visite v;
   v.n = n;
   v.b = b;
   AffichePlan(v.n, v.b);
-  platform::closegraph();
-  std::istringstream lines(read_file(config.log_file));
-  for (std::string line; std::getline(lines, line);) v.log.push_back(line);
-  std::filesystem::remove_all(dir);
+  v.log = FermeEcran(dir);
   return v;
 }
 

@@ -141,10 +141,6 @@ TEST_F(Census, WaitingKeyEndsTheCensusAfterTheCurrentDividend) {
   EXPECT_FALSE(platform::key_waiting());
 }
 
-}  // namespace
-
-namespace {
-
 // A census that ends by itself at its first dividend still finishes that pass: the waiting
 // key marks it interrupted, so "Fin" is not drawn.
 TEST_F(Census, KeyTestRunsEvenOnTheLastPass) {

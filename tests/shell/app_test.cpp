@@ -10,35 +10,24 @@
 
 #include "platform/graphics.h"
 #include "platform/png.h"
-#include "tests/shell/keyloop_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
 #include "tests/support/run.h"
 
 namespace fs = std::filesystem;
-using keyloop_test::InitTxt;
-using keyloop_test::Lignes;
-using keyloop_test::Paire;
-using keyloop_test::Portraits;
 
 namespace {
 
-int Longueur(const std::string& texte) {
-  int n = 0;
-  for (unsigned char c : texte) n += (c & 0xC0) != 0x80;
-  return n;
-}
 constexpr int kCentre = -1;
 struct Ligne {
   int x, y, couleur;
   std::string texte;
 };
-std::string Journal(const Ligne& l) {
-  const int x = l.x == kCentre ? 321 - 8 * (Longueur(l.texte) / 2) : l.x;
-  return "text " + std::to_string(x) + " " + std::to_string(l.y) + " " + std::to_string(l.couleur) +
-         " " + l.texte;
-}
 std::vector<std::string> Page(const std::vector<Ligne>& lignes) {
   std::vector<std::string> journal;
-  for (const auto& l : lignes) journal.push_back(Journal(l));
+  for (const auto& l : lignes)
+    journal.push_back(l.x == kCentre ? ligne_centree(l.y, l.couleur, l.texte)
+                                     : ligne_texte(l.x, l.y, l.couleur, l.texte));
   return journal;
 }
 
@@ -224,7 +213,7 @@ TEST(Demarrage, GardeDeLaPaireDeDepart) {
     SCOPED_TRACE(std::to_string(c.lue.first) + " " + std::to_string(c.lue.second));
     const std::string dir = make_temp_dir();
     write_file(dir + "/INIT.TXT", InitTxt(c.lue));
-    write_file(dir + "/g.qor", keyloop_test::Galerie());
+    write_file(dir + "/g.qor", Galerie());
     const RunResult run = run_program(dir, {"--keys", "Esc", "g.qor"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(Portraits(run), std::vector<Paire>{c.portrait});
@@ -264,6 +253,22 @@ TEST(Demarrage, NomDuFichierGalerie) {
   }
 }
 
+TEST(Aide, LaToucheQuiLaFermeNeRevientPas) {
+  // F1 would recall entry 1 and Esc would end the program: neither reaches the key loop.
+  for (const char* touche : {"F1", "Esc"}) {
+    SCOPED_TRACE(touche);
+    const std::string dir = make_temp_dir();
+    write_file(dir + "/INIT.TXT", InitTxt({13, 5}));
+    write_file(dir + "/g.qor", Galerie());
+    const RunResult run =
+        run_program(dir, {"--keys", std::string("h ") + touche + " Right", "g.qor"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(std::count(run.log.begin(), run.log.end(), Page(kAide).front()), 1);
+    EXPECT_EQ(Portraits(run), (std::vector<Paire>{{13, 5}, {13, 5}, {13, 6}}));
+    fs::remove_all(dir);
+  }
+}
+
 TEST(Fin, StatutsEtFichiers) {
   // Before the key loop, the end of the script or a break writes nothing and gives 130;
   // from the loop on, the end of the script ends as Esc does.
@@ -274,16 +279,21 @@ TEST(Fin, StatutsEtFichiers) {
     bool fichiers;
     Paire paire;
   } table[] = {
-      {false, "Enter", 130, false, {}},        {false, "Enter Enter", 130, false, {}},
-      {false, "Enter Ctrl+C", 130, false, {}}, {false, "Enter Enter Enter", 0, true, {1013, 170}},
-      {true, "Right Ctrl+C", 130, false, {}},  {true, "Right Break", 130, false, {}},
-      {true, "Right", 0, true, {1013, 171}},   {true, "Right h", 0, true, {1013, 171}},
+      {false, "Enter", 130, false, {}},
+      {false, "Enter Enter", 130, false, {}},
+      {false, "Enter Ctrl+C", 130, false, {}},
+      {false, "Enter Enter Ctrl+C", 130, false, {}},
+      {false, "Enter Enter Enter", 0, true, {1013, 170}},
+      {true, "Right Ctrl+C", 130, false, {}},
+      {true, "Right Break", 130, false, {}},
+      {true, "Right", 0, true, {1013, 171}},
+      {true, "Right h", 0, true, {1013, 171}},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.touches);
     const std::string dir = make_temp_dir();
     const std::string init = InitTxt({1013, 170});
-    const std::string galerie = keyloop_test::Galerie();
+    const std::string galerie = Galerie();
     if (c.init) {
       write_file(dir + "/INIT.TXT", init);
       write_file(dir + "/PORTRAIT.QOR", galerie);

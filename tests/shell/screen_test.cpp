@@ -9,7 +9,7 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "tests/shell/session.h"
+#include "tests/support/headless.h"
 
 namespace {
 

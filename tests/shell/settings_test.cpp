@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/keyboard.h"
 #include "shell/state.h"
-#include "tests/shell/session.h"
+#include "tests/support/headless.h"
 #include "tests/support/run.h"
 
 namespace {

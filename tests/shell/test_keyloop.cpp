@@ -283,6 +283,36 @@ TEST(BoucleTouches, UnknownKeysDrawNothing) {
   EXPECT_EQ(PaireFinale(inconnues), (Paire{61, 8}));
 }
 
+// A key pressed while a census runs cuts it after the current dividend and is the next
+// command: the cut portrait still counts its periods, shows no shortfall and no "Fin".
+TEST(BoucleTouches, KeyDuringACensusIsTheNextCommand) {
+  const Partie p = Lance({5499, 3}, "Up now:Left");
+  EXPECT_EQ(Portraits(p.run), (std::vector<Paire>{{5499, 3}, {5500, 3}, {5500, 2}}));
+  // The log lines of each portrait, from its base line on.
+  std::vector<std::vector<std::string>> portraits;
+  for (const auto& ligne : p.run.log) {
+    if (ligne.rfind("text 1 29 ", 0) == 0) portraits.emplace_back();
+    if (!portraits.empty()) portraits.back().push_back(ligne);
+  }
+  ASSERT_EQ(portraits.size(), 3u);
+  auto lignes = [](const std::vector<std::string>& portrait, const std::string& debut) {
+    std::vector<std::string> v;
+    for (const auto& l : portrait)
+      if (l.rfind(debut, 0) == 0) v.push_back(l);
+    return v;
+  };
+  const auto& coupe = portraits[1];
+  EXPECT_EQ(lignes(coupe, "text 1 113 13 Divid:"),
+            std::vector<std::string>{"text 1 113 13 Divid:1"});
+  EXPECT_EQ(lignes(coupe, "text 1 71 13 NbPer:"),
+            std::vector<std::string>{"text 1 71 13 NbPer:0"});
+  EXPECT_TRUE(lignes(coupe, "text 1 337 ").empty());
+  EXPECT_TRUE(lignes(coupe, "text 1 239 ").empty());
+  EXPECT_TRUE(lignes(coupe, "bell").empty());
+  EXPECT_EQ(lignes(portraits[2], "text 1 239 14 Fin").size(), 1u);
+  EXPECT_EQ(PaireFinale(p), (Paire{5500, 2}));
+}
+
 // The pages the loop opens come back to a portrait of the pair they leave.
 TEST(BoucleTouches, PagesReturnToThePortrait) {
   const struct {

@@ -42,6 +42,37 @@ TEST(ToucheAleatoire, XDrawsANumberInTheRangeAndABaseBelowIt) {
   EXPECT_EQ(PaireFinale(p), tires.back());
 }
 
+// The generator of the C standard's example, from the seed 1 of every run.
+struct Lcg {
+  uint32_t etat = 1;
+  int Suivant() {
+    etat = etat * 1103515245u + 12345u;
+    return static_cast<int>((etat / 65536u) % 32768u);
+  }
+};
+
+// x reseeds from the generator's next output plus the clock's hundredths times ten, then
+// draws the number and its base: the pair follows from the time of the key alone.
+TEST(ToucheAleatoire, ReseedTakesTheHundredthsOfTheClock) {
+  const struct {
+    const char* attente;
+    int centiemes;
+  } cas[] = {{"", 0}, {"wait:0.01 ", 1}, {"wait:0.37 ", 37}, {"wait:1.99 ", 99}};
+  std::set<Paire> vues;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.attente);
+    Lcg g;
+    g.etat = static_cast<uint16_t>(g.Suivant() + 10 * c.centiemes);
+    const auto n = static_cast<int32_t>(150 + static_cast<int>(g.Suivant() / 32768.0 * 2350));
+    const auto t = static_cast<int32_t>(g.Suivant() / 32768.0 * n);
+    const Paire attendue = {n, t % (n - 2) + 2};
+    const Partie p = Lance({13, 5}, std::string(c.attente) + "x");
+    EXPECT_EQ(Tires(p), std::vector<Paire>{attendue});
+    vues.insert(attendue);
+  }
+  EXPECT_EQ(vues.size(), 4u);
+}
+
 TEST(ToucheAleatoire, RangeOfLengthZeroAndTheSmallestNumbers) {
   const struct {
     Reglages reglages;
@@ -182,6 +213,20 @@ TEST(ModeAleatoire, SlideShowAdvancesWithTheClock) {
     const Paire dernier = tires[4];
     EXPECT_EQ(tires[5], (Paire{dernier.first, (dernier.second + 1) % dernier.first}));
     EXPECT_EQ(PaireFinale(p), tires[5]);
+  }
+}
+
+// The pause ends when the whole-second clock has moved on by 5: a show started 0.7 s into a
+// second draws its second picture 4.3 s later, its third at the tenth second.
+TEST(ModeAleatoire, PauseCountsWholeSeconds) {
+  const struct {
+    const char* attente;
+    size_t images;
+  } cas[] = {{"wait:4.2", 1}, {"wait:4.4", 2}, {"wait:9.2", 2}, {"wait:9.4", 3}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.attente);
+    const Partie p = Lance({1013, 170}, std::string("wait:0.7 E ") + c.attente + " x");
+    EXPECT_EQ(Tires(p).size(), c.images);
   }
 }
 

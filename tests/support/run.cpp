@@ -10,9 +10,24 @@
 
 #include "shell/app.h"
 
+namespace {
+
+// The folders of make_temp_dir, removed at the end of the test program.
+struct Dossiers {
+  std::vector<std::string> chemins;
+  ~Dossiers() {
+    std::error_code ignore;
+    for (const auto& chemin : chemins) std::filesystem::remove_all(chemin, ignore);
+  }
+};
+Dossiers g_dossiers;
+
+}  // namespace
+
 std::string make_temp_dir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "portrait-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  g_dossiers.chemins.push_back(pattern);
   return pattern;
 }
 
@@ -26,6 +41,13 @@ std::string read_file(const std::string& path) {
 void write_file(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+std::vector<std::string> read_lines(const std::string& path) {
+  std::istringstream in(read_file(path));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
 }
 
 RunResult run_program(const std::string& dir, const std::vector<std::string>& args) {
@@ -46,8 +68,7 @@ RunResult run_program(const std::string& dir, const std::vector<std::string>& ar
   result.status = app_main(static_cast<int>(words.size()), argv.data());
   std::filesystem::current_path(previous);
 
-  std::istringstream lines(read_file(log));
-  for (std::string line; std::getline(lines, line);) result.log.push_back(line);
+  result.log = read_lines(log);
   std::filesystem::remove(log);
   return result;
 }

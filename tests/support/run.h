@@ -8,7 +8,8 @@ struct RunResult {
   std::vector<std::string> log;  // the lines of --log
 };
 
-// A new empty directory under the system's temporary folder.
+// A new empty directory under the system's temporary folder, removed when the test program
+// ends (a test may remove it sooner).
 std::string make_temp_dir();
 
 // Runs the program with --headless, --log and the given arguments in dir.
@@ -16,5 +17,7 @@ RunResult run_program(const std::string& dir, const std::vector<std::string>& ar
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
+// Every line of a file, without its '\n'.
+std::vector<std::string> read_lines(const std::string& path);
 // Lines of the log that begin with prefix.
 std::vector<std::string> log_lines(const RunResult& run, const std::string& prefix);

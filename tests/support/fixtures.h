@@ -1,0 +1,33 @@
+// Whole runs of the program: the settings file and the gallery a test gives it, and what the
+// run leaves (the lines of a file, the pair of every portrait it drew).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/run.h"
+
+using Paire = std::pair<int32_t, int32_t>;
+
+struct Reglages {
+  int32_t debut = 150;
+  int32_t longueur = 2350;
+};
+
+// An INIT.TXT with the pair, the random range and the default thresholds, CR LF ended.
+std::string InitTxt(Paire p, Reglages r = {});
+
+struct Entree {
+  int32_t n, b, ns, bs;
+};
+
+// A gallery file of twelve entries, CR LF ended; the entries not given hold (7, 3) and
+// (11, 2).
+std::string Galerie(const std::vector<std::pair<int, Entree>>& entrees = {});
+
+// The lines of a text, without their CR LF or LF.
+std::vector<std::string> Lignes(const std::string& contenu);
+
+// The pair of every portrait, in drawing order, from its base line at (1, 29).
+std::vector<Paire> Portraits(const RunResult& run);
