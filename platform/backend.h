@@ -10,8 +10,6 @@ int open();
 void close();
 // Shows the screen if the last refresh is older than about 1/60 s (window only).
 void refresh_soon();
-// Shows the screen now (window only).
-void refresh_now();
 // A short beep that never blocks.
 void beep();
 

@@ -43,9 +43,9 @@ void putpixel(int x, int y, int colour);
 int getpixel(int x, int y);
 
 // Direct access for presentation, images and tests.
-const uint8_t* screen_pixels();     // kScreenWidth * kScreenHeight indices, row by row
-const uint8_t* palette_values();    // 16 six-bit values in force
-uint32_t palette_rgb(int colour);   // 0xRRGGBB of a colour index, 0xAA*high + 0x55*low
+const uint8_t* screen_pixels();    // kScreenWidth * kScreenHeight indices, row by row
+const uint8_t* palette_values();   // 16 six-bit values in force
+uint32_t palette_rgb(int colour);  // 0xRRGGBB of a colour index, 0xAA*high + 0x55*low
 uint32_t six_bit_to_rgb(int value);
 
 // The 8x8 and 8x16 glyphs of code page 437 (256 x 8 and 256 x 16 bytes, top row first,

@@ -20,7 +20,6 @@ void reset_headless(const std::string& script, const std::string& shot_dir);
 bool headless_wait(bool has_deadline, int64_t deadline_ms);
 
 // sdl_window.cpp
-bool window_open();
 bool window_wait(bool has_deadline, int64_t deadline_ms);
 void window_set_title(const std::string& title);
 

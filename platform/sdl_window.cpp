@@ -210,10 +210,6 @@ void open_audio() {
 
 namespace input {
 
-bool window_open() {
-  return g_window != nullptr;
-}
-
 void window_set_title(const std::string& title) {
   g_title = title;
   if (g_window != nullptr) SDL_SetWindowTitle(g_window, g_title.c_str());
@@ -299,12 +295,6 @@ void close() {
 void refresh_soon() {
   if (g_window == nullptr) return;
   if (SDL_GetTicks64() - g_last_present < kRefreshMs) return;
-  pump();
-  present();
-}
-
-void refresh_now() {
-  if (g_window == nullptr) return;
   pump();
   present();
 }

@@ -70,10 +70,10 @@ void ModeAleatoire() {
   // The key that ends the show is consumed: it is the last key, not a command.
   const int16_t touche = LitTouche();
   etat.derniere_touche = touche;
-  if (touche == 27) {
+  if (touche == 27) {  // Esc: back to the pair of before the show, and the loop ends
     etat.gl_Nombre = nombre_sauve;
     etat.gl_Base = base_sauvee;
-  } else if (touche == 13 || touche == -82) {
+  } else if (touche == 13 || touche == -82) {  // Enter or Ins: keep the pair under F12
     platform::clearviewport();
     etat.gl_Galerie[12].Nombre = etat.gl_Nombre;
     etat.gl_Galerie[12].Base = etat.gl_Base;

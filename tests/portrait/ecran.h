@@ -2,35 +2,19 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/platform.h"
 #include "shell/state.h"
-#include "tests/support/run.h"
+#include "tests/support/headless.h"
+#include "tests/support/journal.h"
 
-struct TexteEcrit {
-  int x = 0, y = 0, couleur = 0;
-  std::string texte;
-  bool operator==(const TexteEcrit&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const TexteEcrit& t) {
-  return os << "(" << t.x << ", " << t.y << ", " << t.couleur << ", \"" << t.texte << "\")";
-}
+using TexteEcrit = TexteJournal;
 
 class Ecran : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = make_temp_dir();
-    platform::Config config;
-    config.headless = true;
-    config.log_file = dir_ + "/log";
-    if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = fonts;
-    platform::configure(config);
     platform::initgraph();
     ASSERT_EQ(platform::graphresult(), platform::grOk);
     etat = Etat{};
@@ -39,37 +23,18 @@ class Ecran : public ::testing::Test {
     etat.gl_Deja.assign(TAILLE_TABLEAUX, 0);
   }
 
-  void TearDown() override { platform::closegraph(); }
-
   // Every line of the log so far.
-  std::vector<std::string> Journal() const {
-    std::vector<std::string> lignes;
-    std::istringstream in(read_file(dir_ + "/log"));
-    for (std::string l; std::getline(in, l);) lignes.push_back(l);
-    return lignes;
-  }
+  std::vector<std::string> Journal() const { return ecran_.journal(); }
 
   // The texts drawn so far, in order.
-  std::vector<TexteEcrit> Textes() const {
-    std::vector<TexteEcrit> textes;
-    for (const auto& l : Journal()) {
-      if (l.rfind("text ", 0) != 0) continue;
-      std::istringstream in(l.substr(5));
-      TexteEcrit t;
-      in >> t.x >> t.y >> t.couleur;
-      in.get();
-      std::getline(in, t.texte);
-      textes.push_back(t);
-    }
-    return textes;
-  }
+  std::vector<TexteEcrit> Textes() const { return textes(Journal()); }
 
   // The texts drawn so far whose colour is not 0 (erasing).
   std::vector<TexteEcrit> TextesVisibles() const {
-    std::vector<TexteEcrit> textes;
+    std::vector<TexteEcrit> visibles;
     for (const auto& t : Textes())
-      if (t.couleur != 0) textes.push_back(t);
-    return textes;
+      if (t.couleur != 0) visibles.push_back(t);
+    return visibles;
   }
 
   bool Ecrit(const std::string& texte) const {
@@ -80,21 +45,18 @@ class Ecran : public ::testing::Test {
 
   // Texts that start with a prefix (colour-0 erasures left out).
   std::vector<TexteEcrit> Commencant(const std::string& prefixe) const {
-    std::vector<TexteEcrit> textes;
+    std::vector<TexteEcrit> trouves;
     for (const auto& t : TextesVisibles())
-      if (t.texte.rfind(prefixe, 0) == 0) textes.push_back(t);
-    return textes;
+      if (t.texte.rfind(prefixe, 0) == 0) trouves.push_back(t);
+    return trouves;
   }
 
-  int Cloches() const {
-    int n = 0;
-    for (const auto& l : Journal()) n += l == "bell";
-    return n;
-  }
+  int Cloches() const { return static_cast<int>(ecran_.journal("bell").size()); }
 
   static int Pixel(int x, int y) {
     return platform::screen_pixels()[y * platform::kScreenWidth + x];
   }
 
-  std::string dir_;
+ private:
+  Headless ecran_;
 };

@@ -39,7 +39,7 @@ TEST(BoucleTouches, SingleStepsAndTheirLimits) {
       {{2, 1}, "-", {{2, 0}}},
       {{2, 0}, "- -", {{2, 1}, {2, 0}}},
       {{5500, 7}, "Up", {{5500, 7}}},
-      {{5499, 7}, "Up Up", {{5500, 7}, {5500, 7}}},
+      {{5499, 7}, "Up now:Up", {{5500, 7}, {5500, 7}}},
       {{2, 1}, "Down", {{2, 1}}},
       {{3, 1}, "Down Down", {{2, 1}, {2, 1}}},
       {{10, 9}, "Right Left Left", {{10, 0}, {10, 9}, {10, 8}}},
@@ -103,7 +103,7 @@ TEST(BoucleTouches, PrimeSteps) {
       {{1013, 170}, "Alt+Up Alt+Down Alt+Down", {{1019, 170}, {1013, 170}, {1009, 170}}},
       {{5500, 7}, "Alt+Up", {{5501, 7}}},  // from 5501 the search goes down
       {{5500, 7}, "Alt+Down", {{5483, 7}}},
-      {{5483, 7}, "Alt+Up Alt+Up", {{5501, 7}, {5501, 7}}},
+      {{5483, 7}, "Alt+Up now:Alt+Up", {{5501, 7}, {5501, 7}}},
   };
   for (const auto& m : cas) VerifieMarche(m);
 }
@@ -171,10 +171,11 @@ TEST(BoucleTouches, Walks16kPlus8) {
   for (const auto& m : cas) VerifieMarche(m);
 }
 
-// The top of the upward walk passes the ceiling of the numbers and stays on 5512.
+// The top of the upward walk passes the ceiling of the numbers and stays on 5512 (the keys
+// follow each other at once: the portraits between are cut short).
 TEST(BoucleTouches, Walk16kPlus8StopsAt5512) {
   VerifieMarche({{5496, 1373},
-                 "Ctrl+PgUp Ctrl+PgUp Ctrl+PgUp Ctrl+PgUp",
+                 "Ctrl+PgUp now:Ctrl+PgUp now:Ctrl+PgUp now:Ctrl+PgUp",
                  {{5496, 4121}, {5512, 1377}, {5512, 4133}, {5512, 4133}}});
 }
 
@@ -304,8 +305,7 @@ TEST(BoucleTouches, KeyDuringACensusIsTheNextCommand) {
   const auto& coupe = portraits[1];
   EXPECT_EQ(lignes(coupe, "text 1 113 13 Divid:"),
             std::vector<std::string>{"text 1 113 13 Divid:1"});
-  EXPECT_EQ(lignes(coupe, "text 1 71 13 NbPer:"),
-            std::vector<std::string>{"text 1 71 13 NbPer:0"});
+  EXPECT_EQ(lignes(coupe, "text 1 71 13 NbPer:"), std::vector<std::string>{"text 1 71 13 NbPer:0"});
   EXPECT_TRUE(lignes(coupe, "text 1 337 ").empty());
   EXPECT_TRUE(lignes(coupe, "text 1 239 ").empty());
   EXPECT_TRUE(lignes(coupe, "bell").empty());
