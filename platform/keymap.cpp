@@ -177,9 +177,9 @@ KeyDown map_keydown(int32_t sym, int scancode, uint16_t mod) {
   Named named{};
   if (keycode_named(sym, scancode, named)) return {map_named(named, mods), true};
 
-  // Ctrl and the left Alt turn characters into codes; the right Alt is AltGr on many
-  // layouts and keeps typing.
-  const Mods char_mods{false, mods.ctrl, (mod & KMOD_LALT) != 0};
+  // Ctrl and Alt turn characters into codes, so that Alt+E never types an e. X11 reports
+  // AltGr as the right Alt; no key of the program needs AltGr.
+  const Mods char_mods{false, mods.ctrl, mods.alt};
   if (!char_mods.ctrl && !char_mods.alt) return {none(), false};
   char32_t c = 0;
   if ((sym >= 'a' && sym <= 'z') || (sym >= '0' && sym <= '9')) {

@@ -37,7 +37,7 @@ int read_code() {
 }
 
 constexpr uint16_t kNone = KMOD_NONE, kShift = KMOD_LSHIFT, kCtrl = KMOD_LCTRL, kAlt = KMOD_LALT,
-                   kAltGr = KMOD_RALT, kNum = KMOD_NUM;
+                   kRightAlt = KMOD_RALT, kNum = KMOD_NUM;
 
 struct KeyRow {
   const char* token;  // the script's spelling, nullptr when the script has none
@@ -103,6 +103,7 @@ const KeyRow kKeys[] = {
     {"Ctrl+Shift+Z", 'z', SDL_SCANCODE_Z, kCtrl | kShift, Action::Press, 26},
     {"Alt+E", 'e', SDL_SCANCODE_E, kAlt, Action::Press, -18},
     {"Alt+x", 'x', SDL_SCANCODE_X, kAlt, Action::Press, -45},
+    {nullptr, 'e', SDL_SCANCODE_E, kRightAlt, Action::Press, -18},  // never the letter
     {"Alt+1", '1', SDL_SCANCODE_1, kAlt, Action::Press, -120},
     // A layout without Latin letters: the key's position decides.
     {nullptr, 0x444, SDL_SCANCODE_A, kCtrl, Action::Press, 1},
@@ -145,7 +146,7 @@ TEST(KeyTable, WindowAndScriptGiveTheSameCodes) {
 }
 
 TEST(KeyTable, CharactersComeAsTypedText) {
-  // Plain characters, Shift and AltGr leave the key press to the text that follows.
+  // Plain characters and Shift leave the key press to the text that follows.
   const struct {
     int32_t sym;
     SDL_Scancode scancode;
@@ -153,7 +154,6 @@ TEST(KeyTable, CharactersComeAsTypedText) {
   } typed[] = {{'e', SDL_SCANCODE_E, kNone},
                {'e', SDL_SCANCODE_E, kShift},
                {'=', SDL_SCANCODE_EQUALS, kShift},
-               {'e', SDL_SCANCODE_E, kAltGr},
                {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, kNum},
                {SDLK_KP_8, SDL_SCANCODE_KP_8, kNum}};
   for (const auto& t : typed)
