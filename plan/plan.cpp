@@ -16,6 +16,7 @@
 #include "platform/text.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
+#include "shell/deplacements.h"
 #include "shell/screen.h"
 #include "shell/state.h"
 
@@ -51,25 +52,8 @@ bool EstPremier(int32_t n) {
   return PlusPetitDiviseur(n) == n;
 }
 
-// x mod n for the plan's moves, which never give a negative x; taken in 64 bits so that no
-// base can overflow.
-int32_t Reste(int64_t x, int32_t n) {
-  return static_cast<int32_t>(x % n);
-}
-
 void TickBaseInv(int32_t n, int32_t k) {
   TraceGraduation(n, k, plan::RAYON_PLAN + 17, 215);
-}
-
-void BarrePeriode(double r) {
-  for (int y = 1; y <= 3; ++y) {
-    platform::setcolor(2);
-    platform::moveto(399, y);
-    platform::lineto(640, y);
-    platform::setcolor(5);
-    PoseCrayon(399, y);
-    LigneVers(640, y, r);
-  }
 }
 
 // Blanks the two ticks of the last partial redraw, both before any new tick is drawn: a new
@@ -114,7 +98,7 @@ void TotPerComposee(int32_t n, int32_t b) {
   const int32_t TotPer = PartiePureMoinsUn(n, b);
   platform::setcolor(13);
   Texte(1, 57, "TotPer=%ld", static_cast<long>(TotPer));
-  BarrePeriode(static_cast<double>(TotPer) / (n - 1));
+  BarreJauge(static_cast<double>(TotPer) / (n - 1));
 }
 
 void PartielleComposee(int32_t n, int32_t b) {
@@ -224,17 +208,6 @@ void ImagePremier(int32_t n, int32_t b, int16_t* li_PerUniq) {
   PartiellePremier(n, b);
 }
 
-// The stride of Ctrl+Right and Ctrl+Left: about a thirtieth of n, a prime when above 1.
-int32_t PasRapide(int32_t n) {
-  const int32_t q = n / 30;
-  return q >= 2 ? PremierSuivant(q, -1) : 1;
-}
-
-int32_t PremiersSuivants(int32_t n, int pas, int fois) {
-  for (int i = 0; i < fois; ++i) n = PremierSuivant(pas > 0 ? n + 1 : n - 1, pas);
-  return n;
-}
-
 }  // namespace
 
 void AffichePlan(int32_t& n, int32_t& b) {
@@ -270,7 +243,6 @@ void AffichePlan(int32_t& n, int32_t& b) {
     while (!platform::key_waiting()) platform::wait_for_key();
     const int16_t touche = LitTouche();
 
-    const int32_t NombreAvant = n;
     complet = true;
     switch (touche) {
       case 13:   // Enter
@@ -281,35 +253,25 @@ void AffichePlan(int32_t& n, int32_t& b) {
         b = BaseEntree;
         return;
       case -77:  // Right
-        b = Reste(int64_t{b} + 1, n);
+        BaseVoisine(n, b, 1);
         complet = false;
         break;
       case -75:  // Left
-        b = Reste(int64_t{b} + n - 1, n);
+        BaseVoisine(n, b, -1);
         complet = false;
         break;
       case '+':
-        b = Reste(int64_t{b} + 1, n);
-        if (b == 0 && n < NOMBRE_MAX) {
-          ++n;
-          Bip();
-        }
-        complet = n != NombreAvant;
+        complet = BasePlusUn(n, b);
         break;
       case '-':
-        b = Reste(int64_t{b} + n - 1, n);
-        if (b == 0 && n > 2) {
-          --n;
-          Bip();
-        }
-        complet = n != NombreAvant;
+        complet = BaseMoinsUn(n, b);
         break;
       case -116:  // Ctrl+Right
-        b = Reste(int64_t{b} + PasRapide(n), n);
+        BaseRapide(n, b, 1);
         complet = false;
         break;
       case -115:  // Ctrl+Left
-        b = Reste(int64_t{b} - PasRapide(n) + n, n);
+        BaseRapide(n, b, -1);
         complet = false;
         break;
       case -72:  // Up
@@ -325,24 +287,18 @@ void AffichePlan(int32_t& n, int32_t& b) {
         n = PremierSuivant(n - 1, -1);
         break;
       case -157:  // Alt+Right
-        n = PremierSuivant(n, +1);
-        b = BasePerUniq(n, b + 1, +1);
-        complet = n != NombreAvant;
+        complet = PremierEtBasePerUniq(n, b, 1);
         break;
       case -155:  // Alt+Left
-        n = PremierSuivant(n, -1);
-        b = BasePerUniq(n, b - 1, -1);
-        complet = n != NombreAvant;
+        complet = PremierEtBasePerUniq(n, b, -1);
         break;
       case -141:  // Ctrl+Up
       case -73:   // PgUp
-        n = PremiersSuivants(n, +1, touche == -141 ? 10 : 50);
-        b = BasePerUniqInv(n, b - 1, -1);
+        SautPremiers(n, b, touche == -141 ? 10 : 50, 1);
         break;
       case -145:  // Ctrl+Down
       case -81:   // PgDn
-        n = PremiersSuivants(n, -1, touche == -145 ? 10 : 50);
-        b = BasePerUniqInv(n, b + 1, +1);
+        SautPremiers(n, b, touche == -145 ? 10 : 50, -1);
         break;
       case 'H':
       case 'h':

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "portrait/portrait.h"
+#include "shell/deplacements.h"
 #include "shell/screen.h"
 #include "shell/state.h"
 
@@ -19,35 +20,8 @@ namespace {
 
 constexpr int16_t TOUCHE_ESC = 27;
 
-// x mod n as truncating division gives it. Sums are formed in 64 bits so that no step can
-// overflow; the result always fits, |x mod n| < n.
-int32_t Mod(int64_t x, int32_t n) {
-  return static_cast<int32_t>(x % n);
-}
-
-// The residue of x modulo n in 0 .. n - 1: the start handed to the single-period searches.
-int32_t Residu(int64_t x, int32_t n) {
-  const int64_t r = x % n;
-  return static_cast<int32_t>(r < 0 ? r + n : r);
-}
-
 void Redessine() {
   Portrait(etat.gl_Nombre, etat.gl_Base);
-}
-
-// PgUp, PgDn and their Ctrl forms: `fois` prime steps, then the next single-period base
-// whose inverse is not below it, searched against the direction of the number.
-void SautPremiers(int fois, int32_t pas) {
-  for (int i = 0; i < fois; ++i) etat.gl_Nombre = PremierSuivant(etat.gl_Nombre + pas, pas);
-  const int32_t n = etat.gl_Nombre;
-  etat.gl_Base = BasePerUniqInv(n, Residu(int64_t{etat.gl_Base} - pas, n), -pas);
-}
-
-// The base stride of Ctrl+Right and Ctrl+Left: the largest prime not above n / 30.
-int32_t PasBase(int32_t n) {
-  const int32_t q = n / 30;
-  if (q < 2) return 1;
-  return PremierSuivant(q, -1);
 }
 
 // Raises n to the next number of the form 16k + 8, within the walk's own limit.
@@ -107,7 +81,7 @@ void BaseInverseOuPage() {
   platform::setcolor(2);
   TexteCentre(71, "A I E  ! ! !");
   platform::setcolor(15);
-  if (Mod(b, n) != 0)
+  if (Reste(b, n) != 0)
     TexteCentre(127, "La base %ld n'admet pas d'inverse pour %ld", static_cast<long>(b),
                 static_cast<long>(n));
   else
@@ -187,18 +161,10 @@ void Dispatche(int16_t code) {
       LanceAleatoire(false, false);
       return;
     case '+':
-      b = Mod(int64_t{b} + 1, n);
-      if (b == 0 && n < NOMBRE_MAX) {
-        ++n;
-        Bip();
-      }
+      BasePlusUn(n, b);
       break;
     case '-':
-      b = Mod(int64_t{b} + n - 1, n);
-      if (b == 0 && n > 2) {
-        --n;
-        Bip();
-      }
+      BaseMoinsUn(n, b);
       break;
     case '.':
       ModeEdition(n, b);
@@ -234,28 +200,28 @@ void Dispatche(int16_t code) {
       if (n > 2) --n;
       break;
     case -77:  // Right
-      b = Mod(int64_t{b} + 1, n);
+      BaseVoisine(n, b, 1);
       break;
     case -75:  // Left
-      b = Mod(int64_t{b} + n - 1, n);
+      BaseVoisine(n, b, -1);
       break;
     case -73:  // PgUp
-      SautPremiers(50, 1);
+      SautPremiers(n, b, 50, 1);
       break;
     case -81:  // PgDn
-      SautPremiers(50, -1);
+      SautPremiers(n, b, 50, -1);
       break;
     case -141:  // Ctrl+Up
-      SautPremiers(10, 1);
+      SautPremiers(n, b, 10, 1);
       break;
     case -145:  // Ctrl+Down
-      SautPremiers(10, -1);
+      SautPremiers(n, b, 10, -1);
       break;
     case -116:  // Ctrl+Right
-      b = Mod(int64_t{b} + PasBase(n), n);
+      BaseRapide(n, b, 1);
       break;
     case -115:  // Ctrl+Left
-      b = Mod(int64_t{b} - PasBase(n) + n, n);
+      BaseRapide(n, b, -1);
       break;
     case -152:  // Alt+Up
       n = PremierSuivant(n + 1, 1);
@@ -263,13 +229,11 @@ void Dispatche(int16_t code) {
     case -160:  // Alt+Down
       n = PremierSuivant(n - 1, -1);
       break;
-    case -157:  // Alt+Right: the base search needs a prime, so the number moves first
-      n = PremierSuivant(n, 1);
-      b = BasePerUniq(n, Residu(int64_t{b} + 1, n), 1);
+    case -157:  // Alt+Right
+      PremierEtBasePerUniq(n, b, 1);
       break;
     case -155:  // Alt+Left
-      n = PremierSuivant(n, -1);
-      b = BasePerUniq(n, Residu(int64_t{b} - 1, n), -1);
+      PremierEtBasePerUniq(n, b, -1);
       break;
     case -132:  // Ctrl+PgUp
       Pas16k8Haut();
