@@ -18,6 +18,7 @@
 #include "platform/script.h"
 #include "platform/text.h"
 #include "portrait/portrait.h"
+#include "shell/files.h"
 #include "shell/keyloop.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
@@ -188,7 +189,7 @@ void GardePaireDepart() {
 
 void SequenceDepart(const Options& options) {
   if (options.noms.empty())
-    etat.gl_NomFichier = ".\\PORTRAIT.QOR";
+    etat.gl_NomFichier = NOM_GALERIE_DEFAUT;
   else if (options.noms.size() == 1)
     etat.gl_NomFichier = options.noms[0];
   OuvreGraphique();

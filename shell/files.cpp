@@ -11,7 +11,7 @@
 namespace fs = std::filesystem;
 
 std::string CheminFichier(const std::string& nom) {
-  if (nom.size() >= 2 && nom[0] == '.' && nom[1] == '\\') return nom.substr(2);
+  if (nom == NOM_GALERIE_DEFAUT) return "PORTRAIT.QOR";
   return nom;
 }
 

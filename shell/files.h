@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <string>
 
-// The path to open for a file name of the program: ".\NAME" is NAME in the current
-// directory; any other name is used as typed.
+// The gallery's name when none is given: the file PORTRAIT.QOR of the current directory.
+inline constexpr const char* NOM_GALERIE_DEFAUT = ".\\PORTRAIT.QOR";
+
+// The path to open for a file name of the program: the default name is PORTRAIT.QOR in the
+// current directory; a name given on the command line is used as typed.
 std::string CheminFichier(const std::string& nom);
 
 // Opens a file for reading without ever blocking (a FIFO or a terminal named by mistake

@@ -45,10 +45,6 @@ struct Etat {
   int16_t derniere_touche = 0;
   bool flag_nombre = false;
   bool flag_16k8 = false;
-
-  // The start sequence has handed over to the main key loop: from then on a closed window
-  // ends the program through the end sequence.
-  bool boucle_atteinte = false;
 };
 
 extern Etat etat;

@@ -2,42 +2,27 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/platform.h"
-#include "tests/support/run.h"
+#include "tests/support/headless.h"
 
 class PageTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    platform::closegraph();
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { ecran_.reset(); }
 
   void Ouvre(const std::string& touches) {
-    if (dir_.empty()) dir_ = make_temp_dir();
-    platform::Config config;
-    config.headless = true;
-    config.keys_script = touches;
-    config.log_file = dir_ + "/log";
-    if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = fonts;
-    platform::configure(config);
+    ecran_.emplace(touches);
     platform::initgraph();
     ASSERT_EQ(platform::graphresult(), platform::grOk);
   }
 
   std::vector<std::string> Journal() {
     platform::close_log();
-    std::istringstream in(read_file(dir_ + "/log"));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return ecran_->journal();
   }
 
   // Every console output, one after the other; the log shows a line break by its glyph.
@@ -57,5 +42,5 @@ class PageTest : public ::testing::Test {
     return n;
   }
 
-  std::string dir_;
+  std::optional<Headless> ecran_;
 };

@@ -1,42 +1,24 @@
 // One visit of the plan, headless, with a key script; the texts drawn and the last screen.
 #pragma once
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "plan/plan.h"
 #include "platform/graphics.h"
-#include "platform/platform.h"
+#include "tests/support/headless.h"
+#include "tests/support/journal.h"
 #include "tests/support/run.h"
 
-struct TexteTrace {
-  int x = 0;
-  int y = 0;
-  int couleur = 0;
-  std::string texte;
-};
+using TexteTrace = TexteJournal;
 
 struct Visite {
   int32_t n = 0;
   int32_t b = 0;
   std::vector<std::string> log;
 
-  std::vector<TexteTrace> textes() const {
-    std::vector<TexteTrace> found;
-    for (const auto& line : log) {
-      if (line.rfind("text ", 0) != 0) continue;
-      std::istringstream in(line.substr(5));
-      TexteTrace t;
-      in >> t.x >> t.y >> t.couleur;
-      in.get();
-      std::getline(in, t.texte);
-      found.push_back(t);
-    }
-    return found;
-  }
+  std::vector<TexteTrace> textes() const { return ::textes(log); }
   // The texts drawn from the last full redraw on (the last one starting with head).
   std::vector<TexteTrace> depuis(const std::string& head) const {
     auto all = textes();
@@ -67,12 +49,7 @@ inline bool contient(const std::vector<TexteTrace>& textes, int x, int y, int co
 // A headless screen driven by the key script, logging into a new directory (returned).
 inline std::string OuvreEcran(const std::string& touches) {
   const std::string dir = make_temp_dir();
-  platform::Config config;
-  config.headless = true;
-  config.keys_script = touches;
-  config.log_file = dir + "/plan.log";
-  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = fonts;
-  platform::configure(config);
+  platform::configure(config_headless(touches, dir + "/plan.log"));
   platform::initgraph();
   return dir;
 }
@@ -81,9 +58,7 @@ inline std::string OuvreEcran(const std::string& touches) {
 // log back.
 inline std::vector<std::string> FermeEcran(const std::string& dir) {
   platform::closegraph();
-  std::vector<std::string> log;
-  std::istringstream lines(read_file(dir + "/plan.log"));
-  for (std::string line; std::getline(lines, line);) log.push_back(line);
+  std::vector<std::string> log = read_lines(dir + "/plan.log");
   std::filesystem::remove_all(dir);
   return log;
 }

@@ -43,7 +43,8 @@ TEST(CheminFichier, Table) {
       {"PORTRAIT.QOR", "PORTRAIT.QOR"},
       {"./a.qor", "./a.qor"},
       {"a\\b.qor", "a\\b.qor"},
-      {".\\", ""},
+      {".\\", ".\\"},
+      {".\\a.qor", ".\\a.qor"},
       {"", ""},
   };
   for (const auto& [nom, chemin] : table) EXPECT_EQ(CheminFichier(nom), chemin) << nom;
