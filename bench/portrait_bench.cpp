@@ -3,10 +3,10 @@
 
 #include <cstdlib>
 
+#include "common/state.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "portrait/portrait.h"
-#include "shell/state.h"
 
 namespace {
 

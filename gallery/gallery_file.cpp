@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "common/files.h"
+#include "common/screen.h"
+#include "common/state.h"
 #include "gallery/gallery.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
-#include "shell/files.h"
-#include "shell/screen.h"
-#include "shell/state.h"
 
 namespace {
 

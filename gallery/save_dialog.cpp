@@ -1,11 +1,11 @@
 #include <cstdint>
 
+#include "common/screen.h"
+#include "common/state.h"
 #include "gallery/gallery.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/text.h"
-#include "shell/screen.h"
-#include "shell/state.h"
 
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   const bool decale = shift != 0;

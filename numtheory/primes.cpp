@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/state.h"
-
 // The first 191 primes; the zero slots are never reached for n below 1152 squared.
 const int16_t gl_Premiers[200] = {
     2,    3,    5,    7,    11,   13,   17,   19,   23,   29,   31,   37,   41,   43,   47,   53,

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+// The largest number the keys walk to by single steps.
+constexpr int32_t NOMBRE_MAX = 5500;
+
 extern const int16_t gl_Premiers[200];
 
 int32_t PlusPetitDiviseur(int32_t n);

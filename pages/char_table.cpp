@@ -1,10 +1,10 @@
 // The table of the 256 character codes of the screen font, with their glyphs.
 #include <cstdint>
 
+#include "common/screen.h"
 #include "pages/pages.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/screen.h"
 
 int16_t TableCaracteres() {
   platform::clearviewport();

@@ -2,13 +2,13 @@
 // relative to the current ones ("+" or "-" and a step), or kept with Enter.
 #include <cstdint>
 
+#include "common/state.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
-#include "shell/state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "common/screen.h"
+#include "common/state.h"
 #include "pages/pages.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
-#include "shell/screen.h"
-#include "shell/state.h"
 
 namespace {
 

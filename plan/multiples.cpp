@@ -1,9 +1,9 @@
 // The single-period bases of a prime that divide n - 1, offered on F1 to F10.
+#include "common/screen.h"
 #include "numtheory/periods.h"
 #include "plan/plan_internal.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
-#include "shell/screen.h"
 
 namespace plan {
 

@@ -6,6 +6,9 @@
 #include <new>
 #include <vector>
 
+#include "common/deplacements.h"
+#include "common/screen.h"
+#include "common/state.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
@@ -16,9 +19,6 @@
 #include "platform/text.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
-#include "shell/deplacements.h"
-#include "shell/screen.h"
-#include "shell/state.h"
 
 namespace plan {
 

@@ -1,4 +1,5 @@
 // The single-period bases of a prime: the right column, the sweep and the symmetry verdict.
+#include "common/screen.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "plan/plan_internal.h"
@@ -8,7 +9,6 @@
 #include "platform/text.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
-#include "shell/screen.h"
 
 namespace plan {
 

@@ -1,25 +1,17 @@
+#include "portrait/census.h"
+
+#include "common/screen.h"
+#include "common/state.h"
 #include "numtheory/cycle.h"
 #include "numtheory/primes.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/text.h"
+#include "portrait/elements.h"
+#include "portrait/figure.h"
 #include "portrait/pen.h"
-#include "portrait/portrait.h"
-#include "shell/screen.h"
-#include "shell/state.h"
 
 bool Interrompu = false;
-
-void BarreJauge(double r) {
-  for (int y = 1; y <= 3; ++y) {
-    platform::setcolor(2);
-    platform::moveto(399, y);
-    platform::lineto(640, y);
-    platform::setcolor(5);
-    PoseCrayon(399, y);
-    LigneVers(640, y, r);
-  }
-}
 
 namespace {
 

@@ -1,9 +1,11 @@
+#include "portrait/figure.h"
+
+#include "common/state.h"
 #include "numtheory/cycle.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "portrait/elements.h"
 #include "portrait/pen.h"
-#include "portrait/portrait.h"
-#include "shell/state.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ bool DejaTracee(int32_t cle) {
 int32_t DessinePeriode(int32_t n, int32_t b, int32_t k) {
   const int32_t P = CyclePeriode(n, b, k, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
   etat.gl_LngPer = P;
-  const int32_t R = n < 62 ? 220 : 239;
+  const int32_t R = RayonCercle(n);
   const int16_t* periode = etat.Nb_Periode.data();
 
   if (P < 2) {

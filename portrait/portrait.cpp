@@ -2,23 +2,13 @@
 
 #include <cmath>
 
+#include "common/screen.h"
+#include "common/state.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
-#include "shell/screen.h"
-#include "shell/state.h"
-
-namespace {
-constexpr double kPi = 3.141592653589793;
-constexpr char kIdentique = static_cast<char>(240);  // ≡ in code page 437
-
-// The angle of residue v of n, clockwise from the top.
-double Angle(int32_t v, int32_t n) {
-  return v * 2.0 / n * kPi;
-}
-}  // namespace
 
 // Words 0 to 13 give colours 1 to 14; the rest never reach the screen.
 const int16_t TabPalettes[4][20] = {
@@ -28,39 +18,12 @@ const int16_t TabPalettes[4][20] = {
     {0, 54, 0, 54, 0, 9, 7, 54, 9, 0, 36, 24, 52, 36, 63, 62, 0, 0, 0, 0},
 };
 
-char Gomme[14];
-
-Point PointResidu(int32_t v, int32_t n, int32_t r) {
-  const double a = Angle(v, n);
-  return {static_cast<int32_t>(std::sin(a) * r + 319.0),
-          static_cast<int32_t>(240.0 - std::cos(a) * r)};
-}
-
-Point PointEtiquette(int32_t k, int32_t n) {
-  const double a = Angle(k, n);
-  const double s = std::sin(a), c = std::cos(a);
-  // The text's top-left corner: shifted left on the right half and up on the lower half,
-  // so the label sits outside the circle.
-  const double x = s >= 0 ? 240 * s + 310.0 : 240 * s + 319.0;
-  const double y = c >= 0 ? 240.0 - 240 * c : 230.0 - 240 * c;
-  return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
-}
-
 int NiveauPalette(int32_t n) {
   int niveau = 3;
   if (etat.gl_Palier3 > n) niveau = 2;
   if (etat.gl_Palier2 > n) niveau = 1;
   if (etat.gl_Palier1 > n) niveau = 0;
   return niveau;
-}
-
-void Sonnerie() {
-  platform::bell();
-  platform::bell();
-}
-
-void LigneLogarithme(int32_t y, int32_t b, int32_t g, int32_t e, int32_t n) {
-  Texte(1, y, "%d%c(%d^%d)%d", b, kIdentique, g, e, n);
 }
 
 namespace {
@@ -144,7 +107,7 @@ void Portrait(int32_t n, int32_t b) {
   }
   if (b >= 2) LigneFacteurs(449, b);
 
-  if (n < 62) Etiquettes(n);
+  if (n < NOMBRE_ETIQUETTES) Etiquettes(n);
 
   const int32_t inv = BaseInverse(n, b);
   if (inv != 0) {
@@ -191,7 +154,7 @@ void Portrait(int32_t n, int32_t b) {
 
   if (b == 0) {
     platform::setcolor(15);
-    const Point haut = PointResidu(0, n, n < 62 ? 220 : 239);
+    const Point haut = PointResidu(0, n, RayonCercle(n));
     platform::putpixel(haut.x, haut.y, 15);
     Texte(1, 239, "Fin");
     TexteCentre(43, "Toujours juste");

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/files.h"
+#include "common/screen.h"
+#include "common/state.h"
 #include "gallery/gallery.h"
 #include "pages/pages.h"
 #include "platform/console.h"
@@ -18,11 +21,8 @@
 #include "platform/script.h"
 #include "platform/text.h"
 #include "portrait/portrait.h"
-#include "shell/files.h"
 #include "shell/keyloop.h"
-#include "shell/screen.h"
 #include "shell/settings.h"
-#include "shell/state.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "common/deplacements.h"
+#include "common/screen.h"
+#include "common/state.h"
 #include "gallery/gallery.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
@@ -12,9 +15,6 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "portrait/portrait.h"
-#include "shell/deplacements.h"
-#include "shell/screen.h"
-#include "shell/state.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The continuous random mode (the slide show of e, E, p, P and Ctrl+E) and the reseed.
 #include <cstdint>
 
+#include "common/screen.h"
+#include "common/state.h"
 #include "gallery/gallery.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "portrait/portrait.h"
 #include "shell/keyloop.h"
-#include "shell/screen.h"
-#include "shell/state.h"
 
 namespace {
 

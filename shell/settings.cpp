@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
+#include "common/files.h"
+#include "common/state.h"
 #include "platform/console.h"
 #include "platform/text.h"
-#include "shell/files.h"
-#include "shell/state.h"
 
 namespace {
 

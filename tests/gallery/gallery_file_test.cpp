@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/state.h"
 #include "gallery/gallery.h"
-#include "shell/state.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"

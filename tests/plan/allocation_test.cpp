@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "shell/screen.h"
-#include "shell/state.h"
+#include "common/screen.h"
+#include "common/state.h"
 #include "tests/plan/visit.h"
 
 #if defined(__SANITIZE_ADDRESS__)

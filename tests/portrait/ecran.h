@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/state.h"
 #include "platform/graphics.h"
-#include "shell/state.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
 

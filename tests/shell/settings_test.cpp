@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/state.h"
 #include "platform/keyboard.h"
-#include "shell/state.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/screen.h"
+#include "common/state.h"
 #include "platform/graphics.h"
-#include "shell/screen.h"
-#include "shell/state.h"
 #include "tests/support/run.h"
 
 platform::Config config_headless(const std::string& touches, const std::string& journal) {

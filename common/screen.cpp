@@ -1,4 +1,4 @@
-#include "shell/screen.h"
+#include "common/screen.h"
 
 #include <cstdarg>
 #include <cstdio>

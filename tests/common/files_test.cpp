@@ -1,5 +1,5 @@
 // File names, DOS line reads and safe replacement.
-#include "shell/files.h"
+#include "common/files.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,5 +1,5 @@
 // Screen conventions: text places, the palette record, key codes, the beep.
-#include "shell/screen.h"
+#include "common/screen.h"
 
 #include <gtest/gtest.h>
 

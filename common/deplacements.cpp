@@ -1,10 +1,10 @@
 // The shared moves of the pair.
-#include "shell/deplacements.h"
+#include "common/deplacements.h"
 
+#include "common/screen.h"
+#include "common/state.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
-#include "shell/screen.h"
-#include "shell/state.h"
 
 namespace {
 

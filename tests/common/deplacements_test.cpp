@@ -1,6 +1,6 @@
 // The moves of the pair shared by the two key loops: what they give back to the plan, and
 // bases far outside 0 .. n - 1.
-#include "shell/deplacements.h"
+#include "common/deplacements.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-constexpr int32_t NOMBRE_MAX = 5500;
+#include "numtheory/primes.h"
+
 constexpr int32_t TAILLE_TABLEAUX = 5550;  // entries of each work array
 
 struct EntreeGalerie {

@@ -1,0 +1,3 @@
+#include "common/state.h"
+
+Etat etat;
