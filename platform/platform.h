@@ -26,8 +26,10 @@ struct BreakRequested {};
 // The window title and the name of screenshots saved with PrintScreen or Ctrl+S.
 void set_caption_pair(long number, long base);
 
-// Writes the screen as an indexed PNG with the palette in force.
-bool save_screen_png(const std::string& path);
+// Writes the screen as an indexed PNG with the palette in force, each pixel a block of
+// scale x scale (1 to kMaxScreenScale).
+constexpr int kMaxScreenScale = 8;
+bool save_screen_png(const std::string& path, int scale = 1);
 
 // Flushes and closes the log (also done by closegraph).
 void close_log();

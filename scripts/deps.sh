@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data
+packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgif-dev console-data
   libgtest-dev libbenchmark-dev)
 missing=()
 for p in "${packages[@]}"; do
