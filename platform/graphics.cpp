@@ -8,6 +8,7 @@
 #include "platform/font.h"
 #include "platform/line.h"
 #include "platform/platform.h"
+#include "platform/recording.h"
 #include "platform/screen_buffer.h"
 
 namespace platform {
@@ -102,6 +103,7 @@ const char* grapherrormsg(int code) {
 }
 
 void closegraph() {
+  recording::stop();
   backend::close();
   log::close();
 }

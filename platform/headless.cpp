@@ -15,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/recording.h"
 #include "platform/script.h"
 
 namespace platform {
@@ -116,6 +117,7 @@ std::filesystem::path shot_path(int number) {
 }
 
 void take_shot() {
+  recording::frame(clock_ms());
   if (g_shot_dir.empty()) return;
   if (g_shots == 0) {
     std::error_code ignored;

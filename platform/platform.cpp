@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/recording.h"
 
 namespace platform {
 
@@ -24,6 +25,8 @@ void configure(const Config& config) {
   input::reset_keyboard();
   input::reset_clock();
   input::reset_headless(config.keys_script, config.shot_dir);
+  recording::reset();
+  if (config.headless && !config.gif_file.empty()) recording::start(config.gif_file);
   random_seed(1);
   g_pair_name.clear();
   input::window_set_title("Portrait");

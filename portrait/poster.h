@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 constexpr int32_t AFFICHE_MIN = 64;
@@ -40,3 +41,25 @@ void DessineAffiche(int32_t n, int32_t b, int32_t taille, Toile& toile, int32_t 
 
 // The 16 colours (0xRRGGBB) of the portrait of n under the thresholds of the settings.
 void CouleursPortrait(int32_t n, uint32_t rgb[16]);
+
+// Writes the poster of n in base b, of side taille, as a PNG with the portrait's colours.
+bool EcritAffiche(int32_t n, int32_t b, int32_t taille, const std::string& fichier,
+                  const std::function<void(double)>& avance = {});
+
+// One picture of an atlas: the pair and the text written under it.
+struct Vignette {
+  int32_t n;
+  int32_t b;
+  std::string legende;
+};
+// Where the atlas puts its pictures: `colonnes` across, each in a cell of largeur x hauteur,
+// its poster at (marge, marge) of the cell and its caption centred under it at legende_y.
+struct PlanAtlas {
+  int32_t colonnes, lignes, largeur, hauteur, marge, legende_y;
+};
+PlanAtlas PlaceAtlas(int32_t vignettes, int32_t taille);
+// Writes the posters of side taille in a grid, each with its caption under it (8 x 8 font,
+// colour 15), as a PNG; each number keeps its portrait's colours. Needs the fonts of
+// initgraph.
+bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const std::string& fichier,
+                const std::function<void(double)>& avance = {});

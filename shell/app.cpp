@@ -21,6 +21,7 @@
 #include "platform/script.h"
 #include "platform/text.h"
 #include "portrait/portrait.h"
+#include "shell/images.h"
 #include "shell/keyloop.h"
 #include "shell/settings.h"
 
@@ -45,6 +46,15 @@ constexpr const char* kUsage =
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
+    "  --scale K           with --render: each pixel a K x K block (1 <= K <= 8)\n"
+    "  --poster N B SIZE FILE\n"
+    "                      the figure of N in base B alone on SIZE x SIZE pixels\n"
+    "                      (2 <= N <= 5550, 0 <= B <= 5549, 64 <= SIZE <= 8192), a PNG\n"
+    "  --atlas N SIZE FILE the posters of the bases 0 .. N-1 of N (2 <= N <= 1000,\n"
+    "                      64 <= SIZE <= 480) in a grid, each base written under its own\n"
+    "  --atlas N1-N2 B SIZE FILE\n"
+    "                      the same for the numbers N1 to N2 (at most 1000) in base B\n"
+    "  --gif FILE          headless: an animated GIF of the screens --shot would save\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "  --                  end of the options\n";
@@ -57,6 +67,7 @@ struct Options {
   int32_t rendu_nombre = 0;
   int32_t rendu_base = 0;
   std::string rendu_image;
+  OptionsImages images;
   std::vector<std::string> noms;
 };
 
@@ -122,10 +133,15 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       options.rendu = true;
       options.rendu_nombre = static_cast<int32_t>(vn);
       options.rendu_base = static_cast<int32_t>(vb);
+    } else if (std::string e; LitOptionImage(argc, argv, i, options.images, options.config, e)) {
+      if (!e.empty()) return e;
     } else {
       return "unknown option " + mot;
     }
   }
+  if (std::string e = VerifieOptionsImages(options.images, options.rendu, options.config);
+      !e.empty())
+    return e;
   if (!options.config.headless && !options.rendu) {
     if (!options.config.keys_script.empty()) return "--keys needs --headless";
     if (!options.config.shot_dir.empty()) return "--shot needs --headless";
@@ -233,7 +249,7 @@ int Rendu(const Options& options) {
   etat.gl_Nombre = options.rendu_nombre;
   etat.gl_Base = options.rendu_base;
   Portrait(etat.gl_Nombre, etat.gl_Base);
-  const bool ecrit = platform::save_screen_png(options.rendu_image);
+  const bool ecrit = platform::save_screen_png(options.rendu_image, options.images.echelle);
   FermeGraphique();
   if (!ecrit) {
     std::fprintf(stderr, "portrait: cannot write the image %s\n", options.rendu_image.c_str());
@@ -258,25 +274,28 @@ int app_main(int argc, char** argv) {
     return 0;
   }
 
-  if (options.rendu) {
+  const bool image = options.images.genre != OptionsImages::Genre::Aucune;
+  if (options.rendu || image) {
     options.config.headless = true;
     options.config.keys_script.clear();
     options.config.shot_dir.clear();
   }
   platform::configure(options.config);
+  const auto fin = [&](int statut) { return StatutAnimation(options.config, statut); };
   try {
-    return options.rendu ? Rendu(options) : Explore(options);
-  } catch (const FinProgramme& fin) {
+    if (image) return FaitImage(options.images);
+    return fin(options.rendu ? Rendu(options) : Explore(options));
+  } catch (const FinProgramme& fin_programme) {
     // A start-up failure: nothing is written; the window goes with the process.
     FermeGraphique();
-    return fin.statut;
+    return fin(fin_programme.statut);
   } catch (const platform::BreakRequested&) {
     FermeGraphique();
-    return kStatutInterruption;
+    return fin(kStatutInterruption);
   } catch (const platform::WindowClosed&) {
     // Before the main key loop a closed window ends the program as a break does.
     FermeGraphique();
-    return kStatutInterruption;
+    return fin(kStatutInterruption);
   } catch (...) {
     FermeGraphique();
     throw;
