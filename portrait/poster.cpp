@@ -36,9 +36,14 @@ void ParcourtFigure(int32_t n, int32_t b, const Figure& figure) {
   }
   std::vector<int16_t> restes(static_cast<size_t>(n) + 1), periode(static_cast<size_t>(n) + 1);
   std::vector<char> vu(static_cast<size_t>(n), 0);
+  int64_t puissance = 1;  // b^n mod n
+  for (int64_t base = b % n, e = n; e > 0; e >>= 1, base = base * base % n)
+    if (e & 1) puissance = puissance * base % n;
   for (int32_t k = 1; k < n; ++k) {
     if (figure.avance && k % kPasAvance == 0) figure.avance(static_cast<double>(k) / n);
-    if (vu[static_cast<size_t>(k)]) continue;  // k lies on a cycle already drawn
+    // k's remainders k b^i mod n are on their cycle by the n-th: when that one is drawn,
+    // so is the whole cycle, and the division need not be run.
+    if (vu[static_cast<size_t>(static_cast<int64_t>(k) * puissance % n)]) continue;
     const int32_t P = CyclePeriode(n, b, k, restes.data(), periode.data());
     if (P == 0) {
       // The first expansion that ends is that of k = TotPer + 1: every cycle is met by then.
@@ -199,8 +204,9 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
       static_cast<int>(couleurs.size()), [&](int y, uint8_t* rangee) {
         const int32_t rang = y / plan.hauteur;
         if (rang != bande_faite) dessine_bande(rang);
-        std::memcpy(rangee, &bande.pixels[static_cast<size_t>(y % plan.hauteur) *
-                                          static_cast<size_t>(bande.largeur)],
+        std::memcpy(rangee,
+                    &bande.pixels[static_cast<size_t>(y % plan.hauteur) *
+                                  static_cast<size_t>(bande.largeur)],
                     static_cast<size_t>(bande.largeur));
       });
 }
