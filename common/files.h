@@ -21,11 +21,9 @@ std::FILE* OuvreLecture(const std::string& chemin);
 // or an earlier one reached the end of the file.
 bool LitLigneDos(std::FILE* fichier, char* tampon, int taille, bool& fin);
 
-// Replaces the file `chemin` (following a symbolic link) with `octets`: a temporary file in
-// the same folder, flushed to the disk, renamed over it with the old file's permissions. If
-// no temporary file can be made there, the file is written in place. A write that fails
-// half-way leaves the previous file whole. An empty name writes nothing. Returns true when
-// the new bytes are in place.
+// Keeps `octets` as the file `chemin` through the platform: on the desktop a safe
+// replacement (platform/safe_file.h), in the web page the browser's storage as well.
+// Returns true when the new bytes are in place.
 bool RemplaceFichier(const std::string& chemin, const std::string& octets);
 
 // Copies the regular file `source` over `destination` in the same safe way.
