@@ -4,15 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "common/state.h"
 #include "platform/keyboard.h"
 #include "platform/line.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
-#include "tests/portrait/ecran.h"
+#include "tests/support/headless.h"
 
 namespace {
 
-using Figure = Ecran;
+using Figure = HeadlessTest;
 
 struct Lieu {
   int v, n, r, x, y;

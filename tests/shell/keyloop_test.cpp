@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "tests/shell/keyloop_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
+#include "tests/support/reference.h"
+#include "tests/support/run.h"
 
 namespace {
-
-using namespace keyloop_test;
 
 // A start pair, a script, and the pair of every portrait after the first one.
 struct Marche {
@@ -113,12 +114,13 @@ TEST(BoucleTouches, PrimeSteps) {
 int32_t PremierVers(int32_t a, int32_t pas) {
   if (a <= 2 && pas < 0) return 2;
   if (a >= 5500 && pas > 0) pas = -1;
-  while (!EstPremier(a)) a += pas;
+  while (!ref::EstPremier(a)) a += pas;
   return a;
 }
 int32_t BaseUnique(int32_t p, int64_t depart, int32_t pas, bool inverse_pas_moindre) {
   int32_t g = static_cast<int32_t>(((depart % p) + p) % p);
-  while (Ordre(g, p) != p - 1 || (inverse_pas_moindre && Inverse(g, p) < g)) g = (g + pas + p) % p;
+  while (ref::Ordre(p, g) != p - 1 || (inverse_pas_moindre && ref::Inverse(p, g) < g))
+    g = (g + pas + p) % p;
   return g;
 }
 

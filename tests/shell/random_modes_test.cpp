@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell/keyloop_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
+#include "tests/support/reference.h"
+#include "tests/support/run.h"
 
 namespace {
-
-using namespace keyloop_test;
 
 std::string Repete(const std::string& touches, int fois) {
   std::string s;
@@ -133,11 +134,11 @@ TEST(ToucheAleatoire, CDrawsAPrimeWithASinglePeriodBase) {
     const auto tires = Tires(p);
     ASSERT_EQ(tires.size(), 10u);
     for (const auto& [n, b] : tires) {
-      EXPECT_TRUE(EstPremier(n)) << n;
+      EXPECT_TRUE(ref::EstPremier(n)) << n;
       EXPECT_GE(n, c.min);
       EXPECT_LE(n, c.max);
-      EXPECT_EQ(Ordre(b, n), n - 1) << n << "," << b;
-      EXPECT_GE(Inverse(b, n), b) << n << "," << b;
+      EXPECT_EQ(ref::Ordre(n, b), n - 1) << n << "," << b;
+      EXPECT_GE(ref::Inverse(n, b), b) << n << "," << b;
     }
   }
 }
