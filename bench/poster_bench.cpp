@@ -11,7 +11,7 @@ void BM_ParcourtFigure(benchmark::State& state) {
   const auto n = static_cast<int32_t>(state.range(0));
   const auto b = static_cast<int32_t>(state.range(1));
   int64_t cordes = 0;
-  Figure figure;
+  Parcours figure;
   figure.corde = [&](int32_t, int32_t) { ++cordes; };
   for (auto _ : state) ParcourtFigure(n, b, figure);
   benchmark::DoNotOptimize(cordes);

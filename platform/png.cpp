@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/image_store.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 
 namespace platform {
 
@@ -107,9 +107,10 @@ bool encode_indexed_png(std::string& out, int width, int height, const uint32_t*
 
 bool write_indexed_png(const std::string& path, int width, int height, const uint32_t* palette,
                        int colours, const PngRows& rows) {
+  // Made whole in memory, then put in place safely: a full disk leaves the old image.
   std::string bytes;
   return encode_indexed_png(bytes, width, height, palette, colours, rows) &&
-         store_file(path, bytes);
+         replace_file(path, bytes);
 }
 
 bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,

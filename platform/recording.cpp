@@ -4,7 +4,7 @@
 
 #include "platform/gif.h"
 #include "platform/graphics.h"
-#include "platform/image_store.h"
+#include "platform/platform.h"
 
 namespace platform {
 
@@ -49,7 +49,7 @@ void frame(int64_t time_ms) {
 bool stop() {
   if (g_animation == nullptr) return true;
   std::string bytes;
-  const bool written = g_animation->finish(bytes) && store_file(g_path, bytes);
+  const bool written = g_animation->finish(bytes) && keep_file(g_path, bytes);
   g_animation.reset();
   g_failed = !written;
   return written;

@@ -28,7 +28,7 @@ void Toile::Prepare(int32_t l, int32_t h) {
 // The remainders of a division run into a cycle, and the cycles of one pair never share a
 // residue: a cycle is either drawn whole or not at all, which is what the chord list of
 // DessinePeriode amounts to when no key cuts the census short.
-void ParcourtFigure(int32_t n, int32_t b, const Figure& figure) {
+void ParcourtFigure(int32_t n, int32_t b, const Parcours& figure) {
   if (b % n == 0) {
     // The base 0 shows the top of the circle; a multiple of n ends 1/n at once.
     if (figure.point_blanc) figure.point_blanc(0);
@@ -82,7 +82,7 @@ void DessineAffiche(int32_t n, int32_t b, int32_t taille, Toile& toile, int32_t 
     uint8_t& p = toile(x0 + x, y0 + y);
     p = static_cast<uint8_t>(TabRecolore[p & 15]);
   };
-  Figure figure;
+  Parcours figure;
   figure.corde = [&](int32_t u, int32_t v) {
     const Point a = point(u), c = point(v);
     platform::walk_line(a.x, a.y, c.x, c.y, touche);

@@ -26,12 +26,12 @@ struct Toile {
 // between two residues once, and each single white point (a remainder that repeats at once,
 // or residue 0 for an expansion that ends). 2 <= n <= 5550, 0 <= b. `avance` is told the
 // share done now and then.
-struct Figure {
+struct Parcours {
   std::function<void(int32_t u, int32_t v)> corde;
   std::function<void(int32_t v)> point_blanc;
   std::function<void(double part)> avance;
 };
-void ParcourtFigure(int32_t n, int32_t b, const Figure& figure);
+void ParcourtFigure(int32_t n, int32_t b, const Parcours& figure);
 
 // The figure of n in base b on the square of side `taille` whose top-left corner is (x0, y0)
 // of the canvas: centre (taille / 2, taille / 2), the portrait's radius scaled by taille / 480,

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/screen_fixture.h"
+#include "tests/support/run.h"
 
 using namespace platform;
 
@@ -31,7 +31,7 @@ Image Depart() {
 GifRead Relit(GifAnimation& animation, int64_t dernier_ms = 2000) {
   std::string octets;
   EXPECT_TRUE(animation.finish(octets, dernier_ms));
-  const std::string dir = scratch_dir();
+  const std::string dir = make_temp_dir();
   std::ofstream(dir + "/a.gif", std::ios::binary) << octets;
   GifRead lu;
   EXPECT_TRUE(read_gif(dir + "/a.gif", lu));

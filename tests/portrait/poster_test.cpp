@@ -10,16 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "common/state.h"
 #include "numtheory/periods.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
 #include "portrait/portrait.h"
-#include "tests/portrait/ecran.h"
+#include "tests/support/headless.h"
 #include "tests/support/run.h"
 
 namespace {
 
-using Affiche = Ecran;
+using Affiche = HeadlessTest;
 
 // The screen the portrait would leave if it drew only its figure, every dividend drawn.
 void FigureSeule(int32_t n, int32_t b) {
@@ -81,7 +82,7 @@ TEST(ParcourtFigure, GivesEachCycleOnceAndTheWhitePoints) {
     SCOPED_TRACE(testing::Message() << c.n << " " << c.b);
     std::vector<std::pair<int32_t, int32_t>> cordes;
     std::vector<int32_t> points;
-    Figure figure;
+    Parcours figure;
     figure.corde = [&](int32_t u, int32_t v) { cordes.emplace_back(u, v); };
     figure.point_blanc = [&](int32_t v) { points.push_back(v); };
     ParcourtFigure(c.n, c.b, figure);
@@ -160,7 +161,7 @@ TEST(PlaceAtlas, MakesANearlySquareGridWithRoomForTheCaptions) {
   }
 }
 
-class Atlas : public Ecran {
+class Atlas : public HeadlessTest {
  protected:
   std::string dossier_ = make_temp_dir();
 };
