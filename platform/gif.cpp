@@ -155,7 +155,7 @@ GifAnimation::GifAnimation(int width, int height)
 
 GifAnimation::~GifAnimation() = default;
 
-void GifAnimation::add(const uint8_t* pixels, const uint32_t palette[16], int64_t time_ms) {
+bool GifAnimation::add(const uint8_t* pixels, const uint32_t palette[16], int64_t time_ms) {
   State& s = *state_;
   const std::size_t size = static_cast<std::size_t>(s.width) * s.height;
   Palette colours;
@@ -164,7 +164,7 @@ void GifAnimation::add(const uint8_t* pixels, const uint32_t palette[16], int64_
   if (s.has_pending && colours == s.pending_palette &&
       std::memcmp(pixels, s.pending.data(), size) == 0) {
     s.last_seen = time_ms;
-    return;
+    return false;
   }
   if (s.has_pending) s.emit(time_ms - s.pending_since);
   s.pending.assign(pixels, pixels + size);
@@ -173,6 +173,7 @@ void GifAnimation::add(const uint8_t* pixels, const uint32_t palette[16], int64_
   s.has_pending = true;
   s.pending_since = s.last_seen = time_ms;
   ++s.frames;
+  return true;
 }
 
 int GifAnimation::frames() const {

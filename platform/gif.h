@@ -18,8 +18,9 @@ class GifAnimation {
   GifAnimation& operator=(const GifAnimation&) = delete;
 
   // A frame of width x height colour indices 0 to 15 with its 16 colours (0xRRGGBB),
-  // shown from time_ms on (a time before the previous frame's counts as that time).
-  void add(const uint8_t* pixels, const uint32_t palette[16], int64_t time_ms);
+  // shown from time_ms on (a time before the previous frame's counts as that time). False
+  // when it equals the frame before, which it lengthens.
+  bool add(const uint8_t* pixels, const uint32_t palette[16], int64_t time_ms);
   // Frames taken so far, equal ones merged.
   int frames() const;
   // Ends the animation, its last frame shown last_ms more, looping for ever. False when the

@@ -1,17 +1,57 @@
 #include "platform/recording.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
+#include "platform/backend.h"
 #include "platform/gif.h"
 #include "platform/graphics.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 
 namespace platform {
 
 namespace {
+
+constexpr int64_t kFrameGapMs = 100;  // at most 10 frames a second in the window
+
 std::unique_ptr<GifAnimation> g_animation;
 std::string g_path;
 bool g_failed = false;
+bool g_window = false;     // Ctrl+G's recording, not --gif's
+int64_t g_last_frame = 0;  // when the window's last new frame was taken
+bool g_waiting = false;    // a screen came too soon after it
+
+void open(const std::string& path, bool window) {
+  g_animation = std::make_unique<GifAnimation>(kScreenWidth, kScreenHeight);
+  g_path = path;
+  g_window = window;
+  g_waiting = false;
+}
+
+bool take(int64_t time_ms) {
+  uint32_t palette[16];
+  for (int i = 0; i < 16; ++i) palette[i] = palette_rgb(i);
+  return g_animation->add(screen_pixels(), palette, time_ms);
+}
+
+// portrait-N-B.gif, or the first of portrait-N-B-1.gif, -2 ... that is free.
+std::string free_name() {
+  const std::string stem = screenshot_stem();
+  for (int n = 0; n < 1000; ++n) {
+    const std::string name = stem + (n == 0 ? "" : "-" + std::to_string(n)) + ".gif";
+    std::error_code error;
+    // A dangling link counts as taken: writing would follow it.
+    if (std::filesystem::symlink_status(name, error).type() ==
+        std::filesystem::file_type::not_found)
+      return name;
+  }
+  return {};
+}
+
 }  // namespace
 
 bool gif_write_failed() {
@@ -24,35 +64,71 @@ void reset() {
   g_animation.reset();
   g_path.clear();
   g_failed = false;
+  g_window = false;
+  g_waiting = false;
 }
 
 void start(const std::string& path) {
-  g_animation = std::make_unique<GifAnimation>(kScreenWidth, kScreenHeight);
-  g_path = path;
+  open(path, false);
 }
 
 bool active() {
   return g_animation != nullptr;
 }
 
-const std::string& path() {
-  return g_path;
-}
-
 void frame(int64_t time_ms) {
-  if (g_animation == nullptr) return;
-  uint32_t palette[16];
-  for (int i = 0; i < 16; ++i) palette[i] = palette_rgb(i);
-  g_animation->add(screen_pixels(), palette, time_ms);
+  if (g_animation != nullptr) take(time_ms);
 }
 
 bool stop() {
   if (g_animation == nullptr) return true;
   std::string bytes;
-  const bool written = g_animation->finish(bytes) && keep_file(g_path, bytes);
+  const bool encoded = g_animation->finish(bytes);
+  const bool written = encoded && keep_file(g_path, bytes);
   g_animation.reset();
+  g_waiting = false;
   g_failed = !written;
+  if (!written && g_window) {
+    std::fprintf(stderr, "portrait: cannot write the animation %s: %s\n", g_path.c_str(),
+                 encoded ? last_write_failure().c_str() : "it could not be encoded");
+    backend::current().beep();
+  }
   return written;
+}
+
+void toggle(int64_t now_ms) {
+  if (g_animation != nullptr) {
+    stop();
+    return;
+  }
+  const std::string name = free_name();
+  if (name.empty()) {
+    g_failed = true;
+    return;
+  }
+  open(name, true);
+  take(now_ms);
+  g_last_frame = now_ms;
+}
+
+void offer(int64_t now_ms) {
+  if (g_animation == nullptr || !g_window) return;
+  if (now_ms - g_last_frame < kFrameGapMs) {
+    g_waiting = true;
+    return;
+  }
+  g_waiting = false;
+  if (take(now_ms)) g_last_frame = now_ms;
+}
+
+int64_t due_ms() {
+  return g_animation != nullptr && g_waiting ? g_last_frame + kFrameGapMs : -1;
+}
+
+std::string title_note() {
+  if (g_animation != nullptr && g_window) return " - enregistrement GIF " + g_path;
+  if (g_failed) return " - GIF non enregistr\xc3\xa9";
+  return {};
 }
 
 }  // namespace recording

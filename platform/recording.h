@@ -6,16 +6,26 @@
 
 namespace platform::recording {
 
-// Drops any recording without writing it.
+// Drops any recording without writing it, and forgets a failed one.
 void reset();
-// Starts a recording to be written to path when it stops.
+
+// --gif: a recording written to path when it stops; each shot a frame at its virtual time.
 void start(const std::string& path);
 bool active();
-const std::string& path();
-// The screen as it is now, shown from time_ms on.
 void frame(int64_t time_ms);
-// Writes the recording (its last frame shown 2 s). False when it could not be written; true
-// when written or when none was running.
+// Writes the recording in progress (its last frame shown 2 s more). False when it could not
+// be written; true when it was, or when none was running. A window's recording that fails is
+// told on the standard error and by the bell.
 bool stop();
+
+// The window's recording. Ctrl+G starts one into portrait-N-B.gif (-1, -2 ... when the name
+// is taken) in the current folder, for the pair on screen, or stops and writes it.
+void toggle(int64_t now_ms);
+// Each screen the window shows: taken when it changed, at most 10 a second.
+void offer(int64_t now_ms);
+// When a changed screen waits for its turn: the time to offer it again; -1 when none waits.
+int64_t due_ms();
+// What the window's title adds: that it records, or that the last recording was not saved.
+std::string title_note();
 
 }  // namespace platform::recording

@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/recording.h"
 #include "platform/safe_file.h"
 
 namespace platform {
@@ -35,13 +36,25 @@ uint64_t g_last_present = 0;
 bool g_dirty = false;
 bool g_fullscreen = false;
 SDL_Rect g_windowed{};  // the window's place before it covered a display without a manager
-std::string g_title = "Portrait";
+std::string g_title = "Portrait";  // as the program sets it; the recording adds its note
 // The text of a key press that already gave a code (Alt+E, Ctrl+A...) is not typed again.
 bool g_swallow_text = false;
 // Text events have no repeat flag of their own: they follow their key press.
 bool g_text_repeat = false;
 bool g_audio_tried = false;
 SDL_AudioDeviceID g_audio = 0;
+
+void show_title() {
+  if (g_window != nullptr)
+    SDL_SetWindowTitle(g_window, (g_title + recording::title_note()).c_str());
+}
+
+// The recording ends with Esc and with the window, before the program sees them.
+void end_recording() {
+  if (!recording::active()) return;
+  recording::stop();
+  show_title();
+}
 
 // Without a display SDL falls back to drivers that show nothing and read no keys, where the
 // program would wait for ever; they are used only when asked for by name.
@@ -105,6 +118,7 @@ void show_screen() {
   SDL_RenderPresent(g_renderer);
   g_last_present = SDL_GetTicks64();
   g_dirty = false;
+  recording::offer(calendar_clock_ms());
 }
 
 void toggle_full_screen() {
@@ -141,6 +155,12 @@ void act(const keymap::Result& result, bool repeat) {
     case keymap::Action::SaveScreen:
       if (!repeat) save_screenshot();
       break;
+    case keymap::Action::Record:
+      if (!repeat) {
+        recording::toggle(calendar_clock_ms());
+        show_title();
+      }
+      break;
     case keymap::Action::None:
       break;
   }
@@ -149,10 +169,14 @@ void act(const keymap::Result& result, bool repeat) {
 void handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
+      end_recording();
       input::request_close();
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) input::request_close();
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        end_recording();
+        input::request_close();
+      }
       g_dirty = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -164,6 +188,8 @@ void handle(const SDL_Event& event) {
       const sdl::KeyDown down = sdl::map_keydown(k.sym, k.scancode, k.mod);
       g_swallow_text = down.consumed;
       g_text_repeat = event.key.repeat != 0;
+      if (down.result.action == keymap::Action::Press && down.result.key.ascii == 27)
+        end_recording();
       if (down.consumed) act(down.result, g_text_repeat);
       break;
     }
@@ -226,8 +252,9 @@ class Window final : public backend::Backend {
       return grNoDisplay;
     }
     const int scale = initial_scale();
-    g_window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    g_window = SDL_CreateWindow((g_title + recording::title_note()).c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale,
+                                SDL_WINDOW_RESIZABLE);
     if (g_window != nullptr) {
       g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
       if (g_renderer == nullptr)
@@ -280,9 +307,16 @@ class Window final : public backend::Backend {
       if (input::key_present()) return true;
       SDL_Event event;
       int got = 0;
-      if (has_deadline) {
-        const int64_t left = deadline_ms - clock_ms();
-        if (left <= 0) return false;
+      // A recorded screen that came too soon is taken once its turn comes.
+      const int64_t due = recording::due_ms();
+      if (due >= 0 && calendar_clock_ms() >= due) {
+        recording::offer(calendar_clock_ms());
+        continue;
+      }
+      if (has_deadline || due >= 0) {
+        int64_t left = has_deadline ? deadline_ms - clock_ms() : 1000;
+        if (has_deadline && left <= 0) return false;
+        if (due >= 0) left = std::min(left, std::max<int64_t>(due - calendar_clock_ms(), 1));
         // Waking now and then keeps the wait honest if the calendar clock jumps.
         got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(left, 1000)));
       } else {
@@ -314,7 +348,7 @@ class Window final : public backend::Backend {
 
   void set_title(const std::string& title) override {
     g_title = title;
-    if (g_window != nullptr) SDL_SetWindowTitle(g_window, g_title.c_str());
+    show_title();
   }
 
   bool keep_file(const std::string& path, const std::string& bytes) override {
