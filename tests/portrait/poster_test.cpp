@@ -62,6 +62,23 @@ TEST_F(Affiche, At480IsTheFigureMoved79PixelsLeft) {
   }
 }
 
+// Every base of a few numbers, and the multiples of n the keys reach.
+TEST_F(Affiche, At480MatchesTheFigureInEveryBase) {
+  for (int32_t n : {2, 3, 60, 61, 62, 97, 128, 210}) {
+    for (int32_t b = 0; b <= n + 1; ++b) {
+      FigureSeule(n, b);
+      Toile toile;
+      toile.Prepare(480, 480);
+      DessineAffiche(n, b, 480, toile);
+      const uint8_t* ecran = platform::screen_pixels();
+      int differences = 0;
+      for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 480; ++x) differences += ecran[y * 640 + x + 79] != toile(x, y);
+      ASSERT_EQ(differences, 0) << n << " " << b;
+    }
+  }
+}
+
 TEST(ParcourtFigure, GivesEachCycleOnceAndTheWhitePoints) {
   struct Cas {
     int32_t n, b;
