@@ -1,21 +1,16 @@
 // The plan's key table, through headless key scripts.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "numtheory/periods.h"
 #include "plan/plan.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
+#include "tests/support/reference.h"
 
 namespace {
-
-bool Premier(int32_t n) {
-  if (n < 2) return false;
-  for (int32_t d = 2; d * d <= n; ++d)
-    if (n % d == 0) return false;
-  return true;
-}
 
 int Complets(const Visite& v) {
   return v.compte_debut("Premier=") + v.compte_debut("Nombre=");
@@ -29,6 +24,12 @@ struct CasTouches {
   int complets;  // full redraws, the first one included
   int bips;
 };
+
+// The case as failure messages and test lists show it.
+void PrintTo(const CasTouches& c, std::ostream* os) {
+  *os << "(" << c.n << ", " << c.b << ") \"" << c.touches << "\" -> (" << c.n_fin << ", " << c.b_fin
+      << "), " << c.complets << " full redraws, " << c.bips << " bells";
+}
 
 std::string NomDuCas(const ::testing::TestParamInfo<CasTouches>& cas) {
   return cas.param.nom;
@@ -92,9 +93,9 @@ TEST(PlanTouchesPremiers, CtrlUpTakesTenPrimesAndASmallSinglePeriodBase) {
 
 TEST(PlanTouchesPremiers, PgDnTakesFiftyPrimes) {
   const Visite v = Visiter(400, 5, "PgDn Enter");
-  ASSERT_TRUE(Premier(v.n));
+  ASSERT_TRUE(ref::EstPremier(v.n));
   int entre = 0;
-  for (int32_t m = v.n + 1; m < 400; ++m) entre += Premier(m) ? 1 : 0;
+  for (int32_t m = v.n + 1; m < 400; ++m) entre += ref::EstPremier(m) ? 1 : 0;
   EXPECT_EQ(entre, 49);
   EXPECT_EQ(LongueurPeriode(v.n, v.b), v.n - 1);
   EXPECT_GE(BaseInverse(v.n, v.b), v.b);

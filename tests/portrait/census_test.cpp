@@ -120,11 +120,9 @@ TEST_F(Census, SinglePeriodDrawsOnePolygon) {
   EXPECT_EQ(etat.gl_NoPer, 1);
   EXPECT_EQ(etat.gl_NbDeja, 6);
   EXPECT_TRUE(Commencant("NbPer").empty());
-  // The corners of the polygon are each touched twice.
-  for (int v = 1; v < 7; ++v) {
-    const Point p = PointResidu(v, 7, 220);
-    EXPECT_GE(Pixel(p.x, p.y), 3) << v;
-  }
+  // The corners of the polygon, residues 1 to 6 at radius 220, are each touched twice.
+  const Point coins[] = {{491, 102}, {533, 288}, {414, 438}, {223, 438}, {104, 288}, {146, 102}};
+  for (const Point& p : coins) EXPECT_GE(Pixel(p.x, p.y), 3) << p.x << "," << p.y;
 }
 
 // Large pairs whose periods do not add up when cut short: only the waiting key stops them.
