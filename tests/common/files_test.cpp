@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -175,10 +176,15 @@ TEST_F(Dossier, EchecEnCoursLaisseLAncienFichierEntier) {
 }
 
 TEST_F(Dossier, PeripheriqueEcritSurPlace) {
-  // Never renamed over: /dev/null stays the device.
-  EXPECT_TRUE(RemplaceFichier("/dev/null", "abc"));
+  // Never renamed over: the device stays a device. Root may rename over /dev/null itself, so
+  // that a fault here would break the machine: as root a node of the null device of its own
+  // stands in for it.
+  std::string peripherique = "/dev/null";
+  if (geteuid() == 0 && mknod(chemin("nul").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    peripherique = chemin("nul");
+  EXPECT_TRUE(RemplaceFichier(peripherique, "abc"));
   struct stat st {};
-  ASSERT_EQ(stat("/dev/null", &st), 0);
+  ASSERT_EQ(stat(peripherique.c_str(), &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 

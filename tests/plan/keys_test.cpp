@@ -4,7 +4,6 @@
 #include <ostream>
 #include <string>
 
-#include "numtheory/periods.h"
 #include "plan/plan.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
@@ -80,15 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasTouches{"BaseNotBelowTheNumber", 7, 7, "Down Down Right Enter", 5, 3, 3, 0}),
     NomDuCas);
 
-// Moves by primes: the arrival is checked against its definition.
+// Moves by primes: the arrival is checked against its definition, by the reference.
 TEST(PlanTouchesPremiers, CtrlUpTakesTenPrimesAndASmallSinglePeriodBase) {
   const Visite v = Visiter(7, 3, "Ctrl+Up Enter");
   EXPECT_EQ(v.n, 43);  // 11 13 17 19 23 29 31 37 41 43
-  EXPECT_EQ(LongueurPeriode(43, v.b), 42);
-  EXPECT_GE(BaseInverse(43, v.b), v.b);
+  EXPECT_EQ(ref::Ordre(43, v.b), 42);
+  EXPECT_GE(ref::Inverse(43, v.b), v.b);
   // Searching down from 2, cyclically: nothing qualified on the way.
   for (int32_t g = 2; g != v.b; g = (g + 42) % 43)
-    EXPECT_FALSE(LongueurPeriode(43, g) == 42 && BaseInverse(43, g) >= g) << g;
+    EXPECT_FALSE(ref::Ordre(43, g) == 42 && ref::Inverse(43, g) >= g) << g;
 }
 
 TEST(PlanTouchesPremiers, PgDnTakesFiftyPrimes) {
@@ -97,15 +96,15 @@ TEST(PlanTouchesPremiers, PgDnTakesFiftyPrimes) {
   int entre = 0;
   for (int32_t m = v.n + 1; m < 400; ++m) entre += ref::EstPremier(m) ? 1 : 0;
   EXPECT_EQ(entre, 49);
-  EXPECT_EQ(LongueurPeriode(v.n, v.b), v.n - 1);
-  EXPECT_GE(BaseInverse(v.n, v.b), v.b);
+  EXPECT_EQ(ref::Ordre(v.n, v.b), v.n - 1);
+  EXPECT_GE(ref::Inverse(v.n, v.b), v.b);
 }
 
 TEST(PlanTouchesPremiers, AltRightAtTheCeilingGoesDownTo5483) {
   const Visite v = Visiter(5500, 1, "Alt+Right Enter");
   EXPECT_EQ(v.n, 5483);
-  EXPECT_EQ(LongueurPeriode(5483, v.b), 5482);
-  for (int32_t g = 2; g < v.b; ++g) EXPECT_NE(LongueurPeriode(5483, g), 5482) << g;
+  EXPECT_EQ(ref::Ordre(5483, v.b), 5482);
+  for (int32_t g = 2; g < v.b; ++g) EXPECT_NE(ref::Ordre(5483, g), 5482) << g;
   EXPECT_EQ(v.compte_debut("Nombre=5500"), 1);
   EXPECT_EQ(v.compte_debut("Premier=5483"), 1);
 }
