@@ -247,7 +247,8 @@ TEST(Images, BadOptionsAreUsageErrors) {
       {{"--atlas", "1-10", "3", "64", "p.png"}, "--atlas: the first number must lie in 2 .."},
       {{"--atlas", "2-1002", "3", "64", "p.png"}, "--atlas: a range holds at most 1000 numbers"},
       {{"--atlas", "10-20", "x", "64", "p.png"}, "--atlas: the base must lie in 0 .. 5549"},
-      {{"--poster", "7", "3", "64", "p.png", "--render", "7", "3", "r.png"}, "--render, --poster and --atlas make one picture"},
+      {{"--poster", "7", "3", "64", "p.png", "--render", "7", "3", "r.png"},
+       "--render, --poster and --atlas make one picture"},
       {{"--gif", "a.gif", "--render", "7", "3", "r.png"}, "--gif records a headless run only"},
       {{"--gif"}, "--gif needs a file name"},
   };
