@@ -176,6 +176,23 @@ TEST(Animation, EqualScreensLengthenOneFrame) {
   fs::remove_all(dir);
 }
 
+// Ctrl+C ends the run at once, writing neither INIT.TXT nor the gallery; the animation of
+// what was shown is still written.
+TEST(Animation, IsWrittenWhenABreakEndsTheRun) {
+  const std::string dir = make_temp_dir();
+  write_file(dir + "/INIT.TXT", InitTxt({7, 3}));
+  write_file(dir + "/PORTRAIT.QOR", Galerie());
+  const RunResult run = run_program(dir, {"--keys", "Right wait:2 Ctrl+C", "--gif", "a.gif"});
+  EXPECT_EQ(run.status, 130);
+  EXPECT_EQ(read_file(dir + "/INIT.TXT"), InitTxt({7, 3}));
+  platform::GifRead gif;
+  ASSERT_TRUE(platform::read_gif(dir + "/a.gif", gif));
+  ASSERT_EQ(gif.frames.size(), 2u);
+  EXPECT_EQ(gif.frames[0].delay_cs, 10);
+  EXPECT_EQ(gif.frames[1].delay_cs, 200);  // the last frame, whatever came after it
+  fs::remove_all(dir);
+}
+
 TEST(Animation, LongerThanAGifDelayGoesOnInFurtherFrames) {
   const std::string dir = make_temp_dir();
   write_file(dir + "/INIT.TXT", InitTxt({7, 3}));
