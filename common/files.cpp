@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/platform.h"
 #include "platform/safe_file.h"
 
 std::string CheminFichier(const std::string& nom) {
@@ -53,6 +54,10 @@ bool RemplaceFichier(const std::string& chemin, const std::string& octets) {
 
 bool CopieFichier(const std::string& source, const std::string& destination) {
   return platform::copy_file_safely(source, destination);
+}
+
+bool SauveFichier(const std::string& chemin, const std::string& octets) {
+  return platform::report_write(chemin, RemplaceFichier(chemin, octets));
 }
 
 std::string RaisonEchec() {

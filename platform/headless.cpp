@@ -122,7 +122,8 @@ void take_shot() {
     std::filesystem::create_directories(g_shot_dir, ignored);
   }
   ++g_shots;
-  save_screen_png(shot_path(g_shots).string());
+  const std::string path = shot_path(g_shots).string();
+  report_write(path, save_screen_png(path), true);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ namespace {
 constexpr const char* kVersion = "1.0.0";
 constexpr int kStatutUsage = 2;
 constexpr int kStatutInterruption = 130;
+// A file of the end sequence, or the image of --render, could not be written.
+constexpr int kStatutNonEcrit = 1;
 
 constexpr const char* kUsage =
     "Usage: portrait [OPTIONS] [GALLERY]\n"
@@ -173,15 +175,16 @@ void PagePremierDemarrage() {
   Texte(1, Y_INVITE, "%s", "Appuyez sur une touche pour continuer");
 }
 
-// The portrait needs 2 <= n <= 5550 (the work arrays) and 0 <= b < n: a hand-edited
-// INIT.TXT could give anything.
+// The portrait needs 2 <= n <= 5550 (the work arrays); a base of 0 .. 5549 stands as it is,
+// as the gallery keeps it, so that a pair the program stored comes back unchanged. Anything
+// else comes from a hand-edited INIT.TXT.
 void GardePaireDepart() {
   int32_t& n = etat.gl_Nombre;
   int32_t& b = etat.gl_Base;
   if (n < 2 || n > TAILLE_TABLEAUX) {
     n = 1013;
     b = 170;
-  } else if (b < 0 || b >= n) {
+  } else if (b < 0 || b >= TAILLE_TABLEAUX) {
     b %= n;
     if (b < 0) b += n;
   }
@@ -194,6 +197,9 @@ void SequenceDepart(const Options& options) {
     etat.gl_NomFichier = options.noms[0];
   OuvreGraphique();
   AlloueTableaux();
+  // What writers killed in an earlier run left beside the two files.
+  NettoieRestes(NOM_INIT);
+  NettoieRestes(CheminFichier(etat.gl_NomFichier));
   const bool premier_demarrage = LitInit();
   GardePaireDepart();
   if (premier_demarrage) {
@@ -206,13 +212,15 @@ void SequenceDepart(const Options& options) {
   Portrait(etat.gl_Nombre, etat.gl_Base);
 }
 
-void SequenceFin() {
+// Returns false when a file could not be written (each failure told).
+bool SequenceFin() {
   Libere(etat.Nb_PeriodeEntiere);
   Libere(etat.Nb_Periode);
   Libere(etat.gl_Deja);
-  EcritInit();
-  EcritGalerie();
+  const bool init = EcritInit();
+  const bool galerie = EcritGalerie();
   FermeGraphique();
+  return init && galerie;
 }
 
 int Explore(const Options& options) {
@@ -222,8 +230,7 @@ int Explore(const Options& options) {
   } catch (const platform::WindowClosed&) {
     // Closed while the pair stands: it is kept as for Esc.
   }
-  SequenceFin();
-  return 0;
+  return SequenceFin() ? 0 : kStatutNonEcrit;
 }
 
 // One portrait into a PNG, with the default settings and no file of the program.
@@ -233,13 +240,10 @@ int Rendu(const Options& options) {
   etat.gl_Nombre = options.rendu_nombre;
   etat.gl_Base = options.rendu_base;
   Portrait(etat.gl_Nombre, etat.gl_Base);
-  const bool ecrit = platform::save_screen_png(options.rendu_image);
+  const bool ecrit = platform::report_write(options.rendu_image,
+                                            platform::save_screen_png(options.rendu_image), true);
   FermeGraphique();
-  if (!ecrit) {
-    std::fprintf(stderr, "portrait: cannot write the image %s\n", options.rendu_image.c_str());
-    return 1;
-  }
-  return 0;
+  return ecrit ? 0 : kStatutNonEcrit;
 }
 
 }  // namespace
