@@ -223,7 +223,17 @@ bool SequenceFin() {
   return init && galerie;
 }
 
+// While exploring, SIGTERM and SIGHUP end the program as a closed window does: the pair is
+// kept. Ctrl+C (SIGINT) still ends it at once, writing nothing.
+struct SignauxDeFin {
+  SignauxDeFin() { platform::end_on_termination_signals(true); }
+  ~SignauxDeFin() { platform::end_on_termination_signals(false); }
+  SignauxDeFin(const SignauxDeFin&) = delete;
+  SignauxDeFin& operator=(const SignauxDeFin&) = delete;
+};
+
 int Explore(const Options& options) {
+  const SignauxDeFin signaux;
   SequenceDepart(options);
   try {
     BoucleTouches();
