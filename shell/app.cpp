@@ -23,6 +23,7 @@
 #include "portrait/portrait.h"
 #include "shell/keyloop.h"
 #include "shell/settings.h"
+#include "shell/sorties.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ constexpr const char* kUsage =
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
-    "  --help              show this help and exit\n"
+    "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
     "  --                  end of the options\n";
 
@@ -84,7 +85,8 @@ std::string LitOptions(int argc, char** argv, Options& options) {
   bool fin_options = false;
   for (int i = 1; i < argc; ++i) {
     const std::string mot = argv[i];
-    if (fin_options || mot.rfind("--", 0) != 0) {
+    // Before "--", a word that begins with '-' is an option, never a file name.
+    if (fin_options || mot.empty() || mot[0] != '-') {
       options.noms.push_back(mot);
       continue;
     }
@@ -97,7 +99,7 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       fin_options = true;
     } else if (mot == "--headless") {
       options.config.headless = true;
-    } else if (mot == "--help") {
+    } else if (mot == "--help" || mot == "-h") {
       options.aide = true;
     } else if (mot == "--version") {
       options.version = true;
@@ -113,6 +115,7 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       if (!valeur(options.config.font_dir) || options.config.font_dir.empty())
         return "--font-dir needs a folder";
     } else if (mot == "--render") {
+      if (options.rendu) return "--render given twice";
       std::string n, b;
       if (!valeur(n) || !valeur(b) || !valeur(options.rendu_image) || options.rendu_image.empty())
         return "--render needs a number, a base and an image file";
@@ -270,6 +273,14 @@ int app_main(int argc, char** argv) {
   if (options.version) {
     std::printf("portrait %s\n", kVersion);
     return 0;
+  }
+  {
+    const std::string galerie =
+        options.noms.size() > 1
+            ? std::string()
+            : CheminFichier(options.noms.empty() ? NOM_GALERIE_DEFAUT : options.noms[0]);
+    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
+    if (!sorties.empty()) return Usage(sorties);
   }
 
   if (options.rendu) {

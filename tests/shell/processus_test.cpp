@@ -129,8 +129,9 @@ TEST(EcritureTuee, ChaqueFichierAncienOuNeufEntierSansReste) {
 
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(duree).count();
     std::uniform_int_distribution<long> moment(0, us + us / 5);
+    // Until fifty kills came before the end of the run, whatever the load of the machine.
     int tues = 0;
-    for (int essai = 0; essai < 60; ++essai) {
+    for (int essai = 0; tues < 50 && essai < 500; ++essai) {
       prepare();
       const pid_t enfant = Lance(dir, journal, args);
       std::this_thread::sleep_for(std::chrono::microseconds(moment(hasard)));
@@ -147,12 +148,11 @@ TEST(EcritureTuee, ChaqueFichierAncienOuNeufEntierSansReste) {
 
       // The next start leaves nothing but the program's files.
       waitpid(Lance(dir, journal, {"--keys", "Esc", "g.qor"}), &statut, 0);
-      EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << essai;
+      EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << essai << " " << statut;
       for (const auto& n : Noms(dir))
         EXPECT_TRUE(n == "INIT.TXT" || n == "g.qor" || n == "g.qor.bak") << n;
     }
-    // Most kills came before the end of the run.
-    EXPECT_GT(tues, 20);
+    EXPECT_EQ(tues, 50);
     fs::remove(journal);
     fs::remove_all(dir);
   }
