@@ -49,7 +49,7 @@ bool LitLigneDos(std::FILE* fichier, char* tampon, int taille, bool& fin) {
 }
 
 bool RemplaceFichier(const std::string& chemin, const std::string& octets) {
-  return platform::replace_file(chemin, octets);
+  return platform::keep_file(chemin, octets);
 }
 
 bool CopieFichier(const std::string& source, const std::string& destination) {

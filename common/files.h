@@ -21,9 +21,9 @@ std::FILE* OuvreLecture(const std::string& chemin);
 // or an earlier one reached the end of the file.
 bool LitLigneDos(std::FILE* fichier, char* tampon, int taille, bool& fin);
 
-// Replaces the file `chemin` (following a symbolic link) with `octets`, whole or not at all
-// (platform/safe_file.h). An empty name writes nothing. Returns true when the new bytes are in
-// place.
+// Keeps `octets` as the file `chemin` through the platform: on the desktop a safe
+// replacement, whole or not at all (platform/safe_file.h); in the web page the browser's
+// storage as well. An empty name writes nothing. Returns true when the new bytes are in place.
 bool RemplaceFichier(const std::string& chemin, const std::string& octets);
 
 // Copies the regular file `source` over `destination` in the same safe way.

@@ -10,13 +10,14 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/input.h"
+#include "platform/internal.h"
 #include "platform/safe_file.h"
 
 namespace platform {
 
 namespace {
 Config g_config;
+backend::Backend* g_backend = nullptr;
 // The pair on screen, for the window title and the screenshots' names.
 std::string g_pair_name;
 std::string g_caption = "Portrait";
@@ -32,17 +33,25 @@ void update_title() {
   g_title = g_caption;
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
     g_title += (i == 0 ? " - non enregistré : " : ", ") + g_not_saved[i].file;
-  input::window_set_title(g_title);
+  backend::current().set_title(g_title);
 }
 }  // namespace
 
+namespace backend {
+Backend& current() {
+  if (g_backend == nullptr) g_backend = &(g_config.headless ? headless() : screen());
+  return *g_backend;
+}
+}  // namespace backend
+
 void configure(const Config& config) {
   g_config = config;
+  g_backend = &(config.headless ? backend::headless() : backend::screen());
   graphics_reset();
   console_reset();
   log::open(config.log_file);
   input::reset_keyboard();
-  input::reset_clock();
+  reset_virtual_clock();
   input::reset_headless(config.keys_script, config.shot_dir);
   random_seed(1);
   g_pair_name.clear();
@@ -78,15 +87,20 @@ bool report_write(const std::string& file, bool ok, bool image) {
   return ok;
 }
 
+bool keep_file(const std::string& path, const std::string& bytes) {
+  return backend::current().keep_file(path, bytes);
+}
+
 void close_log() {
   log::close();
 }
 
-namespace input {
+std::string screenshot_stem() {
+  return g_pair_name.empty() ? "portrait" : "portrait-" + g_pair_name;
+}
 
-// portrait-N-B.png in the current folder, never over an existing file.
 void save_screenshot() {
-  const std::string stem = g_pair_name.empty() ? "portrait" : "portrait-" + g_pair_name;
+  const std::string stem = screenshot_stem();
   for (int n = 0; n < 1000; ++n) {
     const std::string name = stem + (n == 0 ? "" : "-" + std::to_string(n)) + ".png";
     std::error_code error;
@@ -95,7 +109,5 @@ void save_screenshot() {
     return;
   }
 }
-
-}  // namespace input
 
 }  // namespace platform

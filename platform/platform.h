@@ -17,7 +17,7 @@ struct Config {
 void configure(const Config& config);
 const Config& config();
 
-// The window was closed, or the headless key script is used up: the program ends from
+// The window or the page was closed, or the headless key script is used up: the program ends from
 // wherever it is.
 struct WindowClosed {};
 // Ctrl+C or Ctrl+Break: the program ends at once, writing no file.
@@ -33,6 +33,10 @@ const std::string& window_title();
 // a later write of it succeeds; an image's failure is cleared by any later image written.
 // Returns ok.
 bool report_write(const std::string& file, bool ok, bool image = false);
+
+// Keeps a file of the program (INIT.TXT, the gallery) as the backend keeps files: safely
+// replaced on the disk, or in the web page's storage. False when the bytes are not kept.
+bool keep_file(const std::string& path, const std::string& bytes);
 
 // Writes the screen as an indexed PNG with the palette in force.
 bool save_screen_png(const std::string& path);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/graphics.h"
-#include "platform/input.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
 #include "tests/support/headless.h"
@@ -62,7 +62,7 @@ TEST(ReportWrite, ScreenshotThatFailsIsTold) {
   fs::current_path(gone);
   fs::remove(gone);
   testing::internal::CaptureStderr();
-  platform::input::save_screenshot();
+  platform::save_screenshot();
   const std::string told = testing::internal::GetCapturedStderr();
   fs::current_path(before);
   EXPECT_EQ(told, "portrait: portrait-13-2.png not saved: No such file or directory\n");
