@@ -81,8 +81,7 @@ std::string VerifieSorties(const platform::Config& config, const std::string& im
   }
   if (!config.log_file.empty()) {
     // Created now without emptying it: the run empties it when it starts.
-    const int fd =
-        open(config.log_file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int fd = open(config.log_file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return "--log: cannot create " + config.log_file + ": " + std::strerror(errno);
     close(fd);
   }
