@@ -1,9 +1,12 @@
 // The gallery file: its bytes, the reader's error pages and replacements, the missing-file
 // page, the copy of a file that was no gallery, and the two random draws.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -398,6 +401,45 @@ TEST(EcritGalerie, LaCopieNEcraseAucunFichier) {
   EXPECT_FALSE(fs::exists(session.chemin("nulle-part")));
   EXPECT_EQ(read_file(session.chemin("g.qor.bak.2")), "Mes notes\r\n");
   EXPECT_EQ(read_file(session.chemin("g.qor")).substr(0, 11), "touche F1\r\n");
+}
+
+TEST(EcritGalerie, UneSeuleCopieDuMemeContenu) {
+  // The gallery cannot be replaced (its new bytes pass a file size limit, the small damaged
+  // file does not): every write tries again, but the same content is copied once.
+  Session session;
+  etat.gl_NomFichier = "g.qor";
+  const auto ecrit = [&] {
+    struct rlimit limite {};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    const struct rlimit avant = limite;
+    limite.rlim_cur = 100;
+    const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    etat.galerie_a_sauvegarder = true;
+    testing::internal::CaptureStderr();
+    const bool ecrite = EcritGalerie();
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signal_avant);
+    EXPECT_FALSE(ecrite);
+    EXPECT_EQ(erreurs, "portrait: g.qor not saved: File too large\n");
+  };
+  const auto noms = [&] {
+    std::vector<std::string> liste;
+    for (const auto& e : fs::directory_iterator(session.dossier()))
+      liste.push_back(e.path().filename());
+    std::sort(liste.begin(), liste.end());
+    return liste;
+  };
+  write_file(session.chemin("g.qor"), "Mes notes\r\n");
+  for (int depart = 0; depart < 3; ++depart) ecrit();
+  EXPECT_EQ(noms(), (std::vector<std::string>{"g.qor", "g.qor.bak"}));
+  // Other damaged bytes are another copy, made once too.
+  write_file(session.chemin("g.qor"), "Autres notes\r\n");
+  for (int depart = 0; depart < 3; ++depart) ecrit();
+  EXPECT_EQ(noms(), (std::vector<std::string>{"g.qor", "g.qor.bak", "g.qor.bak.1"}));
+  EXPECT_EQ(read_file(session.chemin("g.qor.bak")), "Mes notes\r\n");
+  EXPECT_EQ(read_file(session.chemin("g.qor.bak.1")), "Autres notes\r\n");
 }
 
 TEST(TiragesAleatoires, Nombre) {
