@@ -58,6 +58,10 @@ void request_close() {
   g_closed = true;
 }
 
+bool end_requested() {
+  return g_break || g_closed;
+}
+
 void throw_if_ended() {
   if (g_break) throw BreakRequested{};
   if (g_closed) {
