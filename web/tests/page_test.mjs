@@ -29,7 +29,9 @@ const SEQUENCES = [
   { name: 'gallery store and recall after a reload',
     runs: [['Enter', 'Enter', 'Enter', 'Right', 'Right', 'Ins'], ['Up', 'Up', 'F12']] },
   { name: 'slide show interrupted', runs: [['Enter', 'Enter', 'Enter', 'e', 'Space']] },
+  { name: 'the pair kept by the end sequence of a reload', runs: [['Enter', 'Enter', 'Enter', 'Right', 'Up'], []] },
 ];
+const STORE = ['Enter', 'Enter', 'Enter', 'Right', 'Right', 'Ins'];
 
 // The script's words as Playwright's key names.
 const NAMES = { Esc: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
@@ -60,9 +62,8 @@ function serve(root) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// The headless program's screen after the keys: the last shot of the last run.
-function headlessShot(runs) {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+// Runs of the headless program in one folder: the last shot of the last run, as base64.
+function headlessRuns(folder, runs) {
   let last = null;
   runs.forEach((keys, i) => {
     const shots = path.join(folder, `shots-${i}`);
@@ -74,9 +75,17 @@ function headlessShot(runs) {
     }
     const names = fs.readdirSync(shots).sort();
     last = fs.readFileSync(path.join(shots, names[names.length - 1]));
+    fs.rmSync(shots, { recursive: true, force: true });
   });
-  fs.rmSync(folder, { recursive: true, force: true });
   return last.toString('base64');
+}
+function headlessShot(runs) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+  try {
+    return headlessRuns(folder, runs);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 async function untilWaiting(page, waitsBefore) {
@@ -122,41 +131,112 @@ const args = ['--disable-gpu', '--no-first-run', '--disable-background-networkin
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 
 let failures = 0;
-for (const sequence of SEQUENCES) {
-  if (only && sequence.name !== only) continue;
+function report(name, problems) {
+  if (problems.length === 0) {
+    console.log(`ok    ${name}`);
+  } else {
+    ++failures;
+    console.log(`FAIL  ${name}: ${problems.join('; ')}`);
+  }
+}
+function screenProblems(result) {
+  const problems = [];
+  if (result.width !== 640 || result.height !== 480) problems.push(`canvas is ${result.width}x${result.height}`);
+  if (result.shotWidth !== 640 || result.shotHeight !== 480) problems.push('the shot is not 640x480');
+  if (result.count !== 0) problems.push(`${result.count} pixels differ, the first at (${result.first.x}, ${result.first.y})`);
+  return problems;
+}
+
+// A fresh browser profile (so fresh local storage) for each check.
+async function withPage(name, body) {
+  if (only && name !== only) return;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath, headless: true, args, viewport: { width: 1400, height: 1100 },
+    acceptDownloads: true,
   });
+  const errors = [];
   try {
     const page = context.pages()[0] || await context.newPage();
-    const errors = [];
     page.on('pageerror', (error) => errors.push(error.message));
-    let padSeen = false;
-    for (let run = 0; run < sequence.runs.length; ++run) {
-      if (run === 0) await page.goto(address); else await page.reload();
-      await untilWaiting(page, 0);
-      await page.focus('#screen');
-      for (const word of sequence.runs[run]) await press(page, word);
-    }
-    if (sequence.pad) padSeen = await page.evaluate(() => !document.getElementById('pad').hidden);
-    const result = await differences(page, headlessShot(sequence.runs));
-    const problems = [...errors];
-    if (result.width !== 640 || result.height !== 480) problems.push(`canvas is ${result.width}x${result.height}`);
-    if (result.shotWidth !== 640 || result.shotHeight !== 480) problems.push('the shot is not 640x480');
-    if (result.count !== 0) problems.push(`${result.count} pixels differ, the first at (${result.first.x}, ${result.first.y})`);
-    if (sequence.pad && !padSeen) problems.push('no digit pad while the program reads typed text');
-    if (problems.length === 0) {
-      console.log(`ok    ${sequence.name}`);
-    } else {
-      ++failures;
-      console.log(`FAIL  ${sequence.name}: ${problems.join('; ')}`);
-    }
+    const problems = await body(page);
+    report(name, [...errors, ...problems]);
+  } catch (error) {
+    report(name, [...errors, String(error && error.message || error)]);
   } finally {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
 }
+async function start(page, reload) {
+  if (reload) await page.reload(); else await page.goto(address);
+  await untilWaiting(page, 0);
+  await page.focus('#screen');
+}
+async function downloaded(page, name) {
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    page.click(`[data-download="${name}"]`)]);
+  return fs.readFileSync(await download.path());
+}
+
+for (const sequence of SEQUENCES) {
+  await withPage(sequence.name, async (page) => {
+    for (let run = 0; run < sequence.runs.length; ++run) {
+      await start(page, run > 0);
+      for (const word of sequence.runs[run]) await press(page, word);
+    }
+    const problems = [];
+    if (sequence.pad && await page.evaluate(() => document.getElementById('pad').hidden)) {
+      problems.push('no digit pad while the program reads typed text');
+    }
+    return [...problems, ...screenProblems(await differences(page, headlessShot(sequence.runs)))];
+  });
+}
+
+// The files the page keeps are the desktop program's bytes, both ways.
+await withPage('downloads are the bytes the desktop program writes', async (page) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+  try {
+    headlessRuns(folder, [STORE]);
+    await start(page, false);
+    for (const word of STORE) await press(page, word);
+    const problems = [];
+    const gallery = await downloaded(page, 'PORTRAIT.QOR');
+    if (!gallery.equals(fs.readFileSync(path.join(folder, 'PORTRAIT.QOR')))) problems.push('PORTRAIT.QOR differs');
+    await start(page, true);  // the end sequence of the closing page writes INIT.TXT
+    const init = await downloaded(page, 'INIT.TXT');
+    if (!init.equals(fs.readFileSync(path.join(folder, 'INIT.TXT')))) problems.push('INIT.TXT differs');
+    return problems;
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+await withPage('uploaded files start the program again on them', async (page) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+  try {
+    headlessRuns(folder, [STORE]);
+    const files = path.join(folder, 'upload');
+    fs.mkdirSync(files);
+    for (const name of ['INIT.TXT', 'PORTRAIT.QOR']) fs.copyFileSync(path.join(folder, name), path.join(files, name));
+    const wanted = headlessRuns(folder, [['Up', 'F12']]);
+    await start(page, false);  // the first-start page, ended by the upload
+    await Promise.all([page.waitForEvent('load'), page.setInputFiles('#upload',
+      [path.join(files, 'INIT.TXT'), path.join(files, 'PORTRAIT.QOR')])]);
+    await untilWaiting(page, 0);
+    await page.focus('#screen');
+    for (const word of ['Up', 'F12']) await press(page, word);
+    return screenProblems(await differences(page, wanted));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+await withPage('Esc ends the program and the page says so', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter', 'Esc']) await press(page, word);
+  const shown = await page.evaluate(() => window.portraitState.ended &&
+    !document.getElementById('ended').hidden);
+  return shown ? [] : ['no word of the end on the page'];
+});
 server.close();
 if (failures > 0) {
   console.log(`${failures} page test(s) failed`);
