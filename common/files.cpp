@@ -53,5 +53,13 @@ bool RemplaceFichier(const std::string& chemin, const std::string& octets) {
 }
 
 bool CopieFichier(const std::string& source, const std::string& destination) {
-  return platform::copy_file(source, destination);
+  return platform::copy_file_safely(source, destination);
+}
+
+std::string RaisonEchec() {
+  return platform::last_write_failure();
+}
+
+int NettoieRestes(const std::string& chemin) {
+  return platform::remove_leftovers(chemin);
 }

@@ -22,9 +22,16 @@ std::FILE* OuvreLecture(const std::string& chemin);
 bool LitLigneDos(std::FILE* fichier, char* tampon, int taille, bool& fin);
 
 // Keeps `octets` as the file `chemin` through the platform: on the desktop a safe
-// replacement (platform/safe_file.h), in the web page the browser's storage as well.
-// Returns true when the new bytes are in place.
+// replacement, whole or not at all (platform/safe_file.h); in the web page the browser's
+// storage as well. An empty name writes nothing. Returns true when the new bytes are in place.
 bool RemplaceFichier(const std::string& chemin, const std::string& octets);
 
 // Copies the regular file `source` over `destination` in the same safe way.
 bool CopieFichier(const std::string& source, const std::string& destination);
+
+// Why the last replacement or copy failed, in the system's words.
+std::string RaisonEchec();
+
+// Removes what killed writers left beside the file `chemin` (and its .bak copies): only
+// temporary files of the program's naming whose writer is gone. Returns how many.
+int NettoieRestes(const std::string& chemin);

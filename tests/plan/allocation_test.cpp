@@ -6,7 +6,8 @@
 
 #include "common/screen.h"
 #include "common/state.h"
-#include "tests/plan/visit.h"
+#include "plan/plan.h"
+#include "tests/support/headless.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PLAN_SANS_REMPLACEMENT 1
@@ -42,21 +43,20 @@ TEST(PlanAllocation, FailureClearsTheScreenSaysSoAndEnds) {
 #ifdef PLAN_SANS_REMPLACEMENT
   GTEST_SKIP() << "the allocator belongs to the sanitizer";
 #else
-  const std::string dir = OuvreEcran("Enter");
-  platform::putpixel(10, 300, 7);
   int32_t n = 7, b = 3;
   int statut = -1;
-  g_refuser = true;
-  try {
-    AffichePlan(n, b);
-  } catch (const FinProgramme& fin) {
-    statut = fin.statut;
-  }
-  g_refuser = false;
+  const Trace v = Filme("Enter", [&] {
+    platform::putpixel(10, 300, 7);
+    g_refuser = true;
+    try {
+      AffichePlan(n, b);
+    } catch (const FinProgramme& fin) {
+      statut = fin.statut;
+    }
+    g_refuser = false;
+  });
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(Pixel(10, 300), 0);
-  Visite v;
-  v.log = FermeEcran(dir);
   // The log shows the final line feed by its graphic.
   EXPECT_EQ(v.compte("console Erreur d'allocation mémoire pour li_PerUniq◙"), 1);
   EXPECT_EQ(v.textes().size(), 0u);

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "numtheory/periods.h"
+#include "plan/plan.h"
 #include "portrait/portrait.h"
-#include "tests/plan/visit.h"
+#include "tests/support/headless.h"
 
 namespace {
 

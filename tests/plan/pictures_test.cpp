@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "plan/plan.h"
 #include "platform/line.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
-#include "tests/plan/visit.h"
+#include "tests/support/headless.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ TEST(PlanPremier4951, TenMultiplesThenTheMarker) {
   const int32_t multiples[10] = {6, 15, 22, 30, 55, 75, 198, 275, 495, 990};
   int couleur_ticks = -1;
   for (int r = 0; r < 10; ++r) {
-    const TexteTrace* ligne = nullptr;
+    const TexteJournal* ligne = nullptr;
     for (const auto& x : t)
       if (x.x == 1 && x.y == 99 + 14 * r) ligne = &x;
     ASSERT_NE(ligne, nullptr) << "rank " << r;

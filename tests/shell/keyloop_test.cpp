@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "tests/shell/keyloop_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
+#include "tests/support/reference.h"
+#include "tests/support/run.h"
 
 namespace {
-
-using namespace keyloop_test;
 
 // A start pair, a script, and the pair of every portrait after the first one.
 struct Marche {
@@ -113,12 +114,13 @@ TEST(BoucleTouches, PrimeSteps) {
 int32_t PremierVers(int32_t a, int32_t pas) {
   if (a <= 2 && pas < 0) return 2;
   if (a >= 5500 && pas > 0) pas = -1;
-  while (!EstPremier(a)) a += pas;
+  while (!ref::EstPremier(a)) a += pas;
   return a;
 }
 int32_t BaseUnique(int32_t p, int64_t depart, int32_t pas, bool inverse_pas_moindre) {
   int32_t g = static_cast<int32_t>(((depart % p) + p) % p);
-  while (Ordre(g, p) != p - 1 || (inverse_pas_moindre && Inverse(g, p) < g)) g = (g + pas + p) % p;
+  while (ref::Ordre(p, g) != p - 1 || (inverse_pas_moindre && ref::Inverse(p, g) < g))
+    g = (g + pas + p) % p;
   return g;
 }
 
@@ -179,11 +181,6 @@ TEST(BoucleTouches, Walk16kPlus8StopsAt5512) {
                  {{5496, 4121}, {5512, 1377}, {5512, 4133}, {5512, 4133}}});
 }
 
-// The centred place of a text on its row.
-int XCentreDe(const std::string& texte) {
-  return 8 * (40 - static_cast<int>(texte.size()) / 2) + 1;
-}
-
 TEST(BoucleTouches, InverseBase) {
   // Down keeps the base, which reaches the pairs of a base at or above the number.
   const struct {
@@ -191,17 +188,24 @@ TEST(BoucleTouches, InverseBase) {
     const char* avant;
     Paire sous_i;         // the pair when i is pressed
     const char* message;  // nullptr: no page
+    int x;                // the message centred: 8 * (40 - length / 2) + 1
     Paire arrivee;
   } cas[] = {
-      {{10, 4}, "", {10, 4}, "La base 4 n'admet pas d'inverse pour 10", {10, 4}},
-      {{10, 0}, "", {10, 0}, "La base 0 est multiple de 10, elle n'admet pas d'inverse", {10, 0}},
+      {{10, 4}, "", {10, 4}, "La base 4 n'admet pas d'inverse pour 10", 169, {10, 4}},
+      {{10, 0},
+       "",
+       {10, 0},
+       "La base 0 est multiple de 10, elle n'admet pas d'inverse",
+       97,
+       {10, 0}},
       {{11, 10},
        "Down",
        {10, 10},
        "La base 10 est multiple de 10, elle n'admet pas d'inverse",
+       97,
        {10, 10}},
-      {{7, 3}, "", {7, 3}, nullptr, {7, 5}},
-      {{9, 8}, "Down Down", {7, 8}, nullptr, {7, 1}},  // 8 is 1 modulo 7
+      {{7, 3}, "", {7, 3}, nullptr, 0, {7, 5}},
+      {{9, 8}, "Down Down", {7, 8}, nullptr, 0, {7, 1}},  // 8 is 1 modulo 7
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.depart.first);
@@ -212,15 +216,13 @@ TEST(BoucleTouches, InverseBase) {
     EXPECT_EQ(portraits.back(), c.arrivee);
     EXPECT_EQ(portraits[portraits.size() - 2], c.sous_i);
     EXPECT_EQ(PaireFinale(p), c.arrivee);
-    const std::string titre =
-        "text " + std::to_string(XCentreDe("A I E  ! ! !")) + " 71 2 A I E  ! ! !";
+    const std::string titre = "text 273 71 2 A I E  ! ! !";  // 12 characters
     if (c.message == nullptr) {
       EXPECT_FALSE(Dessine(p.run, "A I E  ! ! !"));
       continue;
     }
     EXPECT_EQ(Compte(p.run, titre), 1) << titre;
-    const std::string ligne =
-        "text " + std::to_string(XCentreDe(c.message)) + " 127 15 " + c.message;
+    const std::string ligne = "text " + std::to_string(c.x) + " 127 15 " + c.message;
     EXPECT_EQ(Compte(p.run, ligne), 1) << ligne;
   }
 }
