@@ -197,9 +197,17 @@
     wake();
     return prevent !== 0;
   }
+  // Some systems give PrintScreen to the page only as a key release.
+  let printScreenDown = false;
   canvas.addEventListener('keydown', function (e) {
     if (!state.running) return;
+    if (e.key === 'PrintScreen') printScreenDown = true;
     if (sendKey(e.key, e.code, modifiers(e), e.repeat)) e.preventDefault();
+  });
+  canvas.addEventListener('keyup', function (e) {
+    if (e.key !== 'PrintScreen') return;
+    if (!printScreenDown && state.running) sendKey(e.key, e.code, modifiers(e), false);
+    printScreenDown = false;
   });
   canvas.addEventListener('pointerdown', function () { canvas.focus(); });
 
