@@ -230,6 +230,15 @@ await withPage('uploaded files start the program again on them', async (page) =>
     fs.rmSync(folder, { recursive: true, force: true });
   }
 });
+await withPage('Ctrl+S downloads the screen as portrait-N-B.png', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter', 'Right']) await press(page, word);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+s')]);
+  const problems = [];
+  if (download.suggestedFilename() !== 'portrait-1013-171.png') problems.push(`named ${download.suggestedFilename()}`);
+  const png = fs.readFileSync(await download.path()).toString('base64');
+  return [...problems, ...screenProblems(await differences(page, png))];
+});
 await withPage('Esc ends the program and the page says so', async (page) => {
   await start(page, false);
   for (const word of ['Enter', 'Enter', 'Enter', 'Esc']) await press(page, word);
