@@ -239,6 +239,29 @@ await withPage('Ctrl+S downloads the screen as portrait-N-B.png', async (page) =
   const png = fs.readFileSync(await download.path()).toString('base64');
   return [...problems, ...screenProblems(await differences(page, png))];
 });
+await withPage('a hidden page keeps the pair and starts again when shown', async (page) => {
+  const keys = ['Enter', 'Enter', 'Enter', 'Right', 'Up', 'Up'];
+  await start(page, false);
+  for (const word of keys) await press(page, word);
+  const setVisibility = (value) => page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, value);
+  await setVisibility('hidden');
+  const problems = [];
+  if (!await page.evaluate(() => window.portraitState.ended)) problems.push('the program did not end when hidden');
+  await Promise.all([page.waitForEvent('load'), setVisibility('visible')]);
+  await untilWaiting(page, 0);
+  return [...problems, ...screenProblems(await differences(page, headlessShot([keys, []])))];
+});
+await withPage('an idle page does nothing', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  const before = await page.evaluate(() => window.portraitState.waits);
+  await page.waitForTimeout(1500);
+  const after = await page.evaluate(() => window.portraitState.waits);
+  return after === before ? [] : [`the program woke ${after - before} times with no key`];
+});
 await withPage('Esc ends the program and the page says so', async (page) => {
   await start(page, false);
   for (const word of ['Enter', 'Enter', 'Enter', 'Esc']) await press(page, word);
