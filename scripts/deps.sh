@@ -27,7 +27,7 @@ install_missing() {
 }
 
 install_missing build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data \
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev clang-format
 
 if [ "$web" -eq 1 ]; then
   web_packages=(emscripten node-acorn chromium python3)

@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ TEST_F(Census, SinglePeriodDrawsOnePolygon) {
   EXPECT_TRUE(Commencant("NbPer").empty());
   // The corners of the polygon are each touched twice.
   for (int v = 1; v < 7; ++v) {
-    const Point p = PointResidu(v, 7, 220);
+    const auto p = ref::PointDe(v, 7, 220);
     EXPECT_GE(Pixel(p.x, p.y), 3) << v;
   }
 }
