@@ -72,6 +72,10 @@ void request_close() {
   g_closed = 1;
 }
 
+bool end_requested() {
+  return g_break || g_closed;
+}
+
 void throw_if_ended() {
   if (g_break) throw BreakRequested{};
   if (g_closed) {
