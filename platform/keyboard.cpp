@@ -20,6 +20,9 @@ bool g_break = false;
 bool g_closed = false;
 // key_waiting reports a closed window once; the waits report it every time.
 bool g_close_reported = false;
+// A key planned by push_key_after_checks, and how many key tests before it comes.
+int g_checks_before_key = -1;
+Key g_planned_key{};
 
 Key pop_key() {
   const Key key = g_queue[static_cast<std::size_t>(g_head)];
@@ -45,6 +48,7 @@ void reset_keyboard() {
   g_break = false;
   g_closed = false;
   g_close_reported = false;
+  g_checks_before_key = -1;
 }
 
 bool key_present() {
@@ -79,6 +83,10 @@ bool key_waiting() {
       throw WindowClosed{};
     }
   }
+  if (g_checks_before_key >= 0) {
+    if (g_checks_before_key == 0) push_key(g_planned_key);
+    --g_checks_before_key;
+  }
   return input::key_present();
 }
 
@@ -112,6 +120,11 @@ void push_key(Key key, bool repeat) {
   if (g_count == kKeyQueueSize) return;
   g_queue[static_cast<std::size_t>((g_head + g_count) % kKeyQueueSize)] = key;
   ++g_count;
+}
+
+void push_key_after_checks(int checks, Key key) {
+  g_checks_before_key = checks;
+  g_planned_key = key;
 }
 
 }  // namespace platform
