@@ -48,6 +48,7 @@ class TextesDiffere {
       platform::outtextxy(1, y, Gomme);
       return;
     }
+    platform::setcolor(0);
     // The block covers every earlier text of its row.
     rang->nb = 0;
     Ajoute(*rang, {true, 0, nullptr, 0, false});
