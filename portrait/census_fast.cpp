@@ -64,15 +64,19 @@ class TextesDiffere {
     Ajoute(*rang, {false, platform::getcolor(), prefixe, valeur, avec_valeur});
   }
 
-  // Figure pixels are about to be drawn inside the box: the rows it meets come first.
+  // Figure pixels of the line from (x0, y0) to (x1, y1) are about to be drawn: the rows
+  // they may fall in come first.
   void Touche(int x0, int y0, int x1, int y1) {
     if (attente_ == 0) return;
     const int xmin = x0 < x1 ? x0 : x1, xmax = x0 < x1 ? x1 : x0;
-    if (xmin > kGommeLargeur || xmax < 1) return;
+    if (xmin > kGommeLargeur + kMarge || xmax < 1 - kMarge) return;
     const int ymin = y0 < y1 ? y0 : y1, ymax = y0 < y1 ? y1 : y0;
-    for (std::size_t i = 0; i < kRangs.size(); ++i)
-      if ((attente_ & (1u << i)) != 0 && ymin < kRangs[i] + kHauteurTexte && ymax >= kRangs[i])
-        Vide(i);
+    for (std::size_t i = 0; i < kRangs.size(); ++i) {
+      if ((attente_ & (1u << i)) == 0) continue;
+      const int haut = kRangs[i] - kMarge, bas = kRangs[i] + kHauteurTexte - 1 + kMarge;
+      if (ymin > bas || ymax < haut) continue;
+      if (SegmentRencontre(x0, y0, x1, y1, 1 - kMarge, haut, kGommeLargeur + kMarge, bas)) Vide(i);
+    }
   }
 
   // Anything else is drawn now: every row first.
@@ -93,6 +97,33 @@ class TextesDiffere {
     int nb = 0;
     std::array<Op, kOpsParRang> ops{};
   };
+
+  // A line's pixels stray less than a pixel from its segment: the margin covers them.
+  static constexpr int kMarge = 2;
+
+  // Whether the segment meets the rectangle [xa, xb] x [ya, yb] (Liang-Barsky clipping).
+  static bool SegmentRencontre(int x0, int y0, int x1, int y1, int xa, int ya, int xb, int yb) {
+    const double dx = x1 - x0, dy = y1 - y0;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(x0 - xa), static_cast<double>(xb - x0),
+                         static_cast<double>(y0 - ya), static_cast<double>(yb - y0)};
+    for (int i = 0; i < 4; ++i) {
+      if (p[i] == 0.0) {
+        if (q[i] < 0.0) return false;
+        continue;
+      }
+      const double t = q[i] / p[i];
+      if (p[i] < 0.0) {
+        if (t > t1) return false;
+        if (t > t0) t0 = t;
+      } else {
+        if (t < t0) return false;
+        if (t < t1) t1 = t;
+      }
+    }
+    return true;
+  }
 
   static int Longueur(const char* prefixe, int32_t valeur, bool avec_valeur) {
     int longueur = static_cast<int>(std::strlen(prefixe));

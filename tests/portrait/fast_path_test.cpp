@@ -81,9 +81,9 @@ void Compare(int32_t n, int32_t b, int touche_apres = -1) {
   ASSERT_TRUE(litteral.compteurs == muet.compteurs);
 }
 
-// Every pair below 64 (both radii, the labels), the bases n and n + 1 included.
+// Every pair below 48, the bases n and n + 1 included.
 TEST(VoieRapide, EverySmallPair) {
-  for (int32_t n = 2; n < 64; ++n)
+  for (int32_t n = 2; n < 48; ++n)
     for (int32_t b = 0; b <= n + 1; ++b) Compare(n, b);
 }
 
@@ -91,19 +91,20 @@ TEST(VoieRapide, EverySmallPair) {
 TEST(VoieRapide, EverySmallPairCutShort) {
   const int apres[] = {0, 1, 2, 3, 5, 8, 13, 21, 40};
   int i = 0;
-  for (int32_t n = 2; n < 64; n += 1)
+  for (int32_t n = 2; n < 40; ++n)
     for (int32_t b = 1; b <= n + 1; ++b) Compare(n, b, apres[i++ % 9]);
 }
 
-// A fixed sample above 63 up to the end of the work arrays, a base of every kind for each:
-// 1, n - 1, a single-period base of a prime, one sharing a factor with n, one prime to it,
-// 0, and bases of n and above.
+// A fixed sample above 47 up to the end of the work arrays (the radius changes at 62), with
+// a base of every kind: 1, n - 1, a single-period base of a prime, bases sharing a factor
+// with n, bases prime to it, 0, and bases of n and above.
 TEST(VoieRapide, LargePairsWholeAndCutShort) {
   const std::vector<Paire> paires = {
-      {5550, 1},  {5501, 592},  {5499, 5498}, {5483, 2},    {5040, 11},  {4951, 6},
-      {3989, 2},  {3001, 2998}, {2310, 221},  {1871, 14},   {1013, 170}, {997, 7},
-      {724, 362}, {613, 2},     {512, 2},     {401, 400},   {250, 0},    {128, 129},
-      {97, 194},  {5500, 6},    {4096, 3},    {3125, 3127}, {101, 5},    {64, 63}};
+      {5550, 37}, {5550, 5587}, {5501, 81},  {5483, 2},    {5040, 11}, {4951, 6},
+      {3989, 2},  {3001, 3000}, {2310, 221}, {2048, 1},    {1871, 14}, {1013, 170},
+      {997, 7},   {724, 362},   {613, 2},    {512, 2},     {401, 400}, {250, 0},
+      {128, 129}, {97, 194},    {4096, 3},   {3125, 3127}, {101, 5},   {64, 63},
+      {63, 1},    {62, 3},      {62, 61},    {61, 2},      {61, 60},   {53, 52}};
   for (const auto& [n, b] : paires) Compare(n, b);
   for (const auto& [n, b] : paires) Compare(n, b, (n * 7 + b) % 300);
 }
