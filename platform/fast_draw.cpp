@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
+#include "platform/internal.h"
 #include "platform/graphics.h"
 #include "platform/line.h"
 #include "platform/screen_buffer.h"
@@ -30,7 +31,7 @@ void recolour_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const int16_t
       uint8_t& pixel = screen[y * kScreenWidth + x];
       pixel = next[pixel & 15];
     });
-    backend::refresh_soon();
+    backend::current().present(true);
     return;
   }
 
@@ -56,7 +57,7 @@ void recolour_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const int16_t
   }
   uint8_t& fin = screen[ay1 * kScreenWidth + ax1];
   fin = next[fin & 15];
-  backend::refresh_soon();
+  backend::current().present(true);
 }
 
 bool texts_logged() {
