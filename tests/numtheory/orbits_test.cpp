@@ -9,7 +9,7 @@
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
-#include "tests/numtheory/reference.h"
+#include "tests/support/reference.h"
 
 namespace {
 

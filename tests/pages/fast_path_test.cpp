@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pages/pages.h"
-#include "tests/numtheory/reference.h"
+#include "tests/support/reference.h"
 #include "tests/support/voies.h"
 
 namespace {
