@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-#include "platform/internal.h"
 #include "platform/graphics.h"
+#include "platform/internal.h"
 #include "platform/line.h"
 #include "platform/screen_buffer.h"
 
@@ -26,7 +26,9 @@ void recolour_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const int16_t
   const int32_t ax0 = static_cast<int16_t>(x0), ay0 = static_cast<int16_t>(y0);
   const int32_t ax1 = static_cast<int16_t>(x1), ay1 = static_cast<int16_t>(y1);
   if (!on_screen(ax0, ay0) || !on_screen(ax1, ay1)) {
-    walk_line(x0, y0, x1, y1, [screen, &next](int32_t x, int32_t y) {
+    // A walk past 16 bits comes back onto the screen, as each point is taken to 16 bits.
+    walk_line(x0, y0, x1, y1, [screen, &next](int32_t wx, int32_t wy) {
+      const int32_t x = static_cast<int16_t>(wx), y = static_cast<int16_t>(wy);
       if (!on_screen(x, y)) return;
       uint8_t& pixel = screen[y * kScreenWidth + x];
       pixel = next[pixel & 15];

@@ -95,6 +95,21 @@ TEST(VoieRapide, EverySmallPairCutShort) {
     for (int32_t b = 1; b <= n + 1; ++b) Compare(n, b, apres[i++ % 9]);
 }
 
+// Residue 51 of 62 lies at (104, 134), inside the block that erases row 127 at every
+// dividend: its white pixel of base 1 survives only when a key stops the census right after
+// dividend 51, and a chord through it only until the next erase.
+TEST(VoieRapide, FigurePixelsUnderTheCounterErasers) {
+  Resultat r;
+  Dessine(62, 1, true, false, 50, r);
+  EXPECT_EQ(r.ecran.pixels[134 * 640 + 104], 15);
+  Dessine(62, 1, true, false, -1, r);
+  EXPECT_EQ(r.ecran.pixels[134 * 640 + 104], 0);
+  Compare(62, 1, 50);
+  Compare(62, 1);
+  for (int apres : {60, 61, 62, 100}) Compare(62, 61, apres);
+  for (int apres : {63, 64, 65, 66, 150}) Compare(79, 78, apres);
+}
+
 // A fixed sample above 47 up to the end of the work arrays (the radius changes at 62), with
 // a base of every kind: 1, n - 1, a single-period base of a prime, bases sharing a factor
 // with n, bases prime to it, 0, and bases of n and above.
