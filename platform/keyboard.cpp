@@ -22,6 +22,9 @@ bool g_break = false;
 volatile std::sig_atomic_t g_closed = 0;
 // key_waiting reports a closed window once; the waits report it every time.
 bool g_close_reported = false;
+// A key planned by push_key_after_checks, and how many key tests before it comes.
+int g_checks_before_key = -1;
+Key g_planned_key{};
 
 Key pop_key() {
   const Key key = g_queue[static_cast<std::size_t>(g_head)];
@@ -58,6 +61,7 @@ void reset_keyboard() {
   g_break = false;
   g_closed = 0;
   g_close_reported = false;
+  g_checks_before_key = -1;
 }
 
 bool key_present() {
@@ -94,6 +98,10 @@ bool key_waiting() {
     g_close_reported = true;
     throw WindowClosed{};
   }
+  if (g_checks_before_key >= 0) {
+    if (g_checks_before_key == 0) push_key(g_planned_key);
+    --g_checks_before_key;
+  }
   return input::key_present();
 }
 
@@ -127,6 +135,11 @@ void push_key(Key key, bool repeat) {
   if (g_count == kKeyQueueSize) return;
   g_queue[static_cast<std::size_t>((g_head + g_count) % kKeyQueueSize)] = key;
   ++g_count;
+}
+
+void push_key_after_checks(int checks, Key key) {
+  g_checks_before_key = checks;
+  g_planned_key = key;
 }
 
 }  // namespace platform

@@ -36,4 +36,8 @@ struct Key {
 // is still waiting). Used by the backends and by tests.
 void push_key(Key key, bool repeat = false);
 
+// For the tests: the key arrives once key_waiting has answered no `checks` more times, as a
+// key pressed in the window arrives in the middle of a drawing.
+void push_key_after_checks(int checks, Key key);
+
 }  // namespace platform

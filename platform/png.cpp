@@ -1,6 +1,7 @@
 #include "platform/png.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -52,6 +53,11 @@ bool write_rows(std::string* bytes, png_bytep* rows, int width, int height,
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  // Screens are runs of a few colours: run-length matching, no filter, is as small as the
+  // default and several times faster.
+  png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_PLTE(png, info, colours, kPaletteSize);
   png_write_info(png, info);
   png_write_image(png, rows);
