@@ -1,7 +1,9 @@
 #include "platform/png.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -51,6 +53,11 @@ bool write_rows(std::string* out, const PngRows& rows, int width, int height,
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  // Screens are runs of a few colours: run-length matching, no filter, is as small as the
+  // default and several times faster.
+  png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_PLTE(png, info, colours, count);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
@@ -91,7 +98,10 @@ bool read_rows(png_structp png, png_bytep* rows) {
 
 bool encode_indexed_png(std::string& out, int width, int height, const uint32_t* palette,
                         int colours, const PngRows& rows) {
-  if (width <= 0 || height <= 0 || colours < 1 || colours > 256 || palette == nullptr) return false;
+  if (width <= 0 || height <= 0 || colours < 1 || colours > 256 || palette == nullptr) {
+    note_write_failure(EINVAL);
+    return false;
+  }
   std::vector<png_color> table(static_cast<std::size_t>(colours));
   for (std::size_t i = 0; i < table.size(); ++i) {
     table[i].red = static_cast<png_byte>(palette[i] >> 16);
@@ -100,7 +110,10 @@ bool encode_indexed_png(std::string& out, int width, int height, const uint32_t*
   }
   std::vector<png_byte> row(static_cast<std::size_t>(width));
   std::string bytes;
-  if (!write_rows(&bytes, rows, width, height, table.data(), colours, row)) return false;
+  if (!write_rows(&bytes, rows, width, height, table.data(), colours, row)) {
+    note_write_failure(ENOMEM);
+    return false;
+  }
   out = std::move(bytes);
   return true;
 }
@@ -115,7 +128,10 @@ bool write_indexed_png(const std::string& path, int width, int height, const uin
 
 bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
                        const uint32_t palette[16]) {
-  if (pixels == nullptr || width <= 0 || height <= 0) return false;
+  if (pixels == nullptr || width <= 0 || height <= 0) {
+    note_write_failure(EINVAL);
+    return false;
+  }
   const auto w = static_cast<std::size_t>(width);
   return write_indexed_png(path, width, height, palette, kPaletteSize, [&](int y, uint8_t* row) {
     std::memcpy(row, pixels + static_cast<std::size_t>(y) * w, w);

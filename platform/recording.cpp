@@ -1,11 +1,10 @@
 #include "platform/recording.h"
 
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
-#include "platform/backend.h"
 #include "platform/gif.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
@@ -84,15 +83,12 @@ bool stop() {
   if (g_animation == nullptr) return true;
   std::string bytes;
   const bool encoded = g_animation->finish(bytes);
+  if (!encoded) note_write_failure(EINVAL);  // no frame, or the encoder failed
   const bool written = encoded && keep_file(g_path, bytes);
   g_animation.reset();
   g_waiting = false;
   g_failed = !written;
-  if (!written && g_window) {
-    std::fprintf(stderr, "portrait: cannot write the animation %s: %s\n", g_path.c_str(),
-                 encoded ? last_write_failure().c_str() : "it could not be encoded");
-    backend::current().beep();
-  }
+  report_write(g_path, written, true);
   return written;
 }
 
@@ -102,10 +98,7 @@ void toggle(int64_t now_ms) {
     return;
   }
   const std::string name = free_name();
-  if (name.empty()) {
-    g_failed = true;
-    return;
-  }
+  if (name.empty()) return;
   open(name, true);
   take(now_ms);
   g_last_frame = now_ms;
@@ -127,7 +120,6 @@ int64_t due_ms() {
 
 std::string title_note() {
   if (g_animation != nullptr && g_window) return " - enregistrement GIF " + g_path;
-  if (g_failed) return " - GIF non enregistr\xc3\xa9";
   return {};
 }
 

@@ -13,9 +13,9 @@ void reset();
 void start(const std::string& path);
 bool active();
 void frame(int64_t time_ms);
-// Writes the recording in progress (its last frame shown 2 s more). False when it could not
-// be written; true when it was, or when none was running. A window's recording that fails is
-// told on the standard error and by the bell.
+// Writes the recording in progress (its last frame shown 2 s more) and tells how it went
+// (report_write). False when it could not be written; true when it was, or when none was
+// running.
 bool stop();
 
 // The window's recording. Ctrl+G starts one into portrait-N-B.gif (-1, -2 ... when the name
@@ -25,7 +25,7 @@ void toggle(int64_t now_ms);
 void offer(int64_t now_ms);
 // When a changed screen waits for its turn: the time to offer it again; -1 when none waits.
 int64_t due_ms();
-// What the window's title adds: that it records, or that the last recording was not saved.
+// What the window's title adds while it records.
 std::string title_note();
 
 }  // namespace platform::recording

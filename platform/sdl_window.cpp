@@ -36,7 +36,7 @@ uint64_t g_last_present = 0;
 bool g_dirty = false;
 bool g_fullscreen = false;
 SDL_Rect g_windowed{};  // the window's place before it covered a display without a manager
-std::string g_title = "Portrait";  // as the program sets it; the recording adds its note
+std::string g_title = "Portrait";
 // The text of a key press that already gave a code (Alt+E, Ctrl+A...) is not typed again.
 bool g_swallow_text = false;
 // Text events have no repeat flag of their own: they follow their key press.
@@ -44,16 +44,11 @@ bool g_text_repeat = false;
 bool g_audio_tried = false;
 SDL_AudioDeviceID g_audio = 0;
 
-void show_title() {
-  if (g_window != nullptr)
-    SDL_SetWindowTitle(g_window, (g_title + recording::title_note()).c_str());
-}
-
 // The recording ends with Esc and with the window, before the program sees them.
 void end_recording() {
   if (!recording::active()) return;
   recording::stop();
-  show_title();
+  refresh_title();
 }
 
 // Without a display SDL falls back to drivers that show nothing and read no keys, where the
@@ -158,7 +153,7 @@ void act(const keymap::Result& result, bool repeat) {
     case keymap::Action::Record:
       if (!repeat) {
         recording::toggle(calendar_clock_ms());
-        show_title();
+        refresh_title();
       }
       break;
     case keymap::Action::None:
@@ -252,9 +247,8 @@ class Window final : public backend::Backend {
       return grNoDisplay;
     }
     const int scale = initial_scale();
-    g_window = SDL_CreateWindow((g_title + recording::title_note()).c_str(), SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, kScreenWidth * scale, kScreenHeight * scale,
-                                SDL_WINDOW_RESIZABLE);
+    g_window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
     if (g_window != nullptr) {
       g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
       if (g_renderer == nullptr)
@@ -320,7 +314,8 @@ class Window final : public backend::Backend {
         // Waking now and then keeps the wait honest if the calendar clock jumps.
         got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(left, 1000)));
       } else {
-        got = SDL_WaitEvent(&event);
+        // A termination signal only sets a flag: wake now and then to see it.
+        got = SDL_WaitEventTimeout(&event, 250);
       }
       if (got != 0) {
         handle(event);
@@ -348,7 +343,7 @@ class Window final : public backend::Backend {
 
   void set_title(const std::string& title) override {
     g_title = title;
-    show_title();
+    if (g_window != nullptr) SDL_SetWindowTitle(g_window, g_title.c_str());
   }
 
   bool keep_file(const std::string& path, const std::string& bytes) override {

@@ -9,6 +9,8 @@
 #include "common/screen.h"
 #include "common/state.h"
 #include "portrait/poster.h"
+#include "shell/settings.h"
+#include "shell/sorties.h"
 
 namespace {
 
@@ -72,7 +74,9 @@ bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platfo
   erreur.clear();
   if (mot == "--scale") {
     int32_t k = 0;
-    if (!valeurs(1, v)) {
+    if (images.echelle_donnee) {
+      erreur = "--scale given twice";
+    } else if (!valeurs(1, v)) {
       erreur = "--scale needs a factor";
     } else if (erreur = Dans("--scale", "the factor", v[0], 1, platform::kMaxScreenScale, k);
                erreur.empty()) {
@@ -80,10 +84,15 @@ bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platfo
       images.echelle_donnee = true;
     }
   } else if (mot == "--gif") {
-    if (!valeurs(1, v) || v[0].empty())
+    if (!config.gif_file.empty())
+      erreur = "--gif given twice";
+    else if (!valeurs(1, v) || v[0].empty())
       erreur = "--gif needs a file name";
     else
       config.gif_file = v[0];
+  } else if (images.genre != OptionsImages::Genre::Aucune &&
+             (mot == "--poster" || mot == "--atlas")) {
+    erreur = "--poster and --atlas make one picture at a time";
   } else if (mot == "--poster") {
     if (!valeurs(4, v) || v[3].empty()) {
       erreur = "--poster needs a number, a base, a size and an image file";
@@ -148,9 +157,23 @@ void Avancement::operator()(double part) {
 }
 
 int StatutAnimation(const platform::Config& config, int statut) {
+  // The failure itself was told when the recording stopped.
   if (config.gif_file.empty() || !platform::gif_write_failed()) return statut;
-  std::fprintf(stderr, "portrait: cannot write the animation %s\n", config.gif_file.c_str());
   return statut == 0 ? 1 : statut;
+}
+
+std::string VerifieSortiesImages(const OptionsImages& images, const platform::Config& config,
+                                 const std::string& galerie) {
+  const auto garde = [&](const char* option, const std::string& sortie) -> std::string {
+    for (const std::string& g : {std::string(NOM_INIT), galerie})
+      if (MemeFichier(sortie, g)) return std::string(option) + ": " + sortie + " is the file " + g;
+    return {};
+  };
+  const char* option = images.genre == OptionsImages::Genre::Affiche ? "--poster" : "--atlas";
+  if (images.genre != OptionsImages::Genre::Aucune)
+    if (std::string e = garde(option, images.fichier); !e.empty()) return e;
+  if (!config.gif_file.empty()) return garde("--gif", config.gif_file);
+  return {};
 }
 
 int FaitImage(const OptionsImages& images) {
@@ -177,9 +200,5 @@ int FaitImage(const OptionsImages& images) {
     }
     FermeGraphique();
   }
-  if (!ecrit) {
-    std::fprintf(stderr, "portrait: cannot write the image %s\n", images.fichier.c_str());
-    return 1;
-  }
-  return 0;
+  return platform::report_write(images.fichier, ecrit, true) ? 0 : 1;
 }

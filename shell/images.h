@@ -26,6 +26,10 @@ struct OptionsImages {
 // platform's configuration.
 bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platform::Config& config,
                     std::string& erreur);
+// The poster's, the atlas's or the animation's file that is INIT.TXT or the gallery file
+// `galerie` (under any name), or empty.
+std::string VerifieSortiesImages(const OptionsImages& images, const platform::Config& config,
+                                 const std::string& galerie);
 // What is wrong with the picture options once the whole line is read, or empty.
 std::string VerifieOptionsImages(const OptionsImages& images, bool rendu,
                                  const platform::Config& config);

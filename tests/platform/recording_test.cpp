@@ -10,6 +10,7 @@
 
 #include "platform/gif.h"
 #include "platform/graphics.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "tests/support/headless.h"
 
@@ -85,14 +86,18 @@ TEST_F(Enregistrement, AFailedWriteIsToldUntilOneSucceeds) {
   testing::internal::CaptureStderr();
   recording::toggle(500);
   const std::string erreurs = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(erreurs.rfind("portrait: cannot write the animation portrait-7-3.gif: ", 0), 0u)
-      << erreurs;
-  EXPECT_EQ(recording::title_note(), " - GIF non enregistr\xc3\xa9");
+  EXPECT_EQ(erreurs.rfind("portrait: portrait-7-3.gif not saved: ", 0), 0u) << erreurs;
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - non enregistr\xc3\xa9 : portrait-7-3.gif");
+  EXPECT_EQ(Cloches(), 1);
 
   fs::current_path(Dossier());
   recording::toggle(1000);
+  platform::refresh_title();
+  EXPECT_EQ(platform::window_title(),
+            "Portrait 7 3 - enregistrement GIF portrait-7-3.gif - non enregistr\xc3\xa9 : "
+            "portrait-7-3.gif");
   recording::toggle(1500);
-  EXPECT_EQ(recording::title_note(), "");
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3");
   EXPECT_TRUE(fs::exists(Chemin("portrait-7-3.gif")));
 }
 

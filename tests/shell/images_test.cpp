@@ -211,12 +211,12 @@ TEST(Images, FailedWritesEndWithStatus1AndAMessage) {
     std::vector<std::string> arguments;
     const char* message;
   } cas[] = {
-      {{"--render", "7", "3", "x/p.png"}, "portrait: cannot write the image x/p.png"},
-      {{"--render", "7", "3", "x/p.png", "--scale", "2"}, "portrait: cannot write the image"},
-      {{"--poster", "7", "3", "64", "x/p.png"}, "portrait: cannot write the image x/p.png"},
-      {{"--atlas", "7", "64", "x/p.png"}, "portrait: cannot write the image x/p.png"},
-      {{"--atlas", "7-9", "2", "64", "x/p.png"}, "portrait: cannot write the image x/p.png"},
-      {{"--keys", "Esc", "--gif", "x/a.gif"}, "portrait: cannot write the animation x/a.gif"},
+      {{"--render", "7", "3", "x/p.png"}, "portrait: x/p.png not saved: "},
+      {{"--render", "7", "3", "x/p.png", "--scale", "2"}, "portrait: x/p.png not saved: "},
+      {{"--poster", "7", "3", "64", "x/p.png"}, "portrait: x/p.png not saved: "},
+      {{"--atlas", "7", "64", "x/p.png"}, "portrait: x/p.png not saved: "},
+      {{"--atlas", "7-9", "2", "64", "x/p.png"}, "portrait: x/p.png not saved: "},
+      {{"--keys", "Esc", "--gif", "x/a.gif"}, "portrait: x/a.gif not saved: "},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.arguments[0]);
@@ -268,6 +268,14 @@ TEST(Images, BadOptionsAreUsageErrors) {
        "--render, --poster and --atlas make one picture"},
       {{"--gif", "a.gif", "--render", "7", "3", "r.png"}, "--gif records a headless run only"},
       {{"--gif"}, "--gif needs a file name"},
+      {{"--render", "7", "3", "p.png", "--scale", "2", "--scale", "3"}, "--scale given twice"},
+      {{"--gif", "a.gif", "--gif", "b.gif"}, "--gif given twice"},
+      {{"--poster", "7", "3", "64", "p.png", "--atlas", "7", "64", "a.png"},
+       "--poster and --atlas make one picture at a time"},
+      {{"--poster", "7", "3", "64", "INIT.TXT"}, "--poster: INIT.TXT is the file INIT.TXT"},
+      {{"--atlas", "7", "64", "./INIT.TXT"}, "--atlas: ./INIT.TXT is the file INIT.TXT"},
+      {{"--keys", "Esc", "--gif", "PORTRAIT.QOR"}, "--gif: PORTRAIT.QOR is the file"},
+      {{"--keys", "Esc", "--gif", "g.qor", "g.qor"}, "--gif: g.qor is the file g.qor"},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.message);
