@@ -1,6 +1,7 @@
 #include "platform/recording.h"
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -23,6 +24,27 @@ bool g_failed = false;
 bool g_window = false;     // Ctrl+G's recording, not --gif's
 int64_t g_last_frame = 0;  // when the window's last new frame was taken
 bool g_waiting = false;    // a screen came too soon after it
+
+volatile std::sig_atomic_t g_interrupted = 0;
+struct sigaction g_previous_interrupt {};
+bool g_catching = false;
+
+void on_interrupt(int) {
+  g_interrupted = 1;
+}
+
+void catch_interrupt(bool on) {
+  if (on == g_catching) return;
+  if (on) {
+    struct sigaction action {};
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, &g_previous_interrupt);
+  } else {
+    sigaction(SIGINT, &g_previous_interrupt, nullptr);
+  }
+  g_catching = on;
+}
 
 void open(const std::string& path, bool window) {
   g_animation = std::make_unique<GifAnimation>(kScreenWidth, kScreenHeight);
@@ -60,6 +82,8 @@ bool gif_write_failed() {
 namespace recording {
 
 void reset() {
+  catch_interrupt(false);
+  g_interrupted = 0;
   g_animation.reset();
   g_path.clear();
   g_failed = false;
@@ -87,6 +111,7 @@ bool stop() {
   const bool written = encoded && keep_file(g_path, bytes);
   g_animation.reset();
   g_waiting = false;
+  catch_interrupt(false);
   g_failed = !written;
   report_write(g_path, written, true);
   return written;
@@ -100,6 +125,7 @@ void toggle(int64_t now_ms) {
   const std::string name = free_name();
   if (name.empty()) return;
   open(name, true);
+  catch_interrupt(true);
   take(now_ms);
   g_last_frame = now_ms;
 }
@@ -116,6 +142,10 @@ void offer(int64_t now_ms) {
 
 int64_t due_ms() {
   return g_animation != nullptr && g_waiting ? g_last_frame + kFrameGapMs : -1;
+}
+
+bool interrupted() {
+  return g_interrupted != 0;
 }
 
 std::string title_note() {

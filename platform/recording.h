@@ -25,6 +25,10 @@ void toggle(int64_t now_ms);
 void offer(int64_t now_ms);
 // When a changed screen waits for its turn: the time to offer it again; -1 when none waits.
 int64_t due_ms();
+// While the window records, Ctrl+C in the terminal (SIGINT) is caught so that the recording is
+// still written: the window turns it into a break (exit 130, no file of the program written).
+bool interrupted();
+
 // What the window's title adds while it records.
 std::string title_note();
 

@@ -286,6 +286,7 @@ class Window final : public backend::Backend {
 
   void present(bool soon) override {
     if (g_window == nullptr) return;
+    if (recording::interrupted()) input::request_break();
     if (soon && SDL_GetTicks64() - g_last_present < kRefreshMs) return;
     pump();
     show_screen();
@@ -297,6 +298,7 @@ class Window final : public backend::Backend {
     pump();
     show_screen();
     for (;;) {
+      if (recording::interrupted()) input::request_break();
       input::throw_if_ended();
       if (input::key_present()) return true;
       SDL_Event event;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -99,6 +100,23 @@ TEST_F(Enregistrement, AFailedWriteIsToldUntilOneSucceeds) {
   recording::toggle(1500);
   EXPECT_EQ(platform::window_title(), "Portrait 7 3");
   EXPECT_TRUE(fs::exists(Chemin("portrait-7-3.gif")));
+}
+
+// Ctrl+C in the terminal while the window records: caught, so that the window can end the
+// program as a break does once the recording is written; the old handling comes back after.
+TEST_F(Enregistrement, CatchesCtrlCOnlyWhileItRecords) {
+  struct sigaction avant {};
+  sigaction(SIGINT, nullptr, &avant);
+  recording::toggle(0);
+  std::raise(SIGINT);
+  EXPECT_TRUE(recording::interrupted());
+  recording::toggle(100);
+  struct sigaction apres {};
+  sigaction(SIGINT, nullptr, &apres);
+  EXPECT_EQ(apres.sa_handler, avant.sa_handler);
+  EXPECT_TRUE(fs::exists(Chemin("portrait-7-3.gif")));
+  recording::reset();
+  EXPECT_FALSE(recording::interrupted());
 }
 
 }  // namespace
