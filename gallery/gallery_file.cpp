@@ -151,7 +151,7 @@ void LitGalerie() {
   std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier));
   if (fichier == nullptr) {
     PageFichierAbsent();
-    for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = EntreeGalerie{7, 3, 7, 3};
+    for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
     EcritGalerie();
     return;
   }

@@ -50,3 +50,10 @@ void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   }
   EcritGalerie();
 }
+
+void GardeSousF12(int32_t n, int32_t b) {
+  platform::clearviewport();
+  etat.gl_Galerie[12].Nombre = n;
+  etat.gl_Galerie[12].Base = b;
+  EcritGalerie();
+}

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "numtheory/primes.h"
+#include "numtheory/residu.h"
 
 #ifndef NDEBUG
 namespace {
@@ -61,9 +62,7 @@ namespace {
 
 // The residue of a start in 0 .. n-1; the key loop may pass -1 or n.
 int32_t Depart(int32_t n, int32_t b) {
-  int32_t g = b % n;
-  if (g < 0) g += n;
-  return g;
+  return static_cast<int32_t>(Residu(b, n));
 }
 
 }  // namespace

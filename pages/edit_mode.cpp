@@ -5,6 +5,7 @@
 #include "common/state.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
+#include "numtheory/residu.h"
 #include "pages/pages.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -14,12 +15,6 @@ namespace {
 
 constexpr int kTailleLigne = 128;
 constexpr int32_t kBasesListees = 450;  // bounds the output, not the search
-
-// The residue in 0 .. v - 1.
-int64_t Residu(int64_t x, int64_t v) {
-  const int64_t r = x % v;
-  return r < 0 ? r + v : r;
-}
 
 bool Relatif(const char* ligne) {
   return ligne[0] == '+' || ligne[0] == '-';

@@ -13,6 +13,7 @@
 #include "common/screen.h"
 #include "common/state.h"
 #include "gallery/gallery.h"
+#include "numtheory/residu.h"
 #include "pages/pages.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -179,11 +180,10 @@ void GardePaireDepart() {
   int32_t& n = etat.gl_Nombre;
   int32_t& b = etat.gl_Base;
   if (n < 2 || n > TAILLE_TABLEAUX) {
-    n = 1013;
-    b = 170;
-  } else if (b < 0 || b >= n) {
-    b %= n;
-    if (b < 0) b += n;
+    n = NOMBRE_DEFAUT;
+    b = BASE_DEFAUT;
+  } else {
+    b = static_cast<int32_t>(Residu(b, n));
   }
 }
 

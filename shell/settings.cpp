@@ -23,13 +23,13 @@ void AttendEntree() {
 bool LitInit() {
   std::FILE* fichier = OuvreLecture(kNomInit);
   if (fichier == nullptr) {
-    etat.gl_Nombre = 1013;
-    etat.gl_Base = 170;
-    etat.gl_DebutAlea = 150;
-    etat.gl_LongueurAlea = 2350;
-    etat.gl_Palier1 = 2500;
-    etat.gl_Palier2 = 3200;
-    etat.gl_Palier3 = 5000;
+    etat.gl_Nombre = NOMBRE_DEFAUT;
+    etat.gl_Base = BASE_DEFAUT;
+    etat.gl_DebutAlea = DEBUT_ALEA_DEFAUT;
+    etat.gl_LongueurAlea = LONGUEUR_ALEA_DEFAUT;
+    etat.gl_Palier1 = PALIER1_DEFAUT;
+    etat.gl_Palier2 = PALIER2_DEFAUT;
+    etat.gl_Palier3 = PALIER3_DEFAUT;
     return true;
   }
 
@@ -68,13 +68,13 @@ bool LitInit() {
         }
         break;
       case 10:
-        if (etat.gl_Palier1 == 0) etat.gl_Palier1 = 2500;
+        if (etat.gl_Palier1 == 0) etat.gl_Palier1 = PALIER1_DEFAUT;
         break;
       case 12:
-        if (etat.gl_Palier2 == 0) etat.gl_Palier2 = 3200;
+        if (etat.gl_Palier2 == 0) etat.gl_Palier2 = PALIER2_DEFAUT;
         break;
       case 14:
-        if (etat.gl_Palier3 == 0) etat.gl_Palier3 = 5000;
+        if (etat.gl_Palier3 == 0) etat.gl_Palier3 = PALIER3_DEFAUT;
         break;
       default:
         break;

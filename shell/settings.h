@@ -1,6 +1,8 @@
 // INIT.TXT: the start pair, the random range and the colour thresholds.
 #pragma once
 
-// Returns true when the file was missing (a first start).
+// Fills etat.gl_Nombre, gl_Base, gl_DebutAlea, gl_LongueurAlea and gl_Palier1..3 from the
+// file, or with the defaults when it is missing. Returns true then (a first start).
 bool LitInit();
+// Writes those seven fields back.
 void EcritInit();
