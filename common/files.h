@@ -21,12 +21,17 @@ std::FILE* OuvreLecture(const std::string& chemin);
 // or an earlier one reached the end of the file.
 bool LitLigneDos(std::FILE* fichier, char* tampon, int taille, bool& fin);
 
-// Replaces the file `chemin` (following a symbolic link) with `octets`: a temporary file in
-// the same folder, flushed to the disk, renamed over it with the old file's permissions. If
-// no temporary file can be made there, the file is written in place. A write that fails
-// half-way leaves the previous file whole. An empty name writes nothing. Returns true when
-// the new bytes are in place.
+// Keeps `octets` as the file `chemin` through the platform: on the desktop a safe
+// replacement, whole or not at all (platform/safe_file.h); in the web page the browser's
+// storage as well. An empty name writes nothing. Returns true when the new bytes are in place.
 bool RemplaceFichier(const std::string& chemin, const std::string& octets);
 
 // Copies the regular file `source` over `destination` in the same safe way.
 bool CopieFichier(const std::string& source, const std::string& destination);
+
+// Why the last replacement or copy failed, in the system's words.
+std::string RaisonEchec();
+
+// Removes what killed writers left beside the file `chemin` (and its .bak copies): only
+// temporary files of the program's naming whose writer is gone. Returns how many.
+int NettoieRestes(const std::string& chemin);

@@ -1,35 +1,39 @@
-// Inside the platform layer: what the graphics side asks of the window or headless backend,
-// and the log of texts.
+// The seam under the platform layer: whatever shows the screen, gives the keys and keeps the
+// files. Each backend lives in files of its own: the SDL window (sdl_*.cpp), the headless
+// key script (headless.cpp) and the web page (web_*.cpp). Backends put keys in the queue of
+// keyboard.h, translated through the key table of keymap.h.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace platform::backend {
 
-// Opens the window or the headless screen as configured: grOk or grNoDisplay.
-int open();
-void close();
-// Shows the screen if the last refresh is older than about 1/60 s (window only).
-void refresh_soon();
-// A short beep that never blocks.
-void beep();
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Opens the screen: grOk, or grNoDisplay when there is nothing to show it on.
+  virtual int open() = 0;
+  virtual void close() = 0;
+  // Shows the screen through the palette in force. While drawing (soon) only when the last
+  // showing is about 1/60 s old; native events are taken in meanwhile, so that a key
+  // pressed during a long drawing is waiting when it is asked for.
+  virtual void present(bool soon) = 0;
+  // Waits, without burning the processor, until a key is waiting (true) or, with a deadline,
+  // the clock reaches it (false). Throws WindowClosed or BreakRequested when the program
+  // must end.
+  virtual bool wait(bool has_deadline, int64_t deadline_ms) = 0;
+  // The clock the program reads, in milliseconds.
+  virtual int64_t clock_ms() = 0;
+  // A short beep that never blocks.
+  virtual void beep() = 0;
+  virtual void set_title(const std::string& title) = 0;
+  // Keeps bytes as the file `path`, for this run and the next start: false when they are not.
+  virtual bool keep_file(const std::string& path, const std::string& bytes) = 0;
+};
+
+Backend& headless();  // headless.cpp
+Backend& screen();    // the build's own screen: the SDL window, or the web page
+// The backend chosen by configure.
+Backend& current();
 
 }  // namespace platform::backend
-
-namespace platform::log {
-
-void open(const std::string& path);  // empty path: no log
-void close();
-// One line "text X Y COLOUR TEXT"; TEXT mapped from code page 437 to UTF-8.
-void text(int x, int y, int colour, const char* bytes);
-// One line "console TEXT" per console output.
-void console(const char* bytes);
-// One line "bell".
-void bell();
-
-}  // namespace platform::log
-
-namespace platform {
-// Resets the screen, palette, pen position and console (called by configure).
-void graphics_reset();
-void console_reset();
-}  // namespace platform

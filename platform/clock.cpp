@@ -2,8 +2,8 @@
 
 #include <ctime>
 
-#include "platform/input.h"
-#include "platform/platform.h"
+#include "platform/backend.h"
+#include "platform/internal.h"
 
 namespace platform {
 
@@ -11,17 +11,22 @@ namespace {
 int64_t g_virtual_ms = 0;
 }  // namespace
 
-namespace input {
-void reset_clock() {
+void reset_virtual_clock() {
   g_virtual_ms = 0;
 }
-}  // namespace input
 
-int64_t clock_ms() {
-  if (config().headless) return g_virtual_ms;
+int64_t virtual_clock_ms() {
+  return g_virtual_ms;
+}
+
+int64_t calendar_clock_ms() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
   return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+int64_t clock_ms() {
+  return backend::current().clock_ms();
 }
 
 int64_t clock_seconds() {

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Milliseconds: the calendar time in the window, a virtual clock from 0 when headless
-// (it moves only through the script's wait: tokens).
+// Milliseconds of the backend's clock: the calendar time in the window and the page, a
+// virtual clock from 0 when headless (it moves only through the script's wait: tokens).
 int64_t clock_ms();
 // Whole seconds and hundredths of the current second of the same clock.
 int64_t clock_seconds();

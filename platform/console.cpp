@@ -6,6 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/graphics.h"
+#include "platform/internal.h"
 #include "platform/keyboard.h"
 #include "platform/screen_buffer.h"
 
@@ -70,7 +71,7 @@ void write_text(const char* text) {
     else
       put_glyph(code);
   }
-  backend::refresh_soon();
+  backend::current().present(true);
 }
 
 // Steps back over the cell of the last character typed.
@@ -148,7 +149,7 @@ int console_read_line(char* buffer, int size) {
     for (int y = 0; y < kCellHeight; ++y)
       std::memcpy(under_cursor[y], cell + y * kScreenWidth, kCellWidth);
     draw_cell(cursor_column, cursor_row, kCursorGlyph);
-    backend::refresh_soon();
+    backend::current().present(true);
     const int key = read_key_raw();
     for (int y = 0; y < kCellHeight; ++y)
       std::memcpy(cell + y * kScreenWidth, under_cursor[y], kCellWidth);
@@ -173,13 +174,13 @@ int console_read_line(char* buffer, int size) {
       }
     }
   }
-  backend::refresh_soon();
+  backend::current().present(true);
   return length;
 }
 
 void bell() {
   log::bell();
-  backend::beep();
+  backend::current().beep();
 }
 
 }  // namespace platform

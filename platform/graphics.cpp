@@ -6,6 +6,7 @@
 
 #include "platform/backend.h"
 #include "platform/font.h"
+#include "platform/internal.h"
 #include "platform/line.h"
 #include "platform/platform.h"
 #include "platform/screen_buffer.h"
@@ -73,7 +74,7 @@ void initgraph() {
     return;
   }
   graph_defaults();
-  g_result = backend::open();
+  g_result = backend::current().open();
 }
 
 int graphresult() {
@@ -102,7 +103,7 @@ const char* grapherrormsg(int code) {
 }
 
 void closegraph() {
-  backend::close();
+  backend::current().close();
   log::close();
 }
 
@@ -114,14 +115,14 @@ void setallpalette(const palettetype* palette) {
     // -1 leaves a colour as it is, as the record allows.
     if (value >= 0) g_palette[i] = static_cast<uint8_t>(value & 63);
   }
-  backend::refresh_soon();
+  backend::current().present(true);
 }
 
 void clearviewport() {
   std::memset(g_screen, 0, sizeof g_screen);
   g_x = 0;
   g_y = 0;
-  backend::refresh_soon();
+  backend::current().present(true);
 }
 
 void setcolor(int colour) {
@@ -151,7 +152,7 @@ void outtextxy(int x, int y, const char* text) {
       }
     }
   }
-  backend::refresh_soon();
+  backend::current().present(true);
 }
 
 void moveto(int x, int y) {
@@ -164,7 +165,7 @@ void lineto(int x, int y) {
   walk_line(g_x, g_y, x, y, [colour](int32_t px, int32_t py) { plot(px, py, colour); });
   g_x = x;
   g_y = y;
-  backend::refresh_soon();
+  backend::current().present(true);
 }
 
 int getx() {
@@ -178,7 +179,7 @@ void putpixel(int x, int y, int colour) {
   plot(x, y, colour & kMaxColour);
   if (++g_pixels_since_refresh >= kPixelsPerRefresh) {
     g_pixels_since_refresh = 0;
-    backend::refresh_soon();
+    backend::current().present(true);
   }
 }
 

@@ -1,5 +1,5 @@
-// The headless backend's keys: the --keys script, pressed at the blocking waits, and the
-// shots taken there.
+// The headless backend: nothing to show or sound; the keys of the --keys script, pressed at
+// the blocking waits, the shots taken there, and a virtual clock.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -11,10 +11,14 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/clock.h"
-#include "platform/input.h"
+#include "platform/graphics.h"
+#include "platform/internal.h"
+#include "platform/keyboard.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 #include "platform/script.h"
 
 namespace platform {
@@ -202,10 +206,14 @@ void reset_headless(const std::string& script, const std::string& shot_dir) {
   g_shots = 0;
 }
 
-bool headless_wait(bool has_deadline, int64_t deadline_ms) {
+}  // namespace input
+
+namespace {
+
+bool script_wait(bool has_deadline, int64_t deadline_ms) {
   take_shot();
   for (;;) {
-    if (key_present()) return true;
+    if (input::key_present()) return true;
     if (has_deadline && clock_ms() >= deadline_ms) return false;
     if (g_wait_left > 0) {
       // A wait cut by the deadline keeps its rest for the next blocking wait.
@@ -229,7 +237,7 @@ bool headless_wait(bool has_deadline, int64_t deadline_ms) {
         while (g_next < g_steps.size() && g_steps[g_next].now) {
           const ScriptStep& next = g_steps[g_next++];
           if (next.kind == ScriptStep::Kind::Break) {
-            request_break();
+            input::request_break();
           } else {
             push_key(next.key);
           }
@@ -239,6 +247,29 @@ bool headless_wait(bool has_deadline, int64_t deadline_ms) {
   }
 }
 
-}  // namespace input
+class Headless final : public backend::Backend {
+ public:
+  int open() override { return grOk; }
+  void close() override {}
+  void present(bool) override {}
+  bool wait(bool has_deadline, int64_t deadline_ms) override {
+    return script_wait(has_deadline, deadline_ms);
+  }
+  int64_t clock_ms() override { return virtual_clock_ms(); }
+  void beep() override {}
+  void set_title(const std::string&) override {}
+  bool keep_file(const std::string& path, const std::string& bytes) override {
+    return replace_file(path, bytes);
+  }
+};
+
+}  // namespace
+
+namespace backend {
+Backend& headless() {
+  static Headless instance;
+  return instance;
+}
+}  // namespace backend
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/backend.h"
-#include "platform/input.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 
 namespace platform {
@@ -30,8 +30,7 @@ Key pop_key() {
 
 bool wait_any(bool has_deadline, int64_t deadline_ms) {
   input::throw_if_ended();
-  if (config().headless) return input::headless_wait(has_deadline, deadline_ms);
-  return input::window_wait(has_deadline, deadline_ms);
+  return backend::current().wait(has_deadline, deadline_ms);
 }
 
 }  // namespace
@@ -71,13 +70,11 @@ void throw_if_ended() {
 
 bool key_waiting() {
   if (g_break) throw BreakRequested{};
-  if (!config().headless) {
-    backend::refresh_soon();
-    if (g_break) throw BreakRequested{};
-    if (g_closed && !g_close_reported) {
-      g_close_reported = true;
-      throw WindowClosed{};
-    }
+  backend::current().present(true);
+  if (g_break) throw BreakRequested{};
+  if (g_closed && !g_close_reported) {
+    g_close_reported = true;
+    throw WindowClosed{};
   }
   return input::key_present();
 }

@@ -1,5 +1,6 @@
-// The one table from keys to the codes the program reads. The window maps its key presses
-// and typed text through it, the headless script its key names, so both give the same codes.
+// The one table from the program's key names to the codes it reads. Each backend translates
+// its native events into these names (the window its key presses and typed text, the web
+// page its keyboard events, the headless script its words), so all give the same codes.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -52,7 +53,7 @@ enum class Action : uint8_t {
   None,        // no key of the program
   Press,       // key holds the code
   Break,       // Ctrl+C, Ctrl+Break: the program ends at once
-  FullScreen,  // Alt+Enter in the window
+  FullScreen,  // Alt+Enter in the window and the page
   SaveScreen,  // PrintScreen, Ctrl+S: a PNG of the screen
 };
 
@@ -65,14 +66,6 @@ Result map_named(Named named, Mods mods);
 // A character with modifiers: plain and Shift give the character (its code page 437 byte),
 // Ctrl+letter 1 to 26, Alt+letter and Alt+digit their extended codes.
 Result map_char(char32_t c, Mods mods);
-
-// The window's key press (SDL keycode, scancode, modifier state). consumed is false when the
-// key types a character, which then comes as text.
-struct KeyDown {
-  Result result;
-  bool consumed = false;
-};
-KeyDown map_keydown(int32_t sym, int scancode, uint16_t mod);
 
 // Typed text: each character that has a code page 437 byte, in order.
 std::vector<Key> map_text(std::string_view utf8);

@@ -1,7 +1,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/backend.h"
+#include "platform/internal.h"
 #include "platform/text.h"
 
 namespace platform::log {

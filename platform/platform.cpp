@@ -6,27 +6,36 @@
 
 #include "platform/backend.h"
 #include "platform/clock.h"
-#include "platform/input.h"
+#include "platform/internal.h"
 
 namespace platform {
 
 namespace {
 Config g_config;
+backend::Backend* g_backend = nullptr;
 // The pair on screen, for the window title and the screenshots' names.
 std::string g_pair_name;
 }  // namespace
 
+namespace backend {
+Backend& current() {
+  if (g_backend == nullptr) g_backend = &(g_config.headless ? headless() : screen());
+  return *g_backend;
+}
+}  // namespace backend
+
 void configure(const Config& config) {
   g_config = config;
+  g_backend = &(config.headless ? backend::headless() : backend::screen());
   graphics_reset();
   console_reset();
   log::open(config.log_file);
   input::reset_keyboard();
-  input::reset_clock();
+  reset_virtual_clock();
   input::reset_headless(config.keys_script, config.shot_dir);
   random_seed(1);
   g_pair_name.clear();
-  input::window_set_title("Portrait");
+  g_backend->set_title("Portrait");
 }
 
 const Config& config() {
@@ -35,18 +44,23 @@ const Config& config() {
 
 void set_caption_pair(long number, long base) {
   g_pair_name = std::to_string(number) + "-" + std::to_string(base);
-  input::window_set_title("Portrait " + std::to_string(number) + " " + std::to_string(base));
+  backend::current().set_title("Portrait " + std::to_string(number) + " " + std::to_string(base));
+}
+
+bool keep_file(const std::string& path, const std::string& bytes) {
+  return backend::current().keep_file(path, bytes);
 }
 
 void close_log() {
   log::close();
 }
 
-namespace input {
+std::string screenshot_stem() {
+  return g_pair_name.empty() ? "portrait" : "portrait-" + g_pair_name;
+}
 
-// portrait-N-B.png in the current folder, never over an existing file.
 void save_screenshot() {
-  const std::string stem = g_pair_name.empty() ? "portrait" : "portrait-" + g_pair_name;
+  const std::string stem = screenshot_stem();
   for (int n = 0; n < 1000; ++n) {
     const std::string name = stem + (n == 0 ? "" : "-" + std::to_string(n)) + ".png";
     std::error_code error;
@@ -55,7 +69,5 @@ void save_screenshot() {
     return;
   }
 }
-
-}  // namespace input
 
 }  // namespace platform

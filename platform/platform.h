@@ -17,7 +17,7 @@ struct Config {
 void configure(const Config& config);
 const Config& config();
 
-// The window was closed, or the headless key script is used up: the program ends from
+// The window or the page was closed, or the headless key script is used up: the program ends from
 // wherever it is.
 struct WindowClosed {};
 // Ctrl+C or Ctrl+Break: the program ends at once, writing no file.
@@ -25,6 +25,10 @@ struct BreakRequested {};
 
 // The window title and the name of screenshots saved with PrintScreen or Ctrl+S.
 void set_caption_pair(long number, long base);
+
+// Keeps a file of the program (INIT.TXT, the gallery) as the backend keeps files: safely
+// replaced on the disk, or in the web page's storage. False when the bytes are not kept.
+bool keep_file(const std::string& path, const std::string& bytes);
 
 // Writes the screen as an indexed PNG with the palette in force.
 bool save_screen_png(const std::string& path);

@@ -3,11 +3,13 @@
 #include <png.h>
 
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 
 namespace platform {
 
@@ -22,6 +24,13 @@ struct File {
   }
 };
 
+void append(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::string*>(png_get_io_ptr(png));
+  bytes->append(reinterpret_cast<const char*>(data), length);
+}
+
+void no_flush(png_structp) {}
+
 // Errors end in a longjmp back to the caller, without libpng's message on stderr.
 [[noreturn]] void on_error(png_structp png, png_const_charp) {
   png_longjmp(png, 1);
@@ -29,7 +38,8 @@ struct File {
 void on_warning(png_structp, png_const_charp) {}
 
 // libpng reports errors by longjmp: nothing with a destructor lives inside these two.
-bool write_rows(std::FILE* f, png_bytep* rows, int width, int height, const png_color* colours) {
+bool write_rows(std::string* bytes, png_bytep* rows, int width, int height,
+                const png_color* colours) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -37,7 +47,7 @@ bool write_rows(std::FILE* f, png_bytep* rows, int width, int height, const png_
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, f);
+  png_set_write_fn(png, bytes, append, no_flush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -89,12 +99,10 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
   for (int y = 0; y < height; ++y)
     rows[static_cast<std::size_t>(y)] = const_cast<png_bytep>(
         pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
-  File file{std::fopen(path.c_str(), "wb")};
-  if (file.f == nullptr) return false;
-  const bool ok = write_rows(file.f, rows.data(), width, height, colours);
-  const bool closed = std::fclose(file.f) == 0;
-  file.f = nullptr;
-  return ok && closed;
+  // Made whole in memory, then put in place safely: a full disk leaves the old image.
+  std::string bytes;
+  if (!write_rows(&bytes, rows.data(), width, height, colours)) return false;
+  return replace_file(path, bytes);
 }
 
 bool read_indexed_png(const std::string& path, std::string& pixels, int& width, int& height,

@@ -1,4 +1,6 @@
-// The window backend (SDL2) and the headless one, which has nothing to show or sound.
+// The window backend (SDL2).
+#include "platform/sdl_window.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,10 +11,11 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
-#include "platform/input.h"
+#include "platform/internal.h"
 #include "platform/keyboard.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 
 namespace platform {
 
@@ -80,7 +83,7 @@ SDL_Rect screen_rect(int w, int h) {
 }
 
 // The palette is applied here, so a palette change recolours everything already drawn.
-void present() {
+void show_screen() {
   uint32_t colours[16];
   for (int i = 0; i < 16; ++i) colours[i] = 0xFF000000u | palette_rgb(i);
   void* pixels = nullptr;
@@ -106,7 +109,7 @@ void present() {
 
 void toggle_full_screen() {
   g_fullscreen = !g_fullscreen;
-  if (input::window_manager_runs(g_window)) {
+  if (sdl::window_manager_runs(g_window)) {
     SDL_SetWindowFullscreen(g_window, g_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   } else if (g_fullscreen) {
     // Nobody would answer a full-screen request: cover the display with the window itself.
@@ -136,7 +139,7 @@ void act(const keymap::Result& result, bool repeat) {
       if (!repeat) toggle_full_screen();
       break;
     case keymap::Action::SaveScreen:
-      if (!repeat) input::save_screenshot();
+      if (!repeat) save_screenshot();
       break;
     case keymap::Action::None:
       break;
@@ -158,7 +161,7 @@ void handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& k = event.key.keysym;
-      const keymap::KeyDown down = keymap::map_keydown(k.sym, k.scancode, k.mod);
+      const sdl::KeyDown down = sdl::map_keydown(k.sym, k.scancode, k.mod);
       g_swallow_text = down.consumed;
       g_text_repeat = event.key.repeat != 0;
       if (down.consumed) act(down.result, g_text_repeat);
@@ -208,111 +211,124 @@ void open_audio() {
 
 }  // namespace
 
-namespace input {
+namespace {
 
-void window_set_title(const std::string& title) {
-  g_title = title;
-  if (g_window != nullptr) SDL_SetWindowTitle(g_window, g_title.c_str());
-}
-
-bool window_wait(bool has_deadline, int64_t deadline_ms) {
-  // No window, no keyboard: waiting would never end.
-  if (g_window == nullptr) throw WindowClosed{};
-  pump();
-  present();
-  for (;;) {
-    throw_if_ended();
-    if (key_present()) return true;
-    SDL_Event event;
-    int got = 0;
-    if (has_deadline) {
-      const int64_t left = deadline_ms - clock_ms();
-      if (left <= 0) return false;
-      // Waking now and then keeps the wait honest if the calendar clock jumps.
-      got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(left, 1000)));
-    } else {
-      got = SDL_WaitEvent(&event);
+class Window final : public backend::Backend {
+ public:
+  int open() override {
+    if (g_window != nullptr) return grOk;
+    // Ctrl+C in the terminal then ends the program as Ctrl+C in the window does, not as a close.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return grNoDisplay;
+    if (!real_display()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return grNoDisplay;
     }
-    if (got != 0) {
-      handle(event);
-      pump();
+    const int scale = initial_scale();
+    g_window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+    if (g_window != nullptr) {
+      g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
+      if (g_renderer == nullptr)
+        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
     }
-    if (g_dirty) present();
+    if (g_renderer != nullptr)
+      g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+    if (g_texture == nullptr) {
+      destroy_window();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      return grNoDisplay;
+    }
+    SDL_SetWindowMinimumSize(g_window, kScreenWidth, kScreenHeight);
+    g_fullscreen = false;
+    g_swallow_text = false;
+    g_text_repeat = false;
+    SDL_StartTextInput();
+    show_screen();
+    return grOk;
   }
-}
 
-}  // namespace input
+  void close() override {
+    if (g_audio != 0) {
+      SDL_CloseAudioDevice(g_audio);
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    g_audio = 0;
+    g_audio_tried = false;
+    if (g_window == nullptr) return;
+    SDL_StopTextInput();
+    destroy_window();
+    SDL_Quit();
+  }
+
+  void present(bool soon) override {
+    if (g_window == nullptr) return;
+    if (soon && SDL_GetTicks64() - g_last_present < kRefreshMs) return;
+    pump();
+    show_screen();
+  }
+
+  bool wait(bool has_deadline, int64_t deadline_ms) override {
+    // No window, no keyboard: waiting would never end.
+    if (g_window == nullptr) throw WindowClosed{};
+    pump();
+    show_screen();
+    for (;;) {
+      input::throw_if_ended();
+      if (input::key_present()) return true;
+      SDL_Event event;
+      int got = 0;
+      if (has_deadline) {
+        const int64_t left = deadline_ms - clock_ms();
+        if (left <= 0) return false;
+        // Waking now and then keeps the wait honest if the calendar clock jumps.
+        got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(left, 1000)));
+      } else {
+        got = SDL_WaitEvent(&event);
+      }
+      if (got != 0) {
+        handle(event);
+        pump();
+      }
+      if (g_dirty) show_screen();
+    }
+  }
+
+  int64_t clock_ms() override { return calendar_clock_ms(); }
+
+  void beep() override {
+    if (g_window == nullptr) return;
+    if (!g_audio_tried) open_audio();
+    if (g_audio == 0) return;
+    if (SDL_GetQueuedAudioSize(g_audio) > kMaxQueuedBytes) return;
+    constexpr int kSamples = kBeepRate * kBeepMs / 1000;
+    std::vector<int16_t> wave(kSamples);
+    const int half_period = kBeepRate / (2 * kBeepHz);
+    for (int i = 0; i < kSamples; ++i)
+      wave[static_cast<std::size_t>(i)] =
+          static_cast<int16_t>((i / half_period) % 2 == 0 ? 4000 : -4000);
+    SDL_QueueAudio(g_audio, wave.data(), static_cast<uint32_t>(wave.size() * sizeof(int16_t)));
+  }
+
+  void set_title(const std::string& title) override {
+    g_title = title;
+    if (g_window != nullptr) SDL_SetWindowTitle(g_window, g_title.c_str());
+  }
+
+  bool keep_file(const std::string& path, const std::string& bytes) override {
+    return replace_file(path, bytes);
+  }
+};
+
+}  // namespace
 
 namespace backend {
-
-int open() {
-  if (config().headless || g_window != nullptr) return grOk;
-  // Ctrl+C in the terminal then ends the program as Ctrl+C in the window does, not as a close.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return grNoDisplay;
-  if (!real_display()) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return grNoDisplay;
-  }
-  const int scale = initial_scale();
-  g_window = SDL_CreateWindow(g_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
-  if (g_window != nullptr) {
-    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED);
-    if (g_renderer == nullptr) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (g_renderer != nullptr)
-    g_texture = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                  kScreenWidth, kScreenHeight);
-  if (g_texture == nullptr) {
-    destroy_window();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return grNoDisplay;
-  }
-  SDL_SetWindowMinimumSize(g_window, kScreenWidth, kScreenHeight);
-  g_fullscreen = false;
-  g_swallow_text = false;
-  g_text_repeat = false;
-  SDL_StartTextInput();
-  present();
-  return grOk;
+Backend& screen() {
+  static Window instance;
+  return instance;
 }
-
-void close() {
-  if (g_audio != 0) {
-    SDL_CloseAudioDevice(g_audio);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  g_audio = 0;
-  g_audio_tried = false;
-  if (g_window == nullptr) return;
-  SDL_StopTextInput();
-  destroy_window();
-  SDL_Quit();
-}
-
-void refresh_soon() {
-  if (g_window == nullptr) return;
-  if (SDL_GetTicks64() - g_last_present < kRefreshMs) return;
-  pump();
-  present();
-}
-
-void beep() {
-  if (g_window == nullptr) return;
-  if (!g_audio_tried) open_audio();
-  if (g_audio == 0) return;
-  if (SDL_GetQueuedAudioSize(g_audio) > kMaxQueuedBytes) return;
-  constexpr int kSamples = kBeepRate * kBeepMs / 1000;
-  std::vector<int16_t> wave(kSamples);
-  const int half_period = kBeepRate / (2 * kBeepHz);
-  for (int i = 0; i < kSamples; ++i)
-    wave[static_cast<std::size_t>(i)] =
-        static_cast<int16_t>((i / half_period) % 2 == 0 ? 4000 : -4000);
-  SDL_QueueAudio(g_audio, wave.data(), static_cast<uint32_t>(wave.size() * sizeof(int16_t)));
-}
-
 }  // namespace backend
 
 }  // namespace platform

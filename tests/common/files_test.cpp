@@ -1,14 +1,19 @@
 // File names, DOS line reads and safe replacement.
 #include "common/files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -171,26 +176,59 @@ TEST_F(Dossier, EchecEnCoursLaisseLAncienFichierEntier) {
 }
 
 TEST_F(Dossier, PeripheriqueEcritSurPlace) {
-  // Never renamed over: /dev/null stays the device.
-  EXPECT_TRUE(RemplaceFichier("/dev/null", "abc"));
+  // Never renamed over: the device stays a device. Root may rename over /dev/null itself, so
+  // that a fault here would break the machine: as root a node of the null device of its own
+  // stands in for it.
+  std::string peripherique = "/dev/null";
+  if (geteuid() == 0 && mknod(chemin("nul").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    peripherique = chemin("nul");
+  EXPECT_TRUE(RemplaceFichier(peripherique, "abc"));
   struct stat st {};
-  ASSERT_EQ(stat("/dev/null", &st), 0);
+  ASSERT_EQ(stat(peripherique.c_str(), &st), 0);
   EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
+// Runs checks as a user without privileges. Root writes everything, so as root they run in a
+// child that becomes nobody (65534) and owns the folder; its failures print there and fail
+// the test here.
+void SansPrivileges(const std::string& dossier, const std::function<void()>& verifications) {
+  if (geteuid() != 0) {
+    verifications();
+    return;
+  }
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(dossier.c_str(), kNobody, kNobody), 0);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
+    verifications();
+    std::fflush(stdout);
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+  ASSERT_TRUE(WIFEXITED(statut)) << "status " << statut;
+  if (WEXITSTATUS(statut) == 77) GTEST_SKIP() << "root cannot become nobody here";
+  EXPECT_EQ(WEXITSTATUS(statut), 0) << "the checks failed as nobody (see above)";
+}
+
 TEST_F(Dossier, DroitsRefuses) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes everything";
-  // A read-only file stays as it is; a read-only folder is written in place.
-  write_file(chemin("lecture"), "garde");
-  chmod(chemin("lecture").c_str(), 0444);
-  EXPECT_FALSE(RemplaceFichier(chemin("lecture"), "neuf"));
-  EXPECT_EQ(read_file(chemin("lecture")), "garde");
-  fs::create_directory(chemin("ferme"));
-  write_file(chemin("ferme/f"), "ancien");
-  chmod(chemin("ferme").c_str(), 0555);
-  EXPECT_TRUE(RemplaceFichier(chemin("ferme/f"), "neuf"));
-  chmod(chemin("ferme").c_str(), 0755);
-  EXPECT_EQ(read_file(chemin("ferme/f")), "neuf");
+  SansPrivileges(dossier_, [&] {
+    // A read-only file stays as it is; a read-only folder is written in place.
+    write_file(chemin("lecture"), "garde");
+    chmod(chemin("lecture").c_str(), 0444);
+    EXPECT_FALSE(RemplaceFichier(chemin("lecture"), "neuf"));
+    EXPECT_EQ(read_file(chemin("lecture")), "garde");
+    fs::create_directory(chemin("ferme"));
+    write_file(chemin("ferme/f"), "ancien");
+    chmod(chemin("ferme").c_str(), 0555);
+    EXPECT_TRUE(RemplaceFichier(chemin("ferme/f"), "neuf"));
+    chmod(chemin("ferme").c_str(), 0755);
+    EXPECT_EQ(read_file(chemin("ferme/f")), "neuf");
+  });
 }
 
 TEST_F(Dossier, CopieUnFichier) {

@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "tests/support/headless.h"
+#include "tests/support/journal.h"
 
 namespace {
 
@@ -28,7 +29,13 @@ TEST(Ecran, PlacesDesTextes) {
   for (const auto& c : table) {
     EXPECT_EQ(XCentre(c.texte.c_str()), c.centre) << c.texte;
     EXPECT_EQ(XDroite(c.texte.c_str()), c.droite) << c.texte;
+    // The tests' own centred log lines hold the same places.
+    EXPECT_EQ(ligne_centree(71, 2, c.texte),
+              "text " + std::to_string(c.centre) + " 71 2 " + c.texte);
   }
+  // The log is UTF-8: a character of the screen is one code point, however many bytes.
+  EXPECT_EQ(ligne_centree(99, 13, "créé"), "text 305 99 13 créé");
+  EXPECT_EQ(ligne_centree(99, 13, "à"), "text 321 99 13 à");
 }
 
 TEST(Ecran, TextesFormatesDansUnTamponDe128) {

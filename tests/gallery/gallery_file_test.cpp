@@ -20,12 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The generator of the C standard's example, written again here.
-int PremierTirage(uint16_t graine) {
-  const uint32_t etat_lcg = graine * 1103515245u + 12345u;
-  return static_cast<int>((etat_lcg / 65536u) % 32768u);
-}
-
 std::string Touches(int entrees) {
   std::string script;
   for (int i = 0; i < entrees; ++i) script += "Enter ";
@@ -100,10 +94,10 @@ TEST(LitGalerie, FichierVideDonne48Pages) {
   write_file(session.chemin("g.qor"), "");
   etat.gl_NomFichier = "g.qor";
   LitGalerie();
-  // Every page seeds with the clock's milliseconds, 0 on the headless clock.
-  const int r = PremierTirage(0);
-  const long nombre = 150 + static_cast<long>(r / 32768.0 * 2350);
-  const long base = static_cast<long>(r / 32768.0 * static_cast<double>(nombre)) % (nombre - 2) + 2;
+  // Every page seeds with the clock's milliseconds, 0 on the headless clock. Seed 0 draws 0
+  // (the state 12345 is below 65536): the number 150 + 0 and the base 0 mod 148 + 2.
+  const long nombre = 150;
+  const long base = 2;
   std::vector<std::string> attendu;
   for (int k = 1; k <= 12; ++k) {
     const int l = 5 * k - 4;
@@ -133,9 +127,9 @@ TEST(LitGalerie, GraineDesMillisecondesSeules) {
   etat.gl_LongueurAlea = 5000;
   etat.gl_DebutAlea = 100;
   LitGalerie();
-  EXPECT_EQ(Champ(1, 0), 100 + static_cast<int32_t>(PremierTirage(0) / 32768.0 * 5000));
-  EXPECT_EQ(Champ(1, 2), 100 + static_cast<int32_t>(PremierTirage(250) / 32768.0 * 5000));
-  EXPECT_NE(Champ(1, 0), Champ(1, 2));
+  // Seed 0 draws 0, seed 250 draws 15272: 100 + trunc(15272 / 32768.0 * 5000) = 2430.
+  EXPECT_EQ(Champ(1, 0), 100);
+  EXPECT_EQ(Champ(1, 2), 2430);
 }
 
 struct CasValeurs {

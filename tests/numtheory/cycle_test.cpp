@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tests/numtheory/reference.h"
+#include "tests/support/reference.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/numtheory/reference.h"
+#include "tests/support/reference.h"
 
 namespace {
 

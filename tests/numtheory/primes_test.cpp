@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/numtheory/reference.h"
+#include "tests/support/reference.h"
 
 namespace {
 

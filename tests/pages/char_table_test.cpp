@@ -6,11 +6,11 @@
 #include "pages/pages.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
-#include "tests/pages/page_fixture.h"
+#include "tests/support/headless.h"
 
 namespace {
 
-class TableCaracteresTest : public PageTest {};
+class TableCaracteresTest : public HeadlessTest {};
 
 TEST_F(TableCaracteresTest, ReturnsTheClosingKey) {
   const struct {

@@ -5,8 +5,8 @@
 #include "pages/pages.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
-#include "tests/numtheory/reference.h"
-#include "tests/pages/page_fixture.h"
+#include "tests/support/headless.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ struct Cas {
   std::string apres_base;    // replacement message and wait, if any
 };
 
-class ModeEditionTest : public PageTest {};
+class ModeEditionTest : public HeadlessTest {};
 
 TEST_F(ModeEditionTest, AnswersAndResults) {
   const std::string longue(130, '9');
@@ -100,7 +100,7 @@ TEST_F(ModeEditionTest, AnswersAndResults) {
         "):" + c.apres_base;
     EXPECT_EQ(Console(), attendu);
     // Only the refused characters of an answer beyond the buffer ring.
-    EXPECT_EQ(Bips(), c.touches.size() > 130 ? 3 : 0);
+    EXPECT_EQ(Cloches(), c.touches.size() > 130 ? 3 : 0);
     EXPECT_EQ(platform::getpixel(639, 479), 0) << "screen not cleared";
     platform::closegraph();
   }

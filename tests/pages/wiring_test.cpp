@@ -3,14 +3,11 @@
 
 #include <vector>
 
-#include "tests/shell/keyloop_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
+#include "tests/support/run.h"
 
 namespace {
-
-using keyloop_test::Lance;
-using keyloop_test::Paire;
-using keyloop_test::PaireFinale;
-using keyloop_test::Portraits;
 
 TEST(PagesDansLaBoucle, EditModeSetsThePairOfTheNextPortrait) {
   const auto p = Lance({1013, 170}, ". \"7\" Enter \"4\" Enter Esc");
@@ -32,7 +29,7 @@ TEST(PagesDansLaBoucle, CharacterTableHandsBackItsKey) {
   for (const auto& c : cas) {
     const auto p = Lance({1013, 170}, c.touches);
     EXPECT_EQ(p.run.status, 0) << c.touches;
-    EXPECT_TRUE(keyloop_test::Dessine(p.run, "Appuyez sur une touche pour continuer")) << c.touches;
+    EXPECT_TRUE(Dessine(p.run, "Appuyez sur une touche pour continuer")) << c.touches;
     EXPECT_EQ(Portraits(p.run), c.portraits) << c.touches;
   }
 }

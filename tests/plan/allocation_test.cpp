@@ -6,21 +6,18 @@
 
 #include "common/screen.h"
 #include "common/state.h"
-#include "tests/plan/visit.h"
+#include "plan/plan.h"
+#include "tests/support/headless.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PLAN_SANS_REMPLACEMENT 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLAN_SANS_REMPLACEMENT 1
-#endif
-#endif
-
-#ifndef PLAN_SANS_REMPLACEMENT
-// The sanitizers own the allocator: the global operators are replaced only without them.
 namespace {
 bool g_refuser = false;
-}
+}  // namespace
+
+// The global allocator of this test program, able to refuse li_PerUniq's block. These are the
+// allocator itself: free() is the right release for what they hand out.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 void* operator new(std::size_t size) {
   if (g_refuser && size == static_cast<std::size_t>(TAILLE_TABLEAUX) * sizeof(int16_t))
@@ -34,35 +31,32 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
   std::free(p);
 }
-#endif
 
 namespace {
 
 TEST(PlanAllocation, FailureClearsTheScreenSaysSoAndEnds) {
-#ifdef PLAN_SANS_REMPLACEMENT
-  GTEST_SKIP() << "the allocator belongs to the sanitizer";
-#else
-  const std::string dir = OuvreEcran("Enter");
-  platform::putpixel(10, 300, 7);
   int32_t n = 7, b = 3;
   int statut = -1;
-  g_refuser = true;
-  try {
-    AffichePlan(n, b);
-  } catch (const FinProgramme& fin) {
-    statut = fin.statut;
-  }
-  g_refuser = false;
+  testing::internal::CaptureStderr();
+  const Trace v = Filme("Enter", [&] {
+    platform::putpixel(10, 300, 7);
+    g_refuser = true;
+    try {
+      AffichePlan(n, b);
+    } catch (const FinProgramme& fin) {
+      statut = fin.statut;
+    }
+    g_refuser = false;
+  });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Erreur d'allocation mémoire pour li_PerUniq\n");
   EXPECT_EQ(statut, 1);
   EXPECT_EQ(Pixel(10, 300), 0);
-  Visite v;
-  v.log = FermeEcran(dir);
   // The log shows the final line feed by its graphic.
   EXPECT_EQ(v.compte("console Erreur d'allocation mémoire pour li_PerUniq◙"), 1);
   EXPECT_EQ(v.textes().size(), 0u);
   EXPECT_EQ(n, 7);
   EXPECT_EQ(b, 3);
-#endif
 }
 
 }  // namespace

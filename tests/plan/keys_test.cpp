@@ -1,20 +1,15 @@
 // The plan's key table, through headless key scripts.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
-#include "numtheory/periods.h"
+#include "plan/plan.h"
 #include "portrait/portrait.h"
-#include "tests/plan/visit.h"
+#include "tests/support/headless.h"
+#include "tests/support/reference.h"
 
 namespace {
-
-bool Premier(int32_t n) {
-  if (n < 2) return false;
-  for (int32_t d = 2; d * d <= n; ++d)
-    if (n % d == 0) return false;
-  return true;
-}
 
 int Complets(const Visite& v) {
   return v.compte_debut("Premier=") + v.compte_debut("Nombre=");
@@ -28,6 +23,12 @@ struct CasTouches {
   int complets;  // full redraws, the first one included
   int bips;
 };
+
+// The case as failure messages and test lists show it.
+void PrintTo(const CasTouches& c, std::ostream* os) {
+  *os << "(" << c.n << ", " << c.b << ") \"" << c.touches << "\" -> (" << c.n_fin << ", " << c.b_fin
+      << "), " << c.complets << " full redraws, " << c.bips << " bells";
+}
 
 std::string NomDuCas(const ::testing::TestParamInfo<CasTouches>& cas) {
   return cas.param.nom;
@@ -78,32 +79,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasTouches{"BaseNotBelowTheNumber", 7, 7, "Down Down Right Enter", 5, 3, 3, 0}),
     NomDuCas);
 
-// Moves by primes: the arrival is checked against its definition.
+// Moves by primes: the arrival is checked against its definition, by the reference.
 TEST(PlanTouchesPremiers, CtrlUpTakesTenPrimesAndASmallSinglePeriodBase) {
   const Visite v = Visiter(7, 3, "Ctrl+Up Enter");
   EXPECT_EQ(v.n, 43);  // 11 13 17 19 23 29 31 37 41 43
-  EXPECT_EQ(LongueurPeriode(43, v.b), 42);
-  EXPECT_GE(BaseInverse(43, v.b), v.b);
+  EXPECT_EQ(ref::Ordre(43, v.b), 42);
+  EXPECT_GE(ref::Inverse(43, v.b), v.b);
   // Searching down from 2, cyclically: nothing qualified on the way.
   for (int32_t g = 2; g != v.b; g = (g + 42) % 43)
-    EXPECT_FALSE(LongueurPeriode(43, g) == 42 && BaseInverse(43, g) >= g) << g;
+    EXPECT_FALSE(ref::Ordre(43, g) == 42 && ref::Inverse(43, g) >= g) << g;
 }
 
 TEST(PlanTouchesPremiers, PgDnTakesFiftyPrimes) {
   const Visite v = Visiter(400, 5, "PgDn Enter");
-  ASSERT_TRUE(Premier(v.n));
+  ASSERT_TRUE(ref::EstPremier(v.n));
   int entre = 0;
-  for (int32_t m = v.n + 1; m < 400; ++m) entre += Premier(m) ? 1 : 0;
+  for (int32_t m = v.n + 1; m < 400; ++m) entre += ref::EstPremier(m) ? 1 : 0;
   EXPECT_EQ(entre, 49);
-  EXPECT_EQ(LongueurPeriode(v.n, v.b), v.n - 1);
-  EXPECT_GE(BaseInverse(v.n, v.b), v.b);
+  EXPECT_EQ(ref::Ordre(v.n, v.b), v.n - 1);
+  EXPECT_GE(ref::Inverse(v.n, v.b), v.b);
 }
 
 TEST(PlanTouchesPremiers, AltRightAtTheCeilingGoesDownTo5483) {
   const Visite v = Visiter(5500, 1, "Alt+Right Enter");
   EXPECT_EQ(v.n, 5483);
-  EXPECT_EQ(LongueurPeriode(5483, v.b), 5482);
-  for (int32_t g = 2; g < v.b; ++g) EXPECT_NE(LongueurPeriode(5483, g), 5482) << g;
+  EXPECT_EQ(ref::Ordre(5483, v.b), 5482);
+  for (int32_t g = 2; g < v.b; ++g) EXPECT_NE(ref::Ordre(5483, g), 5482) << g;
   EXPECT_EQ(v.compte_debut("Nombre=5500"), 1);
   EXPECT_EQ(v.compte_debut("Premier=5483"), 1);
 }

@@ -1,13 +1,15 @@
 // The two pictures of the plan: texts through the log, ticks and lines through pixels.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "plan/plan.h"
 #include "platform/line.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
-#include "tests/plan/visit.h"
+#include "tests/support/headless.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ TEST(PlanComposite, TextsTicksAndRadialLines) {
   const Point cinq = PointResidu(5, 10, 220);
   ASSERT_EQ(cinq.x, 319);
   const int fin = static_cast<int>((240 - cinq.y) * (1.0 / 9) + cinq.y);
-  EXPECT_EQ(Pixel(319, fin), TabRecolore[0]);
+  EXPECT_EQ(Pixel(319, fin), 2);  // touched once from black
   EXPECT_EQ(Pixel(319, fin - 1), 0);
   EXPECT_EQ(Pixel(319, 300), 0);
 
@@ -120,6 +122,14 @@ struct CasPremier {
   std::vector<std::string> absents;  // beginnings of texts that must not be drawn
   int bips;
 };
+
+void PrintTo(const CasPremier& c, std::ostream* os) {
+  *os << "(" << c.n << ", " << c.b << "), " << c.textes.size() << " texts, " << c.bips << " bells";
+}
+
+std::string NomPremier(const ::testing::TestParamInfo<CasPremier>& cas) {
+  return "Premier" + std::to_string(cas.param.n) + "Base" + std::to_string(cas.param.b);
+}
 
 class PlanPremier : public ::testing::TestWithParam<CasPremier> {};
 
@@ -208,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Primes, PlanPremier,
                                                        {D(10), 43, 13, "Abond.=1/2"},
                                                        {D(10), 71, 15, "Symétrique"}},
                                                       {"Multiples:", "F1", "AntiSym", "ASym", "3*"},
-                                                      0}));
+                                                      0}),
+                         NomPremier);
 
 TEST(PlanPremier4951, TenMultiplesThenTheMarker) {
   const Visite v = Visiter(4951, 6, "Enter");
@@ -218,7 +229,7 @@ TEST(PlanPremier4951, TenMultiplesThenTheMarker) {
   const int32_t multiples[10] = {6, 15, 22, 30, 55, 75, 198, 275, 495, 990};
   int couleur_ticks = -1;
   for (int r = 0; r < 10; ++r) {
-    const TexteTrace* ligne = nullptr;
+    const TexteJournal* ligne = nullptr;
     for (const auto& x : t)
       if (x.x == 1 && x.y == 99 + 14 * r) ligne = &x;
     ASSERT_NE(ligne, nullptr) << "rank " << r;

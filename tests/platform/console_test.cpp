@@ -1,11 +1,12 @@
 #include "platform/console.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/keyboard.h"
 #include "platform/png.h"
-#include "tests/platform/screen_fixture.h"
+#include "tests/support/headless.h"
 
 using namespace platform;
 
@@ -32,7 +33,7 @@ void type(const std::string& keys) {
 
 }  // namespace
 
-class Console : public LoggedScreenTest {};
+class Console : public HeadlessTest {};
 
 TEST_F(Console, WritesOpaqueCellsAtTheCursor) {
   for (int x = 0; x < 640; ++x)
@@ -62,8 +63,8 @@ TEST_F(Console, WritesOpaqueCellsAtTheCursor) {
   EXPECT_EQ(console_column(), 11);
   EXPECT_EQ(console_row(), 3);
 
-  EXPECT_EQ(log(), (std::vector<std::string>{"console Ab 7", "console x◙y♪z•", "bell", "console é•",
-                                             "bell"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"console Ab 7", "console x◙y♪z•", "bell",
+                                                 "console é•", "bell"}));
 }
 
 TEST_F(Console, WrapsAtColumn80AndScrollsPastRow30) {
@@ -108,7 +109,7 @@ TEST_F(Console, LineInputEchoesEditsAndEndsWithEnterAfterTheText) {
   EXPECT_EQ(getpixel(8 * 7 + 3, 3 * 16 + 14), 0);  // no cursor left behind
   EXPECT_EQ(console_column(), 8);
   EXPECT_EQ(console_row(), 4);
-  EXPECT_TRUE(log().empty());  // typed input is not console output
+  EXPECT_TRUE(Journal().empty());  // typed input is not console output
 }
 
 TEST_F(Console, LineInputRefusesCharactersBeyondItsBuffer) {
@@ -135,7 +136,7 @@ TEST_F(Console, LineInputRefusesCharactersBeyondItsBuffer) {
     EXPECT_EQ(console_read_line(buffer, c.size), static_cast<int>(c.line.size())) << c.keys;
     EXPECT_EQ(std::string(buffer), c.line) << c.keys;
     bells += c.bells;
-    EXPECT_EQ(static_cast<int>(log().size()), bells) << c.keys;
+    EXPECT_EQ(static_cast<int>(Journal().size()), bells) << c.keys;
   }
 }
 
@@ -151,11 +152,11 @@ TEST_F(Console, BackspaceStepsBackOverAWrappedLine) {
 }
 
 TEST_F(Console, LineInputShowsACursorWhileItWaits) {
-  const std::string shots = dir_ + "/shots";
-  Config config = headless_config();
+  const std::string shots = Dossier() + "/shots";
+  Config config = Configuration();
   config.keys_script = "a Enter";
   config.shot_dir = shots;
-  open(config);
+  Ouvre(config);
   console_gotoxy(5, 4);
   char buffer[8];
   EXPECT_EQ(console_read_line(buffer, sizeof buffer), 1);
@@ -182,6 +183,6 @@ TEST_F(Console, LineInputShowsACursorWhileItWaits) {
 
   // The script used up while the line is read ends the program from there.
   config.keys_script = "a";
-  open(config);
+  Ouvre(config);
   EXPECT_THROW(console_read_line(buffer, sizeof buffer), WindowClosed);
 }

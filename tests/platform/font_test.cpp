@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/screen_fixture.h"
+#include "tests/support/headless.h"
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -16,7 +16,7 @@ namespace {
 // The glyphs of a console-data font, read here independently of the platform code.
 std::vector<uint8_t> glyphs_of(const std::string& name, int height) {
   std::vector<uint8_t> data(4 + 256 * static_cast<std::size_t>(height));
-  gzFile f = gzopen((test_font_dir() + "/" + name).c_str(), "rb");
+  gzFile f = gzopen((config_headless("", "").font_dir + "/" + name).c_str(), "rb");
   EXPECT_NE(f, nullptr) << name;
   if (f == nullptr) return {};
   EXPECT_EQ(gzread(f, data.data(), static_cast<unsigned>(data.size())),
@@ -34,7 +34,7 @@ void write_gz(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
-class Font : public ScreenTest {};
+class Font : public HeadlessTest {};
 
 TEST_F(Font, IsCodePage865WithThe437GlyphsOfCodePage850AtThreeCodes) {
   const struct {
@@ -66,7 +66,7 @@ TEST_F(Font, IsCodePage865WithThe437GlyphsOfCodePage850AtThreeCodes) {
 }
 
 TEST(FontFailure, AMissingOrBadFileIsAGraphicsFailureNamingItAndItsPackage) {
-  const std::string real = test_font_dir();
+  const std::string real = config_headless("", "").font_dir;
   const std::string header8 = std::string("\x36\x04\x00\x08", 4);
   const struct {
     const char* broken;   // the file made bad
@@ -81,13 +81,13 @@ TEST(FontFailure, AMissingOrBadFileIsAGraphicsFailureNamingItAndItsPackage) {
       {"cp850-8x8.psf.gz", header8 + std::string(1000, '\0')},  // cut short
   };
   for (const auto& c : cases) {
-    const std::string dir = scratch_dir();
+    const std::string dir = make_temp_dir();
     for (const char* name :
          {"cp865-8x8.psf.gz", "cp850-8x8.psf.gz", "cp865-8x16.psf.gz", "cp850-8x16.psf.gz"})
       if (std::string(name) != c.broken) fs::copy_file(real + "/" + name, dir + "/" + name);
     if (!c.content.empty()) write_gz(dir + "/" + c.broken, c.content);
 
-    Config config = headless_config();
+    Config config = config_headless("", "");
     config.font_dir = dir;
     configure(config);
     initgraph();

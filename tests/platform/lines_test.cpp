@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/line.h"
-#include "tests/platform/screen_fixture.h"
+#include "tests/support/headless.h"
 
 using namespace platform;
 using Points = std::vector<std::pair<int, int>>;
@@ -39,7 +39,7 @@ TEST(WalkLine, VisitsEveryPixelInOrderEndPointLast) {
         << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
 }
 
-class LineTo : public ScreenTest {};
+class LineTo : public HeadlessTest {};
 
 TEST_F(LineTo, PaintsTheWalkedPixelsInTheCurrentColourAndMovesThePen) {
   for (const auto& c : kLines) {
@@ -52,12 +52,12 @@ TEST_F(LineTo, PaintsTheWalkedPixelsInTheCurrentColourAndMovesThePen) {
     std::set<std::pair<int, int>> painted;
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 30; ++x)
-        if (pixel(x, y) != 0) {
-          EXPECT_EQ(pixel(x, y), 9);
+        if (getpixel(x, y) != 0) {
+          EXPECT_EQ(getpixel(x, y), 9);
           painted.emplace(x, y);
         }
     EXPECT_EQ(painted, expected) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
-    EXPECT_EQ(lit_pixels(), static_cast<int>(expected.size()));
+    EXPECT_EQ(PixelsAllumes(), static_cast<int>(expected.size()));
     EXPECT_EQ(getx(), c.x1 + 10);
     EXPECT_EQ(gety(), c.y1 + 10);
   }
@@ -67,17 +67,17 @@ TEST_F(LineTo, PixelsOffTheScreenAreNeitherWrittenNorWrapped) {
   setcolor(4);
   moveto(630, 10);
   lineto(640, 10);  // the last pixel lies one past the right edge
-  for (int x = 630; x < 640; ++x) EXPECT_EQ(pixel(x, 10), 4) << x;
-  EXPECT_EQ(pixel(0, 11), 0);
-  EXPECT_EQ(pixel(640, 10), 0);
-  EXPECT_EQ(lit_pixels(), 10);
+  for (int x = 630; x < 640; ++x) EXPECT_EQ(getpixel(x, 10), 4) << x;
+  EXPECT_EQ(getpixel(0, 11), 0);
+  EXPECT_EQ(getpixel(640, 10), 0);
+  EXPECT_EQ(PixelsAllumes(), 10);
   EXPECT_EQ(getx(), 640);
 
   clearviewport();
   moveto(-2, 477);
   lineto(3, 482);  // enters at the left edge and leaves through the bottom one
-  EXPECT_EQ(pixel(0, 479), 4);
-  EXPECT_EQ(lit_pixels(), 1);
+  EXPECT_EQ(getpixel(0, 479), 4);
+  EXPECT_EQ(PixelsAllumes(), 1);
 }
 
 TEST_F(LineTo, PutAndGetPixelAreClipped) {
@@ -86,8 +86,8 @@ TEST_F(LineTo, PutAndGetPixelAreClipped) {
     putpixel(x, y, 7);
     EXPECT_EQ(getpixel(x, y), 0);
   }
-  EXPECT_EQ(lit_pixels(), 0);
+  EXPECT_EQ(PixelsAllumes(), 0);
   putpixel(639, 479, 7);
   EXPECT_EQ(getpixel(639, 479), 7);
-  EXPECT_EQ(lit_pixels(), 1);
+  EXPECT_EQ(PixelsAllumes(), 1);
 }

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/screen_fixture.h"
+#include "tests/support/headless.h"
 
 using namespace platform;
 
@@ -34,7 +34,7 @@ std::vector<uint8_t> screen_copy() {
 
 }  // namespace
 
-class OutText : public ScreenTest {};
+class OutText : public HeadlessTest {};
 
 TEST_F(OutText, FullBlocksCoverEightPixelsPerCharacterFromTheTopLeftCorner) {
   // A 24-character line centred at x = 225 ends at x = 416.
@@ -43,9 +43,9 @@ TEST_F(OutText, FullBlocksCoverEightPixelsPerCharacterFromTheTopLeftCorner) {
   for (int y = 70; y <= 79; ++y)
     for (int x = 224; x <= 417; ++x) {
       const bool inside = x >= 225 && x <= 416 && y >= 71 && y <= 78;
-      EXPECT_EQ(pixel(x, y), inside ? 2 : 0) << x << "," << y;
+      EXPECT_EQ(getpixel(x, y), inside ? 2 : 0) << x << "," << y;
     }
-  EXPECT_EQ(lit_pixels(), 24 * 64);
+  EXPECT_EQ(PixelsAllumes(), 24 * 64);
 }
 
 TEST_F(OutText, OnlyTheGlyphPixelsAreSetInTheCurrentColour) {
@@ -75,10 +75,10 @@ TEST_F(OutText, ACodeZeroEndsTheText) {
   EXPECT_EQ(screen_copy(), expected_text(100, 100, "AB", 15, 0));
   clearviewport();
   outtextxy(321, 200, "");
-  EXPECT_EQ(lit_pixels(), 0);
+  EXPECT_EQ(PixelsAllumes(), 0);
 }
 
-class OutTextLog : public LoggedScreenTest {};
+class OutTextLog : public HeadlessTest {};
 
 TEST_F(OutTextLog, EveryTextIsOneLineWithItsPlaceColourAndGraphics) {
   setcolor(2);
@@ -86,6 +86,6 @@ TEST_F(OutTextLog, EveryTextIsOneLineWithItsPlaceColourAndGraphics) {
   setcolor(7);
   outtextxy(-3, 700, "P\x82riode\x0A\x0D\0ignored");
   outtextxy(321, 15, "");
-  EXPECT_EQ(log(), (std::vector<std::string>{"text 225 71 2 B I E N V E N U E  ! ! !",
-                                             "text -3 700 7 Période◙♪", "text 321 15 7 "}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"text 225 71 2 B I E N V E N U E  ! ! !",
+                                                 "text -3 700 7 Période◙♪", "text 321 15 7 "}));
 }

@@ -1,8 +1,8 @@
-#include "tests/platform/screen_fixture.h"
+#include "tests/support/headless.h"
 
 using namespace platform;
 
-class Palette : public ScreenTest {};
+class Palette : public HeadlessTest {};
 
 TEST_F(Palette, StartsAsTheStandardSixteenColours) {
   const uint8_t standard[16] = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};

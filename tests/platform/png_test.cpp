@@ -4,12 +4,12 @@
 #include <fstream>
 #include <string>
 
-#include "tests/platform/screen_fixture.h"
+#include "tests/support/headless.h"
 
 using namespace platform;
 
 TEST(IndexedPng, KeepsThePaletteAndEveryIndex) {
-  const std::string dir = scratch_dir();
+  const std::string dir = make_temp_dir();
   uint32_t palette[16];
   for (int i = 0; i < 16; ++i) palette[i] = 0x010203u * static_cast<uint32_t>(i) + 0x400000u;
   const int width = 7, height = 3;
@@ -33,10 +33,10 @@ TEST(IndexedPng, KeepsThePaletteAndEveryIndex) {
   std::filesystem::remove_all(dir);
 }
 
-class ScreenPng : public ScreenTest {};
+class ScreenPng : public HeadlessTest {};
 
 TEST_F(ScreenPng, IsTheScreenWithThePaletteInForce) {
-  const std::string dir = scratch_dir();
+  const std::string dir = make_temp_dir();
   palettetype record{};
   record.size = 15;
   record.colors[3] = 9;

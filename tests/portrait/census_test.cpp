@@ -4,19 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "common/state.h"
 #include "platform/keyboard.h"
 #include "portrait/portrait.h"
-#include "tests/portrait/ecran.h"
+#include "tests/support/headless.h"
 
 namespace {
 
-using Census = Ecran;
+using Census = HeadlessTest;
 
 const std::string G = "█████████████";
 
 // The texts from the census's first one on: the gauge's fraction or the first erasure.
-std::vector<TexteEcrit> Depuis(const std::vector<TexteEcrit>& textes) {
-  auto debut = std::find_if(textes.begin(), textes.end(), [](const TexteEcrit& t) {
+std::vector<TexteJournal> Depuis(const std::vector<TexteJournal>& textes) {
+  auto debut = std::find_if(textes.begin(), textes.end(), [](const TexteJournal& t) {
     return (t.y == 379 && t.couleur == 0) || (t.y == 15 && t.couleur == 5);
   });
   return {debut, textes.end()};
@@ -24,7 +25,7 @@ std::vector<TexteEcrit> Depuis(const std::vector<TexteEcrit>& textes) {
 
 TEST_F(Census, TwoPeriodsOfSeven) {
   Portrait(7, 2);
-  const std::vector<TexteEcrit> attendu = {
+  const std::vector<TexteJournal> attendu = {
       {1, 379, 0, G},
       {1, 393, 0, G},
       {1, 379, 13, "CptPer:0"},
@@ -77,15 +78,15 @@ TEST_F(Census, TwelveBaseTenStopsAtTheFirstEnd) {
   Portrait(12, 10);
   const auto textes = Depuis(Textes());
   ASSERT_FALSE(textes.empty());
-  EXPECT_EQ(textes.front(), (TexteEcrit{608, 15, 5, "2/11"}));
-  EXPECT_EQ(textes[1], (TexteEcrit{1, 379, 0, G}));  // no reduced fraction
+  EXPECT_EQ(textes.front(), (TexteJournal{608, 15, 5, "2/11"}));
+  EXPECT_EQ(textes[1], (TexteJournal{1, 379, 0, G}));  // no reduced fraction
   std::vector<std::string> divid;
   for (const auto& t : textes)
     if (t.texte.rfind("Divid:", 0) == 0) divid.push_back(t.texte);
   EXPECT_EQ(divid, (std::vector<std::string>{"Divid:1", "Divid:2", "Divid:3"}));
-  EXPECT_EQ(Commencant("NbPer"), (std::vector<TexteEcrit>{{1, 71, 13, "NbPer:2"}}));
+  EXPECT_EQ(Commencant("NbPer"), (std::vector<TexteJournal>{{1, 71, 13, "NbPer:2"}}));
   EXPECT_TRUE(Commencant("Aie").empty());
-  EXPECT_EQ(textes.back(), (TexteEcrit{1, 239, 14, "Fin"}));
+  EXPECT_EQ(textes.back(), (TexteJournal{1, 239, 14, "Fin"}));
   // Single pixels at 4, 8 and the top; the gauge covers 2/11 of its width in colour 5.
   EXPECT_EQ(Pixel(509, 349), 15);
   EXPECT_EQ(Pixel(128, 350), 15);
@@ -99,7 +100,7 @@ TEST_F(Census, TwelveBaseTenStopsAtTheFirstEnd) {
 
 TEST_F(Census, EveryExpansionEnds) {
   Portrait(8, 2);
-  const std::vector<TexteEcrit> attendu = {
+  const std::vector<TexteJournal> attendu = {
       {616, 15, 5, "0/7"},
       {616, 29, 5, "0/1"},
       {265, 43, 15, "Toujours juste"},
@@ -119,11 +120,9 @@ TEST_F(Census, SinglePeriodDrawsOnePolygon) {
   EXPECT_EQ(etat.gl_NoPer, 1);
   EXPECT_EQ(etat.gl_NbDeja, 6);
   EXPECT_TRUE(Commencant("NbPer").empty());
-  // The corners of the polygon are each touched twice.
-  for (int v = 1; v < 7; ++v) {
-    const Point p = PointResidu(v, 7, 220);
-    EXPECT_GE(Pixel(p.x, p.y), 3) << v;
-  }
+  // The corners of the polygon, residues 1 to 6 at radius 220, are each touched twice.
+  const Point coins[] = {{491, 102}, {533, 288}, {414, 438}, {223, 438}, {104, 288}, {146, 102}};
+  for (const Point& p : coins) EXPECT_GE(Pixel(p.x, p.y), 3) << p.x << "," << p.y;
 }
 
 // Large pairs whose periods do not add up when cut short: only the waiting key stops them.
@@ -131,8 +130,8 @@ TEST_F(Census, WaitingKeyEndsTheCensusAfterTheCurrentDividend) {
   platform::push_key({'x', 0});
   Portrait(5500, 3);
   EXPECT_TRUE(Interrompu);
-  EXPECT_EQ(Commencant("Divid:"), (std::vector<TexteEcrit>{{1, 113, 13, "Divid:1"}}));
-  EXPECT_EQ(Commencant("NbPer"), (std::vector<TexteEcrit>{{1, 71, 13, "NbPer:0"}}));
+  EXPECT_EQ(Commencant("Divid:"), (std::vector<TexteJournal>{{1, 113, 13, "Divid:1"}}));
+  EXPECT_EQ(Commencant("NbPer"), (std::vector<TexteJournal>{{1, 71, 13, "NbPer:0"}}));
   EXPECT_TRUE(Commencant("Aie").empty());
   EXPECT_FALSE(Ecrit("Fin"));
   EXPECT_EQ(Cloches(), 0);

@@ -4,48 +4,63 @@
 #include <utility>
 #include <vector>
 
+#include "common/state.h"
 #include "platform/keyboard.h"
 #include "platform/line.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
-#include "tests/portrait/ecran.h"
+#include "tests/support/headless.h"
 
 namespace {
 
-using Figure = Ecran;
+using Figure = HeadlessTest;
 
 struct Lieu {
   int v, n, r, x, y;
 };
 
-// Points on rounding edges: 240 - 220 cos(2pi/3) falls just below 350, that of 4pi/3 above.
+// x = trunc(sin a * r + 319.0), y = trunc(240.0 - cos a * r) with a = v * 2.0 / n * pi. Points
+// on rounding edges: 240 - 220 cos(2pi/3) falls just below 350, that of 4pi/3 above.
+const Lieu kLieux[] = {
+    {0, 100, 239, 319, 1}, {0, 12, 220, 319, 20},  {3, 12, 220, 539, 240}, {6, 12, 220, 319, 460},
+    {9, 12, 220, 99, 240}, {4, 12, 220, 509, 349}, {2, 12, 220, 509, 129}, {8, 12, 220, 128, 350},
+    {1, 7, 220, 491, 102}, {2, 7, 220, 533, 288},  {3, 7, 220, 414, 438},  {4, 7, 220, 223, 438},
+    {5, 7, 220, 104, 288}, {6, 7, 220, 146, 102},  {1, 5, 220, 528, 172},  {4, 5, 220, 109, 172},
+    {4, 9, 220, 394, 446},
+};
+
 TEST(PointResidu, FollowsTheFormulaExactly) {
-  const Lieu cas[] = {
-      {0, 100, 239, 319, 1},  {0, 12, 220, 319, 20},  {3, 12, 220, 539, 240},
-      {6, 12, 220, 319, 460}, {9, 12, 220, 99, 240},  {1, 7, 220, 491, 102},
-      {4, 12, 220, 509, 349}, {2, 12, 220, 509, 129}, {8, 12, 220, 128, 350},
-  };
-  for (const auto& c : cas) {
+  for (const auto& c : kLieux) {
     const Point p = PointResidu(c.v, c.n, c.r);
     EXPECT_EQ(p.x, c.x) << c.v << "/" << c.n;
     EXPECT_EQ(p.y, c.y) << c.v << "/" << c.n;
   }
 }
 
-// The screen expected from chords drawn once each (as residue pairs) over black.
+// The point of residue v of n < 62 (radius 220), from the table above.
+Point Lieu220(int v, int n) {
+  for (const auto& c : kLieux)
+    if (c.v == v && c.n == n && c.r == 220) return {c.x, c.y};
+  ADD_FAILURE() << "no point for " << v << "/" << n;
+  return {0, 0};
+}
+
+// The colour of a black pixel after t touches of the recolouring line: 2, 3 ... 8, then 10.
+int ApresTouches(int t) {
+  const int echelle[] = {0, 2, 3, 4, 5, 6, 7, 8, 10};
+  return echelle[t < 8 ? t : 8];
+}
+
+// The screen expected from chords of an n below 62 (as residue pairs) drawn once each over
+// black.
 std::vector<int> EcranAttendu(int n, const std::vector<std::pair<int, int>>& cordes) {
-  const int R = n < 62 ? 220 : 239;
   std::map<int, int> touches;
   for (auto [u, v] : cordes) {
-    const Point a = PointResidu(u, n, R), b = PointResidu(v, n, R);
+    const Point a = Lieu220(u, n), b = Lieu220(v, n);
     platform::walk_line(a.x, a.y, b.x, b.y, [&](int32_t x, int32_t y) { ++touches[y * 640 + x]; });
   }
   std::vector<int> ecran(640 * 480, 0);
-  for (auto [i, t] : touches) {
-    int c = 0;
-    for (int k = 0; k < t; ++k) c = TabRecolore[c];
-    ecran[i] = c;
-  }
+  for (auto [i, t] : touches) ecran[i] = ApresTouches(t);
   return ecran;
 }
 
@@ -105,7 +120,7 @@ TEST_F(Figure, ShortPeriodsAreOneWhitePixel) {
       {12, 10, 1, 1, 1, 509, 349},  // the period {4}
       {12, 10, 3, 0, 0, 319, 20},   // 3/12 ends: the top of the circle
       {100, 10, 5, 0, 0, 319, 1},   // radius 239 from 62 on
-      {9, 1, 4, 1, 1, 0, 0},        // base 1: every remainder is k
+      {9, 1, 4, 1, 1, 394, 446},    // base 1: every remainder is k
   };
   for (const auto& c : cas) {
     platform::clearviewport();
@@ -114,11 +129,8 @@ TEST_F(Figure, ShortPeriodsAreOneWhitePixel) {
     EXPECT_EQ(DessinePeriode(c.n, c.b, c.k), c.longueur);
     EXPECT_EQ(etat.gl_NoPer, c.hausse);
     EXPECT_EQ(etat.gl_NbDeja, 0);
-    const Point p = c.x == 0 ? PointResidu(c.k, c.n, 220) : Point{c.x, c.y};
-    int allumes = 0;
-    for (int i = 0; i < 640 * 480; ++i) allumes += platform::screen_pixels()[i] != 0;
-    EXPECT_EQ(allumes, 1);
-    EXPECT_EQ(Pixel(p.x, p.y), 15);
+    EXPECT_EQ(PixelsAllumes(), 1);
+    EXPECT_EQ(Pixel(c.x, c.y), 15);
   }
 }
 

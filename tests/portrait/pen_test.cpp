@@ -7,11 +7,11 @@
 
 #include "platform/graphics.h"
 #include "platform/line.h"
-#include "tests/portrait/ecran.h"
+#include "tests/support/headless.h"
 
 namespace {
 
-using Pen = Ecran;
+using Pen = HeadlessTest;
 
 // The colour of a black pixel after `touches` recolourings, and of a few others after one.
 TEST_F(Pen, LadderClimbsOneRungPerTouch) {

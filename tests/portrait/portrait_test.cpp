@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "common/state.h"
 #include "platform/graphics.h"
-#include "tests/portrait/ecran.h"
+#include "tests/support/headless.h"
 
 namespace {
 
-using Palettes = Ecran;
-using PortraitScreen = Ecran;
+using Palettes = HeadlessTest;
+using PortraitScreen = HeadlessTest;
 
 const std::string G = "█████████████";  // the erase text as the log shows it
 
 TEST_F(PortraitScreen, SevenBaseThree) {
   Portrait(7, 3);
-  const std::vector<TexteEcrit> attendu = {
+  const std::vector<TexteJournal> attendu = {
       {1, 29, 2, "Base=3+7n"},
       {1, 449, 13, "3 premier"},
       {316, 0, 14, "0"},
@@ -62,7 +63,7 @@ TEST_F(PortraitScreen, SevenBaseThree) {
 
 TEST_F(PortraitScreen, ThreeBaseTwoIsItsOwnInverse) {
   Portrait(3, 2);
-  const std::vector<TexteEcrit> attendu = {
+  const std::vector<TexteJournal> attendu = {
       {1, 29, 2, "Base=2+3n"},
       {1, 449, 13, "2 premier"},
       {316, 0, 14, "0"},
@@ -105,7 +106,7 @@ TEST_F(PortraitScreen, ThreeBaseTwoIsItsOwnInverse) {
 TEST_F(PortraitScreen, CompositeShowsItsFactorsAndNoPrimeLines) {
   Portrait(12, 10);
   const auto textes = TextesVisibles();
-  const std::vector<TexteEcrit> debut = {
+  const std::vector<TexteJournal> debut = {
       {1, 29, 2, "Base=10+12n"},  {1, 449, 13, "10=2x5"}, {316, 0, 14, "0"},
       {430, 32, 7, "1"},          {517, 119, 7, "2"},     {550, 239, 7, "3"},
       {517, 349, 7, "4"},         {430, 437, 7, "5"},     {310, 470, 7, "6"},
@@ -114,7 +115,7 @@ TEST_F(PortraitScreen, CompositeShowsItsFactorsAndNoPrimeLines) {
       {1, 15, 13, "Non premier"},
   };
   ASSERT_GE(textes.size(), debut.size());
-  EXPECT_EQ(std::vector<TexteEcrit>(textes.begin(), textes.begin() + 16), debut);
+  EXPECT_EQ(std::vector<TexteJournal>(textes.begin(), textes.begin() + 16), debut);
   for (const char* absent : {"Graine", "Nb bases", "Abond", "BInv", "Prem="})
     EXPECT_TRUE(Commencant(absent).empty()) << absent;
   for (const auto& t : textes) EXPECT_EQ(t.texte.find("≡"), std::string::npos) << t;
@@ -125,9 +126,9 @@ TEST_F(PortraitScreen, BaseZeroEndsAtOnce) {
   Portrait(7, 0);
   const auto textes = TextesVisibles();
   ASSERT_GE(textes.size(), 3u);
-  const std::vector<TexteEcrit> fin = {{1, 239, 15, "Fin"}, {265, 43, 15, "Toujours juste"}};
-  EXPECT_EQ(std::vector<TexteEcrit>(textes.end() - 2, textes.end()), fin);
-  EXPECT_EQ(textes[0], (TexteEcrit{1, 29, 15, "Base=7n"}));
+  const std::vector<TexteJournal> fin = {{1, 239, 15, "Fin"}, {265, 43, 15, "Toujours juste"}};
+  EXPECT_EQ(std::vector<TexteJournal>(textes.end() - 2, textes.end()), fin);
+  EXPECT_EQ(textes[0], (TexteJournal{1, 29, 15, "Base=7n"}));
   EXPECT_TRUE(Commencant("BInv").empty());
   EXPECT_TRUE(Commencant("CptPer").empty());
   EXPECT_TRUE(Commencant("Graine = 3").size() == 1);
@@ -137,20 +138,20 @@ TEST_F(PortraitScreen, BaseZeroEndsAtOnce) {
 
 TEST_F(PortraitScreen, BaseOneIsItsOwnInverse) {
   Portrait(7, 1);
-  EXPECT_EQ(Commencant("BInv"), (std::vector<TexteEcrit>{{1, 43, 15, "BInv=1+7n"}}));
-  EXPECT_EQ(Commencant("1 premier"), (std::vector<TexteEcrit>{{1, 463, 13, "1 premier"}}));
+  EXPECT_EQ(Commencant("BInv"), (std::vector<TexteJournal>{{1, 43, 15, "BInv=1+7n"}}));
+  EXPECT_EQ(Commencant("1 premier"), (std::vector<TexteJournal>{{1, 463, 13, "1 premier"}}));
   for (const auto& t : TextesVisibles()) EXPECT_NE(t.y, 449) << t;
   // Period 1 against a logarithm not prime to 6: the colour stays 13, no bell.
   EXPECT_EQ(Commencant("1≡"),
-            (std::vector<TexteEcrit>{{1, 421, 13, "1≡(3^6)7"}, {1, 435, 13, "1≡(3^6)7"}}));
+            (std::vector<TexteJournal>{{1, 421, 13, "1≡(3^6)7"}, {1, 435, 13, "1≡(3^6)7"}}));
   EXPECT_EQ(Cloches(), 0);
-  EXPECT_EQ(Commencant("NbPer"), (std::vector<TexteEcrit>{{1, 71, 13, "NbPer:6"}}));
+  EXPECT_EQ(Commencant("NbPer"), (std::vector<TexteJournal>{{1, 71, 13, "NbPer:6"}}));
 }
 
 TEST_F(PortraitScreen, AbundanceOfTwoKeepsItsWidth) {
   Portrait(2, 1);
   EXPECT_EQ(Commencant("Abondance"),
-            (std::vector<TexteEcrit>{{472, 1, 14, "Abondance= 0.0000000%"}}));
+            (std::vector<TexteJournal>{{472, 1, 14, "Abondance= 0.0000000%"}}));
 }
 
 // Labels up to 60 and radius 220 below 62; neither from 62 on.
@@ -225,8 +226,8 @@ TEST_F(Palettes, PaletteLevelsAtTheirThresholds) {
 // the residues and the lines show the values as they are.
 TEST_F(PortraitScreen, BasesOutsideTheResiduesOfAPrime) {
   Portrait(5, 7);
-  EXPECT_EQ(Commencant("7≡"), (std::vector<TexteEcrit>{{1, 421, 2, "7≡(2^1)5"}}));
-  EXPECT_EQ(Commencant("3≡"), (std::vector<TexteEcrit>{{1, 435, 2, "3≡(2^3)5"}}));
+  EXPECT_EQ(Commencant("7≡"), (std::vector<TexteJournal>{{1, 421, 2, "7≡(2^1)5"}}));
+  EXPECT_EQ(Commencant("3≡"), (std::vector<TexteJournal>{{1, 435, 2, "3≡(2^3)5"}}));
   EXPECT_TRUE(Ecrit("Fin"));
 
   for (int b : {5, 10}) {
@@ -242,7 +243,7 @@ TEST_F(PortraitScreen, BasesOutsideTheResiduesOfAPrime) {
     EXPECT_FALSE(produit) << b;
     EXPECT_TRUE(Commencant("BInv").empty());
     EXPECT_EQ(Commencant("Toujours juste").size(), 1u);
-    EXPECT_EQ(Textes().back(), (TexteEcrit{1, 239, 14, "Fin"}));
+    EXPECT_EQ(Textes().back(), (TexteJournal{1, 239, 14, "Fin"}));
   }
 }
 

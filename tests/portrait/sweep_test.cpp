@@ -2,11 +2,11 @@
 
 #include "platform/platform.h"
 #include "portrait/portrait.h"
-#include "tests/portrait/ecran.h"
+#include "tests/support/headless.h"
 
 namespace {
 
-using Sweep = Ecran;
+using Sweep = HeadlessTest;
 
 // Every pair of the small numbers, the base n included (the key loop can pass it), draws
 // to its end: no hang, no shortfall of the counted periods, "Fin" last but for b = 0.
@@ -17,7 +17,7 @@ TEST_F(Sweep, EverySmallPairEndsWithFin) {
       Portrait(n, b);
       const auto textes = TextesVisibles();
       ASSERT_FALSE(textes.empty());
-      const TexteEcrit& dernier = textes[textes.size() - (b == 0 ? 2 : 1)];
+      const TexteJournal& dernier = textes[textes.size() - (b == 0 ? 2 : 1)];
       ASSERT_EQ(dernier.texte, "Fin") << n << "," << b;
       ASSERT_TRUE(Commencant("Aie").empty()) << n << "," << b;
       ASSERT_FALSE(Interrompu);

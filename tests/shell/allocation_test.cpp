@@ -7,6 +7,7 @@
 #include <new>
 #include <string>
 
+#include "common/state.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -38,15 +39,24 @@ void operator delete(void* bloc, std::size_t) noexcept {
 
 namespace {
 
+// The bytes of a work array of TAILLE_TABLEAUX entries.
+template <class Tableau>
+constexpr std::size_t Octets() {
+  return static_cast<std::size_t>(TAILLE_TABLEAUX) * sizeof(typename Tableau::value_type);
+}
+
 TEST(Allocation, ChaqueTableauRefuse) {
   const struct {
     std::size_t octets;
     int a_laisser;
     const char* nom;
   } table[] = {
-      {11100, 0, "Nb_PeriodeEntiere"},
-      {11100, 1, "Nb_Periode"},
-      {22200, 0, "gl_Deja"},
+      {Octets<decltype(Etat::Nb_PeriodeEntiere)>(), 0, "Nb_PeriodeEntiere"},
+      // Allocated second: a block of the first one's size comes before it when they match.
+      {Octets<decltype(Etat::Nb_Periode)>(),
+       Octets<decltype(Etat::Nb_Periode)>() == Octets<decltype(Etat::Nb_PeriodeEntiere)>() ? 1 : 0,
+       "Nb_Periode"},
+      {Octets<decltype(Etat::gl_Deja)>(), 0, "gl_Deja"},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.nom);

@@ -18,29 +18,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCentre = -1;
+// A text of a page; a centred one starts at 8 * (40 - length / 2) + 1.
 struct Ligne {
   int x, y, couleur;
   std::string texte;
 };
 std::vector<std::string> Page(const std::vector<Ligne>& lignes) {
   std::vector<std::string> journal;
-  for (const auto& l : lignes)
-    journal.push_back(l.x == kCentre ? ligne_centree(l.y, l.couleur, l.texte)
-                                     : ligne_texte(l.x, l.y, l.couleur, l.texte));
+  for (const auto& l : lignes) journal.push_back(ligne_texte(l.x, l.y, l.couleur, l.texte));
   return journal;
 }
 
 const std::vector<Ligne> kPremierDemarrage = {
-    {kCentre, 71, 2, "B I E N V E N U E  ! ! !"},
-    {kCentre, 141, 7, "Pour ce premier démarrage, une info importante:"},
-    {kCentre, 183, 15, "Pour obtenir de l'aide, appuyez sur la touche 'H' comme HELP"},
-    {kCentre, 225, 7, "Vous obtiendrez alors à tout moment l'ecran qui va suivre"},
+    {225, 71, 2, "B I E N V E N U E  ! ! !"},
+    {137, 141, 7, "Pour ce premier démarrage, une info importante:"},
+    {81, 183, 15, "Pour obtenir de l'aide, appuyez sur la touche 'H' comme HELP"},
+    {97, 225, 7, "Vous obtiendrez alors à tout moment l'ecran qui va suivre"},
     {1, 463, 13, "Appuyez sur une touche pour continuer"},
 };
 
 const std::vector<Ligne> kAide = {
-    {kCentre, 1, 2, "G E N E R A L"},
+    {273, 1, 2, "G E N E R A L"},
     {1, 15, 15, "↑ ↓"},
     {33, 15, 7, "Variation des nombres en continu"},
     {1, 29, 15, "← →"},
@@ -59,7 +57,7 @@ const std::vector<Ligne> kAide = {
     {1, 127, 7, "Les touches ci-dessus permettent alors de situer la base par rapport au nombre"},
     {1, 141, 15, "<Enter>"},
     {65, 141, 7, "Affiche le nombre et la base en cours"},
-    {kCentre, 169, 2, "A L E A T O I R E"},
+    {257, 169, 2, "A L E A T O I R E"},
     {1, 183, 15, "x ou X"},
     {57, 183, 7, "Affichage aléatoire du nombre et de la base"},
     {1, 197, 15, "c ou C"},
@@ -70,14 +68,14 @@ const std::vector<Ligne> kAide = {
     {1, 239, 7, "La base varie entre 2 et le premier moins un"},
     {1, 253, 15, "e ou E"},
     {57, 253, 7, "Economiseur d'ecran:ESC pour sortir, <Enter> pour garder nombre et base"},
-    {kCentre, 281, 2, "E D I T I O N"},
+    {273, 281, 2, "E D I T I O N"},
     {1, 295, 7, "Le point décimal"},
     {137, 295, 15, "[.]"},
     {169, 295, 7, "du pavé numérique passe en mode édition"},
     {1, 309, 7, "On entre alors un nombre entre 2 et 5500,"},
     {1, 323, 7, "puis une base plus petite que le nombre"},
     {1, 337, 7, "<Entrée> est une touche valide (mémorisation nombre, base)"},
-    {kCentre, 365, 2, "P O R T R A I T S"},
+    {257, 365, 2, "P O R T R A I T S"},
     {1, 379, 15, "F1 à F12"},
     {73, 379, 7, "associés à"},
     {161, 379, 15, "<Shift>"},
@@ -91,11 +89,12 @@ const std::vector<Ligne> kAide = {
     {1, 463, 7, "Appuyez sur une touche pour continuer"},
 };
 
-std::vector<Ligne> PageAbsente(const std::string& nom) {
+// x: the centred place of its third line, 38 characters and the name.
+std::vector<Ligne> PageAbsente(const std::string& nom, int x) {
   return {
-      {kCentre, 71, 2, "======= A T T E N T I O N ======="},
-      {kCentre, 155, 2, "======= F I C H I E R   P O R T R A I T ======="},
-      {kCentre, 99, 13, "Le fichier " + nom + " n'existe pas, il sera créé"},
+      {193, 71, 2, "======= A T T E N T I O N ======="},
+      {137, 155, 2, "======= F I C H I E R   P O R T R A I T ======="},
+      {x, 99, 13, "Le fichier " + nom + " n'existe pas, il sera créé"},
       {1, 253, 13, "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>"},
       {1, 463, 13, "Appuyez sur une touche pour continuer"},
   };
@@ -139,7 +138,7 @@ TEST(Demarrage, PremierLancementDansUnDossierVide) {
   // The three pages, in order, before anything else is drawn.
   std::vector<std::string> attendu = Page(kPremierDemarrage);
   for (const auto& l : Page(kAide)) attendu.push_back(l);
-  for (const auto& l : Page(PageAbsente(".\\PORTRAIT.QOR"))) attendu.push_back(l);
+  for (const auto& l : Page(PageAbsente(".\\PORTRAIT.QOR", 113))) attendu.push_back(l);
   const auto textes = Textes(run);
   ASSERT_GT(textes.size(), attendu.size());
   EXPECT_EQ(
@@ -225,12 +224,13 @@ TEST(Demarrage, NomDuFichierGalerie) {
   const struct {
     std::vector<std::string> arguments;
     std::string affiche, fichier;
+    int x;  // the centred place of the page's third line
   } table[] = {
-      {{"--keys", "Enter Esc"}, ".\\PORTRAIT.QOR", "PORTRAIT.QOR"},
+      {{"--keys", "Enter Esc"}, ".\\PORTRAIT.QOR", "PORTRAIT.QOR", 113},
       // Options are taken out wherever they stand.
-      {{"a.qor", "--keys", "Enter Esc"}, "a.qor", "a.qor"},
-      {{"a.qor", "--keys", "Enter Esc", "b.qor"}, "", ""},
-      {{"--keys", "Enter Esc", "--", "--x.qor"}, "--x.qor", "--x.qor"},
+      {{"a.qor", "--keys", "Enter Esc"}, "a.qor", "a.qor", 153},
+      {{"a.qor", "--keys", "Enter Esc", "b.qor"}, "", "", 169},
+      {{"--keys", "Enter Esc", "--", "--x.qor"}, "--x.qor", "--x.qor", 145},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.affiche);
@@ -241,7 +241,7 @@ TEST(Demarrage, NomDuFichierGalerie) {
     const auto textes = Textes(run);
     ASSERT_GE(textes.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(textes.begin(), textes.begin() + 5),
-              Page(PageAbsente(c.affiche)));
+              Page(PageAbsente(c.affiche, c.x)));
     std::vector<std::string> fichiers;
     for (const auto& e : fs::directory_iterator(dir)) fichiers.push_back(e.path().filename());
     std::sort(fichiers.begin(), fichiers.end());

@@ -59,3 +59,34 @@ std::vector<Paire> Portraits(const RunResult& run) {
   }
   return paires;
 }
+
+Partie Lance(Paire depart, const std::string& touches, Reglages r, const std::string& galerie) {
+  Partie p;
+  p.dir = make_temp_dir();
+  write_file(p.dir + "/INIT.TXT", InitTxt(depart, r));
+  write_file(p.dir + "/" + kGalerie, galerie);
+  p.run = run_program(p.dir, {"--keys", touches, kGalerie});
+  return p;
+}
+
+Paire PaireFinale(const Partie& p) {
+  const auto l = Lignes(read_file(p.dir + "/INIT.TXT"));
+  if (l.size() < 4) return {-1, -1};
+  return {std::stoi(l[1]), std::stoi(l[3])};
+}
+
+Paire EntreeFichier(const Partie& p, int k) {
+  const auto l = Lignes(read_file(p.dir + "/" + kGalerie));
+  if (l.size() < 60) return {-1, -1};
+  return {std::stoi(l[5 * k - 4]), std::stoi(l[5 * k - 3])};
+}
+
+int Compte(const RunResult& run, const std::string& prefixe) {
+  return static_cast<int>(log_lines(run, prefixe).size());
+}
+
+bool Dessine(const RunResult& run, const std::string& texte) {
+  for (const auto& t : textes(run.log))
+    if (t.texte == texte) return true;
+  return false;
+}

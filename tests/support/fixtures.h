@@ -1,5 +1,6 @@
-// Whole runs of the program: the settings file and the gallery a test gives it, and what the
-// run leaves (the lines of a file, the pair of every portrait it drew).
+// Whole runs of the program: the settings file and the gallery a test gives it, a run from a
+// pair with a key script, and what the run leaves (the lines of a file, the pair of every
+// portrait it drew).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -31,3 +32,23 @@ std::vector<std::string> Lignes(const std::string& contenu);
 
 // The pair of every portrait, in drawing order, from its base line at (1, 29).
 std::vector<Paire> Portraits(const RunResult& run);
+
+// The gallery file that Lance writes and names on the command line.
+constexpr const char* kGalerie = "galerie.qor";
+
+struct Partie {
+  std::string dir;
+  RunResult run;
+};
+
+// Runs the program from the pair `depart` with the key script `touches`.
+Partie Lance(Paire depart, const std::string& touches, Reglages r = {},
+             const std::string& galerie = Galerie());
+// The pair written to INIT.TXT by the end sequence; (-1, -1) when there is none.
+Paire PaireFinale(const Partie& p);
+// The plain pair of gallery entry k in the gallery file; (-1, -1) when there is none.
+Paire EntreeFichier(const Partie& p, int k);
+// How many log lines begin with prefixe.
+int Compte(const RunResult& run, const std::string& prefixe);
+// Does some text line hold exactly this text?
+bool Dessine(const RunResult& run, const std::string& texte);

@@ -24,6 +24,13 @@ std::vector<TexteJournal> textes(const std::vector<std::string>& journal) {
   return trouves;
 }
 
+bool contient(const std::vector<TexteJournal>& textes, int x, int y, int couleur,
+              const std::string& texte) {
+  for (const auto& t : textes)
+    if (t.x == x && t.y == y && t.couleur == couleur && t.texte == texte) return true;
+  return false;
+}
+
 std::string ligne_texte(int x, int y, int couleur, const std::string& texte) {
   return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(couleur) +
          " " + texte;

@@ -16,6 +16,9 @@ std::ostream& operator<<(std::ostream& os, const TexteJournal& t);
 bool lit_texte(const std::string& ligne, TexteJournal& texte);
 // The texts of a log, in drawing order.
 std::vector<TexteJournal> textes(const std::vector<std::string>& journal);
+// Is this text, at this place and in this colour, among them?
+bool contient(const std::vector<TexteJournal>& textes, int x, int y, int couleur,
+              const std::string& texte);
 
 // The log line of a text drawn at (x, y) in a colour, and of one centred on row y by the
 // screen's rule (its length counted in screen characters, one per code point of the UTF-8).

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "tests/shell/keyloop_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
+#include "tests/support/run.h"
 
 namespace {
-
-using namespace keyloop_test;
 
 // A start pair, a script, and the pair of every portrait after the first one.
 struct Marche {
@@ -108,54 +108,20 @@ TEST(BoucleTouches, PrimeSteps) {
   for (const auto& m : cas) VerifieMarche(m);
 }
 
-// The prime that PremierSuivant gives, and the single-period base searches, worked out
-// independently of the program.
-int32_t PremierVers(int32_t a, int32_t pas) {
-  if (a <= 2 && pas < 0) return 2;
-  if (a >= 5500 && pas > 0) pas = -1;
-  while (!EstPremier(a)) a += pas;
-  return a;
-}
-int32_t BaseUnique(int32_t p, int64_t depart, int32_t pas, bool inverse_pas_moindre) {
-  int32_t g = static_cast<int32_t>(((depart % p) + p) % p);
-  while (Ordre(g, p) != p - 1 || (inverse_pas_moindre && Inverse(g, p) < g)) g = (g + pas + p) % p;
-  return g;
-}
-
+// PgUp and PgDn step over 50 primes, Ctrl+Up and Ctrl+Down over 10, then take the first
+// single-period base whose inverse is not below it, searched from b - step against the step;
+// Alt+Right and Alt+Left take the prime from n itself, then the first single-period base from
+// b + step along it. The 50th prime below 30 is 2, whose only base is 1; from 5500 the upward
+// search gives the largest prime below the ceiling.
 TEST(BoucleTouches, PrimeJumpsMoveTheBaseToASinglePeriodBase) {
-  struct Saut {
-    Paire depart;
-    const char* touche;
-    int fois;
-    int32_t pas;
-  } cas[] = {
-      {{1013, 170}, "PgUp", 50, 1},      {{1013, 170}, "PgDn", 50, -1},
-      {{1013, 2}, "Ctrl+Up", 10, 1},     {{1013, 0}, "Ctrl+Down", 10, -1},
-      {{120, 119}, "Ctrl+Down", 10, -1}, {{30, 2}, "PgDn", 50, -1},
+  const Marche cas[] = {
+      {{1013, 170}, "PgUp", {{1373, 162}}},      {{1013, 170}, "PgDn", {{659, 172}}},
+      {{1013, 2}, "Ctrl+Up", {{1069, 978}}},     {{1013, 0}, "Ctrl+Down", {{941, 2}}},
+      {{120, 119}, "Ctrl+Down", {{73, 53}}},     {{30, 2}, "PgDn", {{2, 1}}},
+      {{5500, 100}, "Alt+Right", {{5483, 101}}}, {{1013, 1012}, "Alt+Right", {{1013, 3}}},
+      {{1012, 170}, "Alt+Left", {{1009, 166}}},  {{1013, 1}, "Alt+Left", {{1013, 1010}}},
   };
-  for (const auto& c : cas) {
-    int32_t n = c.depart.first;
-    for (int i = 0; i < c.fois; ++i) n = PremierVers(n + c.pas, c.pas);
-    const int32_t b = BaseUnique(n, int64_t{c.depart.second} - c.pas, -c.pas, true);
-    VerifieMarche({c.depart, c.touche, {{n, b}}});
-  }
-  const struct {
-    Paire depart;
-    const char* touche;
-    int32_t pas;
-  } alt[] = {
-      {{5500, 100}, "Alt+Right", 1},
-      {{1013, 1012}, "Alt+Right", 1},
-      {{1012, 170}, "Alt+Left", -1},
-      {{1013, 1}, "Alt+Left", -1},
-  };
-  for (const auto& c : alt) {
-    const int32_t n = PremierVers(c.depart.first, c.pas);
-    const int32_t b = BaseUnique(n, int64_t{c.depart.second} + c.pas, c.pas, false);
-    VerifieMarche({c.depart, c.touche, {{n, b}}});
-  }
-  // The ceiling of the upward prime search: 5500 comes down to 5483.
-  EXPECT_EQ(PremierVers(5500, 1), 5483);
+  for (const auto& m : cas) VerifieMarche(m);
 }
 
 TEST(BoucleTouches, Walks16kPlus8) {
@@ -179,11 +145,6 @@ TEST(BoucleTouches, Walk16kPlus8StopsAt5512) {
                  {{5496, 4121}, {5512, 1377}, {5512, 4133}, {5512, 4133}}});
 }
 
-// The centred place of a text on its row.
-int XCentreDe(const std::string& texte) {
-  return 8 * (40 - static_cast<int>(texte.size()) / 2) + 1;
-}
-
 TEST(BoucleTouches, InverseBase) {
   // Down keeps the base, which reaches the pairs of a base at or above the number.
   const struct {
@@ -191,17 +152,24 @@ TEST(BoucleTouches, InverseBase) {
     const char* avant;
     Paire sous_i;         // the pair when i is pressed
     const char* message;  // nullptr: no page
+    int x;                // the message centred: 8 * (40 - length / 2) + 1
     Paire arrivee;
   } cas[] = {
-      {{10, 4}, "", {10, 4}, "La base 4 n'admet pas d'inverse pour 10", {10, 4}},
-      {{10, 0}, "", {10, 0}, "La base 0 est multiple de 10, elle n'admet pas d'inverse", {10, 0}},
+      {{10, 4}, "", {10, 4}, "La base 4 n'admet pas d'inverse pour 10", 169, {10, 4}},
+      {{10, 0},
+       "",
+       {10, 0},
+       "La base 0 est multiple de 10, elle n'admet pas d'inverse",
+       97,
+       {10, 0}},
       {{11, 10},
        "Down",
        {10, 10},
        "La base 10 est multiple de 10, elle n'admet pas d'inverse",
+       97,
        {10, 10}},
-      {{7, 3}, "", {7, 3}, nullptr, {7, 5}},
-      {{9, 8}, "Down Down", {7, 8}, nullptr, {7, 1}},  // 8 is 1 modulo 7
+      {{7, 3}, "", {7, 3}, nullptr, 0, {7, 5}},
+      {{9, 8}, "Down Down", {7, 8}, nullptr, 0, {7, 1}},  // 8 is 1 modulo 7
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.depart.first);
@@ -212,15 +180,13 @@ TEST(BoucleTouches, InverseBase) {
     EXPECT_EQ(portraits.back(), c.arrivee);
     EXPECT_EQ(portraits[portraits.size() - 2], c.sous_i);
     EXPECT_EQ(PaireFinale(p), c.arrivee);
-    const std::string titre =
-        "text " + std::to_string(XCentreDe("A I E  ! ! !")) + " 71 2 A I E  ! ! !";
+    const std::string titre = "text 273 71 2 A I E  ! ! !";  // 12 characters
     if (c.message == nullptr) {
       EXPECT_FALSE(Dessine(p.run, "A I E  ! ! !"));
       continue;
     }
     EXPECT_EQ(Compte(p.run, titre), 1) << titre;
-    const std::string ligne =
-        "text " + std::to_string(XCentreDe(c.message)) + " 127 15 " + c.message;
+    const std::string ligne = "text " + std::to_string(c.x) + " 127 15 " + c.message;
     EXPECT_EQ(Compte(p.run, ligne), 1) << ligne;
   }
 }

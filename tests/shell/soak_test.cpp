@@ -21,7 +21,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/shell/keyloop_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
+#include "tests/support/run.h"
 
 // Under the sanitizers a report ends the process without a signal: tell the story there too.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
@@ -35,8 +37,6 @@
 #endif
 
 namespace {
-
-using namespace keyloop_test;
 
 long Reglage(const char* nom, long defaut) {
   const char* v = std::getenv(nom);

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/shell/keyloop_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/journal.h"
+#include "tests/support/reference.h"
+#include "tests/support/run.h"
 
 namespace {
-
-using namespace keyloop_test;
 
 std::string Repete(const std::string& touches, int fois) {
   std::string s;
@@ -42,35 +43,26 @@ TEST(ToucheAleatoire, XDrawsANumberInTheRangeAndABaseBelowIt) {
   EXPECT_EQ(PaireFinale(p), tires.back());
 }
 
-// The generator of the C standard's example, from the seed 1 of every run.
-struct Lcg {
-  uint32_t etat = 1;
-  int Suivant() {
-    etat = etat * 1103515245u + 12345u;
-    return static_cast<int>((etat / 65536u) % 32768u);
-  }
-};
-
 // x reseeds from the generator's next output plus the clock's hundredths times ten, then
-// draws the number and its base: the pair follows from the time of the key alone.
+// draws the number and its base: the pair follows from the time of the key alone. From seed 1
+// the C standard's example generator gives 16838 first, so the seed is 16838 + 10 h; its next
+// two outputs r1, r2 give n = 150 + trunc(r1 / 32768.0 * 2350), t = trunc(r2 / 32768.0 * n) and
+// b = t mod (n - 2) + 2.
 TEST(ToucheAleatoire, ReseedTakesTheHundredthsOfTheClock) {
   const struct {
     const char* attente;
-    int centiemes;
-  } cas[] = {{"", 0}, {"wait:0.01 ", 1}, {"wait:0.37 ", 37}, {"wait:1.99 ", 99}};
-  std::set<Paire> vues;
+    Paire paire;
+  } cas[] = {
+      {"", {1201, 366}},             // seed 16838: r1 14666, r2 9940, t 364
+      {"wait:0.01 ", {1527, 779}},   // seed 16848: r1 19209, r2 16686, t 777
+      {"wait:0.37 ", {1506, 1388}},  // seed 17208: r1 18919, r2 30167, t 1386
+      {"wait:1.99 ", {557, 383}},    // seed 17828: r1 5677, r2 22437, t 381
+  };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.attente);
-    Lcg g;
-    g.etat = static_cast<uint16_t>(g.Suivant() + 10 * c.centiemes);
-    const auto n = static_cast<int32_t>(150 + static_cast<int>(g.Suivant() / 32768.0 * 2350));
-    const auto t = static_cast<int32_t>(g.Suivant() / 32768.0 * n);
-    const Paire attendue = {n, t % (n - 2) + 2};
     const Partie p = Lance({13, 5}, std::string(c.attente) + "x");
-    EXPECT_EQ(Tires(p), std::vector<Paire>{attendue});
-    vues.insert(attendue);
+    EXPECT_EQ(Tires(p), std::vector<Paire>{c.paire});
   }
-  EXPECT_EQ(vues.size(), 4u);
 }
 
 TEST(ToucheAleatoire, RangeOfLengthZeroAndTheSmallestNumbers) {
@@ -133,11 +125,11 @@ TEST(ToucheAleatoire, CDrawsAPrimeWithASinglePeriodBase) {
     const auto tires = Tires(p);
     ASSERT_EQ(tires.size(), 10u);
     for (const auto& [n, b] : tires) {
-      EXPECT_TRUE(EstPremier(n)) << n;
+      EXPECT_TRUE(ref::EstPremier(n)) << n;
       EXPECT_GE(n, c.min);
       EXPECT_LE(n, c.max);
-      EXPECT_EQ(Ordre(b, n), n - 1) << n << "," << b;
-      EXPECT_GE(Inverse(b, n), b) << n << "," << b;
+      EXPECT_EQ(ref::Ordre(n, b), n - 1) << n << "," << b;
+      EXPECT_GE(ref::Inverse(n, b), b) << n << "," << b;
     }
   }
 }

@@ -1,12 +1,11 @@
 // Whether a window manager looks after the window. SDL leaves an X11 full screen to the window
 // manager; with none, SDL believes the window has the display's size while it keeps its own,
 // and draws for the wrong size. Kept apart: Xlib's macros (None, Bool...) clash with our names.
+// Declared in sdl_window.h, which is not included here for the same reason.
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include "platform/input.h"
-
-namespace platform::input {
+namespace platform::sdl {
 
 bool window_manager_runs(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11) && defined(PORTRAIT_X11)
@@ -34,4 +33,4 @@ bool window_manager_runs(SDL_Window* window) {
 #endif
 }
 
-}  // namespace platform::input
+}  // namespace platform::sdl

@@ -1,5 +1,6 @@
-// Independent computations the number theory is checked against: a sieve, Euler's phi,
-// fast powering, the extended Euclid algorithm and a primitive-root test.
+// Independent computations the tests check the program against: a sieve, Euler's phi, fast
+// powering, the extended Euclid algorithm and a primitive-root test. Written here apart from
+// the program's own number theory, so a fault there does not hide itself.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -22,7 +23,10 @@ inline const std::vector<int32_t>& Crible() {
 }
 
 inline bool EstPremier(int32_t n) {
-  return n >= 2 && Crible()[n] == n;
+  if (n <= kLimite) return n >= 2 && Crible()[n] == n;
+  for (int32_t d = 2; d * d <= n; ++d)
+    if (n % d == 0) return false;
+  return true;
 }
 
 // Distinct prime factors, by the sieve.

@@ -1,0 +1,46 @@
+// Inside the platform layer: what its parts and backends share beyond the public headers.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Resets the screen, palette, pen position and console (called by configure).
+void graphics_reset();
+void console_reset();
+
+namespace input {
+void reset_keyboard();
+bool key_present();     // a key or the second code of an extended key is waiting
+void request_break();   // Ctrl+C / Ctrl+Break: the next key test or wait throws
+void request_close();   // the screen was closed
+void throw_if_ended();  // throws BreakRequested or WindowClosed when requested
+// The headless script and its shots, for the next run.
+void reset_headless(const std::string& script, const std::string& shot_dir);
+}  // namespace input
+
+// The virtual clock of the headless script: from 0, moved only by advance_virtual_clock.
+void reset_virtual_clock();
+int64_t virtual_clock_ms();
+int64_t calendar_clock_ms();
+
+// "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
+std::string screenshot_stem();
+// PrintScreen / Ctrl+S on the desktop: portrait-N-B.png in the current folder, never over
+// an existing file.
+void save_screenshot();
+
+}  // namespace platform
+
+namespace platform::log {
+
+void open(const std::string& path);  // empty path: no log
+void close();
+// One line "text X Y COLOUR TEXT"; TEXT mapped from code page 437 to UTF-8.
+void text(int x, int y, int colour, const char* bytes);
+// One line "console TEXT" per console output.
+void console(const char* bytes);
+// One line "bell".
+void bell();
+
+}  // namespace platform::log

@@ -1,0 +1,40 @@
+// Files replaced whole or not at all: the new bytes go to a temporary file beside the old
+// one, reach the disk, and then take its place in one rename.
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Writes the whole new content to fd, from its start; false (with errno set) on failure.
+// It may be called a second time, on a fresh file, when a first way had to be given up.
+using FileWriter = std::function<bool(int fd)>;
+
+// Replaces the file `path` (following symbolic links) with `bytes`: an unnamed or, where the
+// file system has none, a temporary file in the same folder, flushed to the disk, then
+// renamed over the old file with its permissions. If no temporary file can be made there,
+// the file is written in place; devices and FIFOs are always written in place. A write that
+// fails half-way leaves the previous file whole. An empty name writes nothing. Returns true
+// when the new bytes are in place.
+bool replace_file(const std::string& path, std::string_view bytes);
+bool replace_file_with(const std::string& path, const FileWriter& write);
+
+// Copies the regular file `source` over `destination` in the same safe way.
+bool copy_file_safely(const std::string& source, const std::string& destination);
+
+// The system's reason for the last replacement or copy that failed, as strerror gives it.
+const std::string& last_write_failure();
+
+// The name of a temporary file for `target` written by the process `pid`: a hidden name
+// beside the target that carries the pid, so a later start can tell whether its writer is
+// gone. `unique` is six letters or digits.
+std::string temporary_name(const std::string& target_name, long pid, std::string_view unique);
+
+// Removes the temporary files that writers now gone left beside the file `path` finally
+// points to (after symbolic links), for the file itself and for its copies NAME.bak and
+// NAME.bak.N. Nothing else is touched: not another naming, not another folder, not a file
+// whose writer still runs. Returns how many were removed.
+int remove_leftovers(const std::string& path);
+
+}  // namespace platform

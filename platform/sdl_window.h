@@ -1,0 +1,22 @@
+// Inside the SDL window backend: its key translation and its window manager probe.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "platform/keymap.h"
+
+namespace platform::sdl {
+
+// A key press (SDL keycode, scancode, modifier state) in the program's key names. consumed
+// is false when the key types a character, which then comes as text.
+struct KeyDown {
+  keymap::Result result;
+  bool consumed = false;
+};
+KeyDown map_keydown(SDL_Keycode sym, SDL_Scancode scancode, uint16_t mod);
+
+// sdl_window_manager.cpp: false when nobody would answer a full-screen request.
+bool window_manager_runs(SDL_Window* window);
+
+}  // namespace platform::sdl
