@@ -10,6 +10,7 @@
 #include "gallery/gallery.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/platform.h"
 #include "platform/text.h"
 
 namespace {
@@ -22,6 +23,7 @@ void Centre(int y, const char* texte) {
 }
 
 void PageFichierAbsent() {
+  platform::set_caption("galerie");
   platform::clearviewport();
   platform::setcolor(2);
   Centre(71, "======= A T T E N T I O N =======");
@@ -46,6 +48,7 @@ int TirageDePage() {
 // replacement already stored.
 void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t maximum,
                 int32_t remplacement) {
+  platform::set_caption("galerie");
   platform::clearviewport();
   platform::setcolor(2);
   Centre(71, "E R R E U R  ! ! !");

@@ -9,6 +9,7 @@
 #include "pages/pages.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/platform.h"
 #include "platform/text.h"
 
 namespace {
@@ -32,6 +33,7 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   const int64_t b = base;
   char ligne[kTailleLigne];
 
+  platform::set_caption("édition");
   platform::clearviewport();
   platform::console_gotoxy(1, 1);
   platform::console_printf(

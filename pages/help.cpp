@@ -2,6 +2,7 @@
 #include "numtheory/primes.h"
 #include "pages/pages.h"
 #include "platform/graphics.h"
+#include "platform/platform.h"
 #include "platform/text.h"
 
 namespace {
@@ -22,6 +23,7 @@ void Titre(int y, const char* texte) {
 }  // namespace
 
 void PageAide() {
+  platform::set_caption("aide");
   platform::clearviewport();
 
   Titre(1, "G E N E R A L");

@@ -17,6 +17,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 #include "platform/text.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
@@ -225,6 +226,7 @@ void AffichePlan(int32_t& n, int32_t& b) {
 
   bool complet = true;
   for (;;) {
+    platform::set_caption_pair(n, b, "plan");
     if (complet) {
       if (EstPremier(n))
         ImagePremier(n, b, li_PerUniq.data());

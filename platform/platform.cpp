@@ -15,6 +15,12 @@ Config g_config;
 backend::Backend* g_backend = nullptr;
 // The pair on screen, for the window title and the screenshots' names.
 std::string g_pair_name;
+std::string g_caption;
+
+void set_title(const std::string& title) {
+  g_caption = title;
+  backend::current().set_title(title);
+}
 }  // namespace
 
 namespace backend {
@@ -35,16 +41,25 @@ void configure(const Config& config) {
   input::reset_headless(config.keys_script, config.shot_dir);
   random_seed(1);
   g_pair_name.clear();
-  g_backend->set_title("Portrait");
+  set_title("Portrait");
 }
 
 const Config& config() {
   return g_config;
 }
 
-void set_caption_pair(long number, long base) {
+void set_caption_pair(long number, long base, const std::string& screen) {
   g_pair_name = std::to_string(number) + "-" + std::to_string(base);
-  backend::current().set_title("Portrait " + std::to_string(number) + " " + std::to_string(base));
+  const std::string pair = std::to_string(number) + " " + std::to_string(base);
+  set_title(screen.empty() ? "Portrait " + pair : "Portrait - " + screen + " " + pair);
+}
+
+void set_caption(const std::string& screen) {
+  set_title("Portrait - " + screen);
+}
+
+const std::string& caption() {
+  return g_caption;
 }
 
 bool keep_file(const std::string& path, const std::string& bytes) {

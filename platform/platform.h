@@ -23,8 +23,14 @@ struct WindowClosed {};
 // Ctrl+C or Ctrl+Break: the program ends at once, writing no file.
 struct BreakRequested {};
 
-// The window title and the name of screenshots saved with PrintScreen or Ctrl+S.
-void set_caption_pair(long number, long base);
+// The window title follows the screen. A portrait is titled "Portrait N B"; another
+// screen of a pair "Portrait - SCREEN N B" (the plan). The pair also names the screenshots
+// saved with PrintScreen or Ctrl+S.
+void set_caption_pair(long number, long base, const std::string& screen = "");
+// A page without a pair: "Portrait - SCREEN" (UTF-8). Screenshots keep the last pair's name.
+void set_caption(const std::string& screen);
+// The title last set.
+const std::string& caption();
 
 // Keeps a file of the program (INIT.TXT, the gallery) as the backend keeps files: safely
 // replaced on the disk, or in the web page's storage. False when the bytes are not kept.

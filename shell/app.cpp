@@ -161,6 +161,7 @@ void Libere(std::vector<T>& tableau) {
 }
 
 void PagePremierDemarrage() {
+  platform::set_caption("bienvenue");
   platform::clearviewport();
   platform::setcolor(2);
   TexteCentre(71, "%s", "B I E N V E N U E  ! ! !");

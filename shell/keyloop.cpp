@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 #include "portrait/portrait.h"
 
 namespace {
@@ -76,6 +77,7 @@ void BaseInverseOuPage() {
     etat.gl_Base = inverse;
     return;
   }
+  platform::set_caption("pas d'inverse");
   platform::clearviewport();
   platform::setcolor(2);
   TexteCentre(71, "A I E  ! ! !");
