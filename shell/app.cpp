@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr const char* kVersion = "1.0.0";
+constexpr const char* kVersion = PORTRAIT_VERSION;
 constexpr int kStatutUsage = 2;
 constexpr int kStatutInterruption = 130;
 
