@@ -3,9 +3,9 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "numtheory/modulo.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
-#include "numtheory/residu.h"
 
 namespace {
 

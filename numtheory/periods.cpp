@@ -3,8 +3,8 @@
 
 #include <cassert>
 
+#include "numtheory/modulo.h"
 #include "numtheory/primes.h"
-#include "numtheory/residu.h"
 
 #ifndef NDEBUG
 namespace {

@@ -27,6 +27,8 @@ namespace {
 
 // Longer waits are surely typing mistakes (and keep the virtual clock far from overflow).
 constexpr double kMaxWaitSeconds = 1e7;
+// A script runs at most a day of virtual time: more would draw for hours and fill the log.
+constexpr int64_t kMaxTotalWaitMs = int64_t{24} * 3600 * 1000;
 
 std::vector<ScriptStep> g_steps;
 std::size_t g_next = 0;
@@ -34,7 +36,7 @@ int64_t g_wait_left = 0;  // of the wait: token in progress
 std::string g_shot_dir;
 int g_shots = 0;
 
-bool is_blank(char c) {
+bool is_script_blank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
@@ -126,7 +128,8 @@ void take_shot() {
     std::filesystem::create_directories(g_shot_dir, ignored);
   }
   ++g_shots;
-  save_screen_png(shot_path(g_shots).string());
+  const std::string path = shot_path(g_shots).string();
+  report_write(path, save_screen_png(path), true);
 }
 
 }  // namespace
@@ -134,16 +137,17 @@ void take_shot() {
 std::string parse_key_script(std::string_view script, std::vector<ScriptStep>* steps) {
   std::vector<ScriptStep> parsed;
   bool after_key = false;  // now: needs a key right before it
+  int64_t total_wait_ms = 0;
   std::size_t i = 0;
   while (true) {
-    while (i < script.size() && is_blank(script[i])) ++i;
+    while (i < script.size() && is_script_blank(script[i])) ++i;
     if (i >= script.size()) break;
     bool now = false;
     if (starts_with_nocase(script.substr(i), "now:")) {
       if (!after_key) return "now: must follow a key";
       now = true;
       i += 4;
-      if (i >= script.size() || is_blank(script[i])) return "now: needs a key";
+      if (i >= script.size() || is_script_blank(script[i])) return "now: needs a key";
     }
     if (script[i] == '"') {
       // A string: each character is a key of its own; \" and \\ stand for " and \.
@@ -176,13 +180,15 @@ std::string parse_key_script(std::string_view script, std::vector<ScriptStep>* s
       continue;
     }
     const std::size_t start = i;
-    while (i < script.size() && !is_blank(script[i])) ++i;
+    while (i < script.size() && !is_script_blank(script[i])) ++i;
     const std::string_view word = script.substr(start, i - start);
     ScriptStep step;
     step.now = now;
     if (!now && starts_with_nocase(word, "wait:")) {
       step.kind = ScriptStep::Kind::Wait;
       if (std::string error = parse_wait(word, step.wait_ms); !error.empty()) return error;
+      total_wait_ms += step.wait_ms;
+      if (total_wait_ms > kMaxTotalWaitMs) return "the waits add up to more than a day";
       after_key = false;
     } else {
       if (std::string error = parse_key(word, step); !error.empty()) return error;

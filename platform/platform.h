@@ -29,8 +29,14 @@ struct BreakRequested {};
 void set_caption_pair(long number, long base, const std::string& screen = "");
 // A page without a pair: "Portrait - SCREEN" (UTF-8). Screenshots keep the last pair's name.
 void set_caption(const std::string& screen);
-// The title last set.
-const std::string& caption();
+// The window's title as it stands (the screen's caption, and the files not saved).
+const std::string& window_title();
+
+// Tells how a write of `file` went. A failure prints a line naming the file and the system's
+// reason on the standard error, beeps, and the window title says the file is not saved until
+// a later write of it succeeds; an image's failure is cleared by any later image written.
+// Returns ok.
+bool report_write(const std::string& file, bool ok, bool image = false);
 
 // Keeps a file of the program (INIT.TXT, the gallery) as the backend keeps files: safely
 // replaced on the disk, or in the web page's storage. False when the bytes are not kept.

@@ -23,7 +23,7 @@ class Titre : public ::testing::TestWithParam<CasTitre> {};
 TEST_P(Titre, FollowsTheScreen) {
   const CasTitre& c = GetParam();
   const Partie p = Lance({1013, 170}, c.touches);
-  EXPECT_EQ(platform::caption(), c.titre);
+  EXPECT_EQ(platform::window_title(), c.titre);
 }
 
 INSTANTIATE_TEST_SUITE_P(
