@@ -11,7 +11,6 @@ namespace platform {
 namespace {
 
 constexpr int kColours = 16;
-constexpr int kBitsPerPixel = 4;
 constexpr int64_t kShortestMs = 100;
 constexpr int kLongestDelayCs = 65535;  // a GIF delay is 16 bits of hundredths
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "numtheory/cycle.h"
+#include "numtheory/orbits.h"
 #include "platform/graphics.h"
 #include "platform/line.h"
 #include "platform/png.h"
@@ -36,9 +37,7 @@ void ParcourtFigure(int32_t n, int32_t b, const Parcours& figure) {
   }
   std::vector<int16_t> restes(static_cast<size_t>(n) + 1), periode(static_cast<size_t>(n) + 1);
   std::vector<char> vu(static_cast<size_t>(n), 0);
-  int64_t puissance = 1;  // b^n mod n
-  for (int64_t base = b % n, e = n; e > 0; e >>= 1, base = base * base % n)
-    if (e & 1) puissance = puissance * base % n;
+  const int64_t puissance = PuissanceMod(b, n, n);  // b^n mod n
   for (int32_t k = 1; k < n; ++k) {
     if (figure.avance && k % kPasAvance == 0) figure.avance(static_cast<double>(k) / n);
     // k's remainders k b^i mod n are on their cycle by the n-th: when that one is drawn,
