@@ -29,7 +29,7 @@ bool Relatif(const char* ligne) {
 }
 
 void AttendEntree(char* ligne) {
-  platform::console_printf("\n<Entrée> pour continuer"_cp);
+  platform::console_puts("\n<Entrée> pour continuer"_cp);
   platform::console_read_line(ligne, kTailleLigne);
 }
 
@@ -73,7 +73,7 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   const auto v32 = static_cast<int32_t>(v);
   if (PlusPetitDiviseur(v32) == v32) {
     platform::console_printf("\nPremier :%ld", static_cast<long>(v));
-    platform::console_printf("\nListe de bases générant des périodes uniques: "_cp);
+    platform::console_puts("\nListe de bases générant des périodes uniques: "_cp);
     // The fast path reads the single-period bases from one table of them.
     std::vector<uint8_t> unique;
     if (!VoieLitterale()) BasesPerUniqDuPremier(v32, unique);

@@ -29,6 +29,9 @@ class Backend {
   virtual void set_title(const std::string& title) = 0;
   // Keeps bytes as the file `path`, for this run and the next start: false when they are not.
   virtual bool keep_file(const std::string& path, const std::string& bytes) = 0;
+  // The program reads a line of typed text (on) or has finished (off): a page without a
+  // keyboard offers keys for it.
+  virtual void reading_text(bool) {}
 };
 
 Backend& headless();  // headless.cpp

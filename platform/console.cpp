@@ -139,6 +139,13 @@ int console_row() {
 // what was typed. The log keeps one "console" line per output call.
 int console_read_line(char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
+  // Off again however the reading ends, by Enter or by the end of the program.
+  struct Reading {
+    Reading() { backend::current().reading_text(true); }
+    ~Reading() { backend::current().reading_text(false); }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+  } reading;
   int length = 0;
   buffer[0] = 0;
   uint8_t under_cursor[kCellHeight][kCellWidth];

@@ -1,6 +1,10 @@
 #include "platform/font.h"
 
+#ifdef PORTRAIT_RAW_FONTS
+#include <cstdio>
+#else
 #include <zlib.h>
+#endif
 
 #include <cstring>
 #include <vector>
@@ -19,15 +23,38 @@ struct Patch {
 };
 constexpr Patch kPatches[] = {{0x9B, 0xBD}, {0x9D, 0xBE}, {0xAF, 0xAF}};
 
-bool read_exact(gzFile file, uint8_t* out, unsigned size) {
+#ifdef PORTRAIT_RAW_FONTS
+// The web page holds the fonts gunzipped.
+constexpr const char* kSuffix = ".psf";
+using FontFile = std::FILE*;
+FontFile open_font(const std::string& path) {
+  return std::fopen(path.c_str(), "rb");
+}
+bool read_exact(FontFile file, uint8_t* out, unsigned size) {
+  return std::fread(out, 1, size, file) == size;
+}
+void close_font(FontFile file) {
+  std::fclose(file);
+}
+#else
+constexpr const char* kSuffix = ".psf.gz";
+using FontFile = gzFile;
+FontFile open_font(const std::string& path) {
+  return gzopen(path.c_str(), "rb");
+}
+bool read_exact(FontFile file, uint8_t* out, unsigned size) {
   return gzread(file, out, size) == static_cast<int>(size);
 }
+void close_font(FontFile file) {
+  gzclose(file);
+}
+#endif
 
 // One code page 437 font of the given height, or the failing path.
 std::string load_one(const std::string& dir, int height, uint8_t* glyphs) {
   const std::string size = "8x" + std::to_string(height);
-  const std::string base = font_path(dir, "cp865-" + size + ".psf.gz");
-  const std::string patch = font_path(dir, "cp850-" + size + ".psf.gz");
+  const std::string base = font_path(dir, "cp865-" + size + kSuffix);
+  const std::string patch = font_path(dir, "cp850-" + size + kSuffix);
   const std::size_t bytes = static_cast<std::size_t>(kGlyphs * height);
   std::vector<uint8_t> font437(bytes), font850(bytes);
   if (!read_psf1(base, height, font437.data())) return base;
@@ -44,14 +71,14 @@ std::string load_one(const std::string& dir, int height, uint8_t* glyphs) {
 
 bool read_psf1(const std::string& path, int height, uint8_t* glyphs) {
   if (height <= 0 || height > 32) return false;
-  gzFile file = gzopen(path.c_str(), "rb");
+  FontFile file = open_font(path);
   if (file == nullptr) return false;
   uint8_t header[4];
   bool ok = read_exact(file, header, sizeof header) && header[0] == kPsf1Magic0 &&
             header[1] == kPsf1Magic1 && header[3] == height;
   // A 512-glyph font (mode bit 0) still starts with the 256 we need.
   if (ok) ok = read_exact(file, glyphs, static_cast<unsigned>(kGlyphs * height));
-  gzclose(file);
+  close_font(file);
   return ok;
 }
 

@@ -7,8 +7,9 @@ namespace platform::font {
 
 constexpr int kGlyphs = 256;
 
-// Reads the first 256 glyphs of a gzipped PSF version 1 font whose glyphs are `height`
-// rows of 8 pixels. False when the file is missing, unreadable or of another kind.
+// Reads the first 256 glyphs of a PSF version 1 font (gzipped; raw in the web page) whose
+// glyphs are `height` rows of 8 pixels. False when the file is missing, unreadable or of
+// another kind.
 bool read_psf1(const std::string& path, int height, uint8_t* glyphs);
 
 // The name of a font file inside the font folder.

@@ -23,6 +23,10 @@ void wait_for_key();
 // Returns true when a key is waiting.
 bool wait_for_key_until(int64_t deadline_ms);
 
+// With on, SIGTERM and SIGHUP (a kill, a logout) end the program as a closed window does, at
+// its next wait; without, they have their default effect again.
+void end_on_termination_signals(bool on);
+
 // A key as the queue holds it: ascii != 0 for an ordinary key, else the scan code.
 struct Key {
   uint8_t ascii;

@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -94,7 +95,10 @@ bool read_rows(png_structp png, png_bytep* rows) {
 
 bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
                        const uint32_t palette[16]) {
-  if (pixels == nullptr || width <= 0 || height <= 0) return false;
+  if (pixels == nullptr || width <= 0 || height <= 0) {
+    note_write_failure(EINVAL);
+    return false;
+  }
   png_color colours[kPaletteSize];
   for (int i = 0; i < kPaletteSize; ++i) {
     colours[i].red = static_cast<png_byte>(palette[i] >> 16);
@@ -107,7 +111,10 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
         pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
   // Made whole in memory, then put in place safely: a full disk leaves the old image.
   std::string bytes;
-  if (!write_rows(&bytes, rows.data(), width, height, colours)) return false;
+  if (!write_rows(&bytes, rows.data(), width, height, colours)) {
+    note_write_failure(ENOMEM);
+    return false;
+  }
   return replace_file(path, bytes);
 }
 

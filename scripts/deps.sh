@@ -1,18 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages the build needs, only those that are missing. With --web, also
+# what the web page needs (emscripten, node-acorn, chromium, and playwright-core from npm
+# for its tests); a failure there is reported, and the web steps then skip.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data
-  libgtest-dev libbenchmark-dev clang-format)
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+web=0
+[ "${1:-}" = "--web" ] && web=1
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+updated=0
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  if [ "$updated" -eq 0 ]; then
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    updated=1
+  fi
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+}
+
+install_missing build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data \
+  libgtest-dev libbenchmark-dev clang-format clang-14 libclang-rt-14-dev
+
+if [ "$web" -eq 1 ]; then
+  web_packages=(emscripten node-acorn chromium python3)
+  # A node from elsewhere brings its own npm; Debian's would clash with it.
+  command -v node >/dev/null || web_packages+=(nodejs)
+  command -v npm >/dev/null || web_packages+=(npm)
+  if ! install_missing "${web_packages[@]}"; then
+    echo "scripts/deps.sh: the web page's packages could not be installed" >&2
+    exit 0
+  fi
+  tests="$root/web/tests"
+  if [ ! -d "$tests/node_modules/playwright-core" ]; then
+    # The pinned driver only: it drives Debian's chromium and never downloads a browser.
+    (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund) ||
+      echo "scripts/deps.sh: playwright-core could not be installed from npm" >&2
+  fi
 fi

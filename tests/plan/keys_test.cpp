@@ -139,11 +139,9 @@ TEST(PlanTouchesSweep, KeyDuringTheCompositeSweepsCutsThem) {
   EXPECT_EQ(v.n, 5499);
   EXPECT_EQ(v.b, 2);
   EXPECT_EQ(v.compte_debut("Nombre=5499"), 1);
-  // A self-inverse residue far from 1: its tick was never drawn.
-  int32_t k = 5499 / 4;
-  while (k * k % 5499 != 1) ++k;
-  ASSERT_LT(k, 3 * 5499 / 4);
-  const Point p = PointResidu(k, 5499, 239);
+  // A self-inverse residue far from 1 (1691 * 1691 = 520 * 5499 + 1): its tick was never
+  // drawn.
+  const auto p = ref::PointDe(1691, 5499, 239);
   EXPECT_EQ(Pixel(p.x, p.y), 0);
 }
 

@@ -10,13 +10,14 @@
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
+#include "tests/support/reference.h"
 
 namespace {
 
 // The pixels of the tick of residue k, from radius r1 in to 215, that lie beyond the radius
 // `hors` (where no radial line reaches) have the colour.
 void ExpectTick(int32_t n, int32_t k, int r1, int couleur, int hors = 221) {
-  const Point a = PointResidu(k, n, r1), z = PointResidu(k, n, 215);
+  const auto a = ref::PointDe(k, n, r1), z = ref::PointDe(k, n, 215);
   platform::walk_line(a.x, a.y, z.x, z.y, [&](int32_t x, int32_t y) {
     if ((x - 319) * (x - 319) + (y - 240) * (y - 240) <= hors * hors) return;
     EXPECT_EQ(Pixel(x, y), couleur) << "residue " << k << " at " << x << "," << y;
@@ -39,7 +40,7 @@ TEST(PlanComposite, TextsTicksAndRadialLines) {
   for (int32_t k = 1; k < 10; ++k) {
     const bool auto_inverse = k * k % 10 == 1;
     for (int r : {238, 239}) {
-      const Point p = PointResidu(k, 10, r);
+      const auto p = ref::PointDe(k, 10, r);
       EXPECT_EQ(Pixel(p.x, p.y), auto_inverse ? 13 : 0) << "residue " << k << " radius " << r;
     }
   }
@@ -47,10 +48,10 @@ TEST(PlanComposite, TextsTicksAndRadialLines) {
   ExpectTick(10, 7, 237, 2);
 
   // Residue 1 is prime to 10: its line runs to the centre. Residue 5 keeps 1/9 of it.
-  const Point un = PointResidu(1, 10, 220);
+  const auto un = ref::PointDe(1, 10, 220);
   platform::walk_line(un.x, un.y, 319, 240,
                       [](int32_t x, int32_t y) { EXPECT_NE(Pixel(x, y), 0) << x << "," << y; });
-  const Point cinq = PointResidu(5, 10, 220);
+  const auto cinq = ref::PointDe(5, 10, 220);
   ASSERT_EQ(cinq.x, 319);
   const int fin = static_cast<int>((240 - cinq.y) * (1.0 / 9) + cinq.y);
   EXPECT_EQ(Pixel(319, fin), 2);  // touched once from black
@@ -106,7 +107,7 @@ TEST(PlanPartielle, OldPlacesBlankedOnTheNewCircle) {
   const Visite v = Visiter(7, 3, "Up Enter");
   ASSERT_EQ(v.n, 8);
   ExpectTick(8, 5, 237, 0);
-  const Point bout = PointResidu(5, 8, 239);
+  const auto bout = ref::PointDe(5, 8, 239);
   EXPECT_EQ(Pixel(bout.x, bout.y), 13);
   ExpectTick(8, 7, 237, 13);
 }
@@ -252,13 +253,13 @@ TEST(PlanPremier, SinglePeriodBasesGetRadialLinesAndMultiplesTicks) {
   Visiter(7, 1, "Enter");
   // 3 and 5 are the single-period bases of 7: lines from the centre to radius 220.
   for (int32_t k = 1; k < 7; ++k) {
-    const Point p = PointResidu(k, 7, 220);
+    const auto p = ref::PointDe(k, 7, 220);
     if (k == 3 || k == 5) {
       platform::walk_line(319, 240, p.x, p.y, [&](int32_t x, int32_t y) {
         EXPECT_NE(Pixel(x, y), 0) << "residue " << k << " at " << x << "," << y;
       });
     } else {
-      const Point q = PointResidu(k, 7, 150);
+      const auto q = ref::PointDe(k, 7, 150);
       EXPECT_EQ(Pixel(q.x, q.y), 0) << "residue " << k;
     }
   }

@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
+#include "tests/support/reference.h"
 
 namespace {
 
@@ -120,9 +121,11 @@ TEST_F(Census, SinglePeriodDrawsOnePolygon) {
   EXPECT_EQ(etat.gl_NoPer, 1);
   EXPECT_EQ(etat.gl_NbDeja, 6);
   EXPECT_TRUE(Commencant("NbPer").empty());
-  // The corners of the polygon, residues 1 to 6 at radius 220, are each touched twice.
-  const Point coins[] = {{491, 102}, {533, 288}, {414, 438}, {223, 438}, {104, 288}, {146, 102}};
-  for (const Point& p : coins) EXPECT_GE(Pixel(p.x, p.y), 3) << p.x << "," << p.y;
+  // The corners of the polygon are each touched twice.
+  for (int v = 1; v < 7; ++v) {
+    const auto p = ref::PointDe(v, 7, 220);
+    EXPECT_GE(Pixel(p.x, p.y), 3) << v;
+  }
 }
 
 // Large pairs whose periods do not add up when cut short: only the waiting key stops them.

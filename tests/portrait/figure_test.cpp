@@ -10,39 +10,18 @@
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
+#include "tests/support/reference.h"
 
 namespace {
 
 using Figure = HeadlessTest;
 
-struct Lieu {
-  int v, n, r, x, y;
-};
-
-// x = trunc(sin a * r + 319.0), y = trunc(240.0 - cos a * r) with a = v * 2.0 / n * pi. Points
-// on rounding edges: 240 - 220 cos(2pi/3) falls just below 350, that of 4pi/3 above.
-const Lieu kLieux[] = {
-    {0, 100, 239, 319, 1}, {0, 12, 220, 319, 20},  {3, 12, 220, 539, 240}, {6, 12, 220, 319, 460},
-    {9, 12, 220, 99, 240}, {4, 12, 220, 509, 349}, {2, 12, 220, 509, 129}, {8, 12, 220, 128, 350},
-    {1, 7, 220, 491, 102}, {2, 7, 220, 533, 288},  {3, 7, 220, 414, 438},  {4, 7, 220, 223, 438},
-    {5, 7, 220, 104, 288}, {6, 7, 220, 146, 102},  {1, 5, 220, 528, 172},  {4, 5, 220, 109, 172},
-    {4, 9, 220, 394, 446},
-};
-
 TEST(PointResidu, FollowsTheFormulaExactly) {
-  for (const auto& c : kLieux) {
+  for (const auto& c : ref::kLieux) {
     const Point p = PointResidu(c.v, c.n, c.r);
-    EXPECT_EQ(p.x, c.x) << c.v << "/" << c.n;
-    EXPECT_EQ(p.y, c.y) << c.v << "/" << c.n;
+    EXPECT_EQ(p.x, c.x) << c.v << "/" << c.n << " at " << c.r;
+    EXPECT_EQ(p.y, c.y) << c.v << "/" << c.n << " at " << c.r;
   }
-}
-
-// The point of residue v of n < 62 (radius 220), from the table above.
-Point Lieu220(int v, int n) {
-  for (const auto& c : kLieux)
-    if (c.v == v && c.n == n && c.r == 220) return {c.x, c.y};
-  ADD_FAILURE() << "no point for " << v << "/" << n;
-  return {0, 0};
 }
 
 // The colour of a black pixel after t touches of the recolouring line: 2, 3 ... 8, then 10.
@@ -56,7 +35,7 @@ int ApresTouches(int t) {
 std::vector<int> EcranAttendu(int n, const std::vector<std::pair<int, int>>& cordes) {
   std::map<int, int> touches;
   for (auto [u, v] : cordes) {
-    const Point a = Lieu220(u, n), b = Lieu220(v, n);
+    const auto a = ref::PointDe(u, n, 220), b = ref::PointDe(v, n, 220);
     platform::walk_line(a.x, a.y, b.x, b.y, [&](int32_t x, int32_t y) { ++touches[y * 640 + x]; });
   }
   std::vector<int> ecran(640 * 480, 0);

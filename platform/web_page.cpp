@@ -1,0 +1,231 @@
+// The web page backend: the screen in a 640 x 480 canvas, keys from the page's keyboard
+// events, the bell through Web Audio, the files in the browser's local storage. Every wait
+// yields to the browser (Asyncify), so the page never freezes and an idle page does nothing.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/internal.h"
+#include "platform/keyboard.h"
+#include "platform/keymap.h"
+#include "platform/platform.h"
+#include "platform/safe_file.h"
+#include "platform/web_keys.h"
+
+// The page (web/page.js) provides Module.portraitPage with the canvas, the storage and the
+// state the tests read; these are the program's calls into it.
+
+// Sleeps until Module.portraitWake is called (a key, the page closing) or ms pass; ms < 0
+// waits for the wake alone, ms = 0 just lets the browser paint and deliver events.
+// clang-format off
+EM_JS(void, js_wait, (double ms), {
+  Asyncify.handleSleep(function(wakeUp) {
+    var done = false;
+    var timer = null;
+    var wake = function() {
+      if (done) return;
+      done = true;
+      if (timer) clearTimeout(timer);
+      Module.portraitWake = null;
+      wakeUp();
+    };
+    Module.portraitWake = wake;
+    if (ms == 0) {
+      Module.portraitPage.soon(wake);
+    } else if (ms > 0) {
+      timer = setTimeout(wake, ms);
+    }
+  });
+});
+
+EM_JS(void, js_show, (const uint8_t* rgba), {
+  Module.portraitPage.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+});
+EM_JS(void, js_blocked, (int on), { Module.portraitPage.blocked(on != 0); });
+EM_JS(void, js_beep, (), { Module.portraitPage.beep(); });
+EM_JS(void, js_title, (const char* title), { Module.portraitPage.title(UTF8ToString(title)); });
+EM_JS(int, js_store, (const char* name, const uint8_t* bytes, int size), {
+  return Module.portraitPage.store(UTF8ToString(name), HEAPU8.subarray(bytes, bytes + size)) ? 1 : 0;
+});
+EM_JS(void, js_full_screen, (), { Module.portraitPage.fullScreen(); });
+EM_JS(void, js_download_png, (const char* name), {
+  Module.portraitPage.downloadPng(UTF8ToString(name));
+});
+EM_JS(void, js_reading_text, (int on), { Module.portraitPage.readingText(on != 0); });
+EM_JS(void, js_ended, (), { Module.portraitPage.ended(); });
+EM_JS(int, js_test_mode, (), { return Module.portraitPage.testMode ? 1 : 0; });
+// clang-format on
+
+namespace platform {
+
+namespace {
+
+constexpr double kRefreshMs = 16;  // about 60 pictures a second while drawing
+
+uint32_t g_rgba[kScreenWidth * kScreenHeight];
+bool g_open = false;
+double g_last_show = -1e9;
+
+// The palette is applied here, so a palette change recolours everything already drawn.
+void show() {
+  uint32_t colours[16];
+  for (int i = 0; i < 16; ++i) {
+    const uint32_t rgb = palette_rgb(i);
+    // Canvas bytes are R, G, B, A in memory order.
+    colours[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+  }
+  const uint8_t* src = screen_pixels();
+  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) g_rgba[i] = colours[src[i] & 15];
+  js_show(reinterpret_cast<const uint8_t*>(g_rgba));
+  g_last_show = emscripten_get_now();
+}
+
+// Kept while a wait sleeps with no key, for the page's tests.
+struct Blocked {
+  Blocked() { js_blocked(1); }
+  ~Blocked() { js_blocked(0); }
+  Blocked(const Blocked&) = delete;
+  Blocked& operator=(const Blocked&) = delete;
+};
+
+class Page final : public backend::Backend {
+ public:
+  int open() override {
+    g_open = true;
+    show();
+    return grOk;
+  }
+
+  void close() override {
+    if (!g_open) return;
+    g_open = false;
+    js_ended();
+  }
+
+  void present(bool soon) override {
+    if (!g_open) return;
+    if (soon && emscripten_get_now() - g_last_show < kRefreshMs) return;
+    show();
+    // Let the browser paint what has grown and deliver the keys pressed meanwhile; a page
+    // that is closing runs to the end at once.
+    if (soon && !input::end_requested()) js_wait(0);
+  }
+
+  bool wait(bool has_deadline, int64_t deadline_ms) override {
+    if (!g_open) throw WindowClosed{};
+    show();
+    for (;;) {
+      input::throw_if_ended();
+      if (input::key_present()) return true;
+      double ms = -1;
+      if (has_deadline) {
+        const int64_t left = deadline_ms - clock_ms();
+        if (left <= 0) return false;
+        // The virtual clock of the test mode stands still: only a key ends the wait.
+        if (!test_mode()) ms = static_cast<double>(std::min<int64_t>(left, 1000));
+      }
+      const Blocked blocked;
+      js_wait(ms);
+    }
+  }
+
+  // The test mode uses the headless script's virtual clock, so that the pairs drawn at
+  // random, seeded from the clock, are those of a headless run of the same keys.
+  int64_t clock_ms() override { return test_mode() ? virtual_clock_ms() : calendar_clock_ms(); }
+
+  void beep() override {
+    if (g_open) js_beep();
+  }
+
+  void set_title(const std::string& title) override { js_title(title.c_str()); }
+
+  // In the page's memory for this run, and in the local storage, written at once, for the
+  // next visit.
+  bool keep_file(const std::string& path, const std::string& bytes) override {
+    const bool here = replace_file(path, bytes);
+    const bool stored = js_store(path.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                                 static_cast<int>(bytes.size())) != 0;
+    return here && stored;
+  }
+
+  void reading_text(bool on) override { js_reading_text(on ? 1 : 0); }
+
+ private:
+  static bool test_mode() {
+    static const bool on = js_test_mode() != 0;
+    return on;
+  }
+};
+
+}  // namespace
+
+namespace backend {
+Backend& screen() {
+  static Page instance;
+  return instance;
+}
+}  // namespace backend
+
+// The page has no folder to write in: the image is offered as a download of that name.
+bool save_screen_png(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  show();
+  js_download_png(name.c_str());
+  return true;
+}
+
+}  // namespace platform
+
+extern "C" {
+
+// A keydown of the page: modifiers 1 Shift, 2 Ctrl, 4 Alt, 8 AltGraph, 16 Meta. Returns 1
+// when the browser's own meaning of the key is to be dropped. The page wakes the program
+// afterwards, never from inside this call.
+EMSCRIPTEN_KEEPALIVE int portrait_key(const char* key, const char* code, int mods, int repeat) {
+  using platform::keymap::Action;
+  platform::web::KeyEvent event;
+  event.key = key != nullptr ? key : "";
+  event.code = code != nullptr ? code : "";
+  event.shift = (mods & 1) != 0;
+  event.ctrl = (mods & 2) != 0;
+  event.alt = (mods & 4) != 0;
+  event.alt_graph = (mods & 8) != 0;
+  event.meta = (mods & 16) != 0;
+  const platform::web::Translated t = platform::web::translate(event);
+  const bool repeated = repeat != 0;
+  switch (t.result.action) {
+    case Action::Press:
+      platform::push_key(t.result.key, repeated);
+      break;
+    case Action::Break:
+      platform::input::request_break();
+      break;
+    case Action::FullScreen:
+      if (!repeated) js_full_screen();
+      break;
+    case Action::SaveScreen:
+      if (!repeated) platform::save_screen_png(platform::screenshot_stem() + ".png");
+      break;
+    case Action::None:
+      break;
+  }
+  return t.prevent_default ? 1 : 0;
+}
+
+// The page is going away: the end sequence runs as for a closed window.
+EMSCRIPTEN_KEEPALIVE void portrait_close() {
+  platform::input::request_close();
+}
+
+// New files were uploaded: the program ends at once, writing nothing.
+EMSCRIPTEN_KEEPALIVE void portrait_break() {
+  platform::input::request_break();
+}
+
+}  // extern "C"

@@ -1,0 +1,325 @@
+// The page around the program: the canvas, the keys, the files in local storage, the
+// buttons. The program itself is portrait.js / portrait.wasm (platform/web_page.cpp).
+'use strict';
+
+(function () {
+  const WIDTH = 640;
+  const HEIGHT = 480;
+  const PREFIX = 'portrait:';
+  const FILES = ['INIT.TXT', 'PORTRAIT.QOR'];
+
+  const params = new URLSearchParams(location.search);
+  const testMode = params.has('test');
+
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const context = canvas.getContext('2d', { alpha: false });
+  const image = context.createImageData(WIDTH, HEIGHT);
+  const endedBox = document.getElementById('ended');
+  const pad = document.getElementById('pad');
+  const status = document.getElementById('status');
+
+  // What the tests read: waits counts the waits in which the program sat with no key.
+  const state = { waits: 0, waiting: false, ended: false, running: false };
+  window.portraitState = state;
+
+  let restartWanted = false;  // new files uploaded: start again once the program has ended
+  let endedByHiding = false;  // the page was hidden: start again when it is seen again
+
+  // Bytes kept as a string of char codes 0..255: the same bytes the desktop program writes.
+  function bytesToText(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192) {
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    }
+    return text;
+  }
+  function textToBytes(text) {
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+    return bytes;
+  }
+  function storedBytes(name) {
+    let text = null;
+    try {
+      text = localStorage.getItem(PREFIX + name);
+    } catch (e) {
+      text = null;
+    }
+    return text === null ? null : textToBytes(text);
+  }
+
+  function wake() {
+    if (Module.portraitWake) Module.portraitWake();
+  }
+
+  // A zero-delay yield that setTimeout's clamping would slow down.
+  const channel = new MessageChannel();
+  const soonQueue = [];
+  channel.port1.onmessage = function () {
+    const callback = soonQueue.shift();
+    if (callback) callback();
+  };
+
+  let audio = null;
+  let beepEnd = 0;
+  function beep() {
+    try {
+      if (audio === null) audio = new (window.AudioContext || window.webkitAudioContext)();
+      const now = audio.currentTime;
+      // A burst of bells must not pile up seconds of sound: half a second at most.
+      if (beepEnd > now + 0.5) return;
+      const start = Math.max(now, beepEnd);
+      const oscillator = audio.createOscillator();
+      const gain = audio.createGain();
+      oscillator.type = 'square';
+      oscillator.frequency.value = 880;
+      gain.gain.value = 0.05;
+      oscillator.connect(gain).connect(audio.destination);
+      oscillator.start(start);
+      oscillator.stop(start + 0.1);
+      beepEnd = start + 0.1;
+    } catch (e) {
+      // No sound: the bell is silent, as on a machine without audio.
+    }
+  }
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  }
+
+  function isFullScreen() {
+    return document.fullscreenElement === stage;
+  }
+  function toggleFullScreen() {
+    if (isFullScreen()) {
+      if (navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
+      document.exitFullscreen().catch(function () {});
+      return;
+    }
+    if (!stage.requestFullscreen) return;
+    stage.requestFullscreen().then(function () {
+      // Escape stays the program's key in full screen where the browser allows it.
+      if (navigator.keyboard && navigator.keyboard.lock) {
+        navigator.keyboard.lock(['Escape']).catch(function () {});
+      }
+      canvas.focus();
+    }).catch(function () {});
+  }
+
+  function ended() {
+    state.ended = true;
+    state.running = false;
+    state.waiting = false;
+    pad.hidden = true;
+    if (restartWanted) {
+      location.reload();
+      return;
+    }
+    if (endedByHiding && document.visibilityState === 'visible') {
+      location.reload();
+      return;
+    }
+    endedBox.hidden = false;
+  }
+
+  window.Module = {
+    arguments: ['--font-dir', '/fonts'],
+    preRun: [function () {
+      // The files of the last visit, where the program looks for them.
+      for (const name of FILES) {
+        const bytes = storedBytes(name);
+        if (bytes !== null) Module.FS.writeFile(name, bytes);
+      }
+    }],
+    onRuntimeInitialized: function () { state.running = true; },
+    print: function (text) { console.log(text); },
+    printErr: function (text) { console.warn(text); },
+    portraitWake: null,
+    portraitPage: {
+      testMode: testMode,
+      show: function (rgba) {
+        image.data.set(rgba);
+        context.putImageData(image, 0, 0);
+      },
+      soon: function (callback) {
+        soonQueue.push(callback);
+        channel.port2.postMessage(0);
+      },
+      blocked: function (on) {
+        if (on) state.waits += 1;
+        state.waiting = on;
+      },
+      beep: beep,
+      title: function (text) { document.title = text; },
+      // Synchronous, so that a closing tab still keeps what the end sequence writes.
+      store: function (name, bytes) {
+        try {
+          localStorage.setItem(PREFIX + name, bytesToText(bytes));
+          return true;
+        } catch (e) {
+          return false;
+        }
+      },
+      fullScreen: toggleFullScreen,
+      downloadPng: function (name) {
+        canvas.toBlob(function (blob) { if (blob) download(blob, name); }, 'image/png');
+      },
+      readingText: function (on) { pad.hidden = !on; },
+      ended: ended,
+    },
+  };
+
+  // Keys: the program's translation decides, and says which browser shortcuts to drop.
+  function modifiers(e) {
+    return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
+      (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
+  }
+  function cString(text) {
+    const bytes = new TextEncoder().encode(text + '\0');
+    const pointer = Module._malloc(bytes.length);
+    Module.HEAPU8.set(bytes, pointer);
+    return pointer;
+  }
+  function sendKey(key, code, mods, repeat) {
+    if (!state.running) return false;
+    const keyPointer = cString(key);
+    const codePointer = cString(code);
+    const prevent = Module._portrait_key(keyPointer, codePointer, mods, repeat ? 1 : 0);
+    Module._free(keyPointer);
+    Module._free(codePointer);
+    wake();
+    return prevent !== 0;
+  }
+  // Some systems give PrintScreen to the page only as a key release.
+  let printScreenDown = false;
+  canvas.addEventListener('keydown', function (e) {
+    if (!state.running) return;
+    if (e.key === 'PrintScreen') printScreenDown = true;
+    if (sendKey(e.key, e.code, modifiers(e), e.repeat)) e.preventDefault();
+  });
+  canvas.addEventListener('keyup', function (e) {
+    if (e.key !== 'PrintScreen') return;
+    if (!printScreenDown && state.running) sendKey(e.key, e.code, modifiers(e), false);
+    printScreenDown = false;
+  });
+  canvas.addEventListener('pointerdown', function () { canvas.focus(); });
+
+  // The touch row and the digit pad: a button is a key, with the modifiers toggled on.
+  const held = { shift: false, ctrl: false, alt: false };
+  function heldMods() {
+    return (held.shift ? 1 : 0) | (held.ctrl ? 2 : 0) | (held.alt ? 4 : 0);
+  }
+  function releaseMods() {
+    for (const name of Object.keys(held)) held[name] = false;
+    for (const button of document.querySelectorAll('[data-mod]')) {
+      button.setAttribute('aria-pressed', 'false');
+    }
+  }
+  for (const button of document.querySelectorAll('[data-key], [data-mod]')) {
+    // The screen keeps the keyboard's focus when a button is touched.
+    button.addEventListener('pointerdown', function (e) { e.preventDefault(); });
+    button.addEventListener('click', function () {
+      const mod = button.dataset.mod;
+      if (mod) {
+        held[mod] = !held[mod];
+        button.setAttribute('aria-pressed', held[mod] ? 'true' : 'false');
+        return;
+      }
+      const mods = heldMods() | Number(button.dataset.mods || 0);
+      releaseMods();
+      sendKey(button.dataset.key, button.dataset.code || '', mods, false);
+      canvas.focus();
+    });
+  }
+
+  // The files: downloads of the stored bytes, uploads that start the program again.
+  for (const button of document.querySelectorAll('[data-download]')) {
+    button.addEventListener('click', function () {
+      const name = button.dataset.download;
+      const bytes = storedBytes(name);
+      if (bytes === null) {
+        status.textContent = 'Pas encore de fichier ' + name + ' : il est écrit à la fin du programme (Échap).';
+        return;
+      }
+      status.textContent = '';
+      download(new Blob([bytes], { type: 'application/octet-stream' }), name);
+    });
+  }
+  const upload = document.getElementById('upload');
+  upload.addEventListener('change', function () {
+    const files = Array.from(upload.files || []);
+    if (files.length === 0) return;
+    Promise.all(files.map(function (file) {
+      return file.arrayBuffer().then(function (buffer) { return [file.name, new Uint8Array(buffer)]; });
+    })).then(function (read) {
+      for (const [name, bytes] of read) {
+        const target = name.toUpperCase() === 'INIT.TXT' ? 'INIT.TXT' : 'PORTRAIT.QOR';
+        try {
+          localStorage.setItem(PREFIX + target, bytesToText(bytes));
+        } catch (e) {
+          status.textContent = 'Le navigateur refuse de garder ' + name + '.';
+          return;
+        }
+      }
+      // The running program ends writing nothing, and starts again on the new files.
+      restartWanted = true;
+      if (state.running) {
+        Module._portrait_break();
+        wake();
+      } else {
+        location.reload();
+      }
+    });
+  });
+
+  document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
+  document.getElementById('restart').addEventListener('click', function () { location.reload(); });
+
+  // A page that is hidden or closed ends as a closed window does: the pair is kept.
+  function hide() {
+    if (!state.running) return;
+    endedByHiding = true;
+    Module._portrait_close();
+    wake();
+  }
+  window.addEventListener('pagehide', hide);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') {
+      hide();
+    } else if (state.ended && endedByHiding && !restartWanted) {
+      location.reload();
+    }
+  });
+
+  // Square, crisp pixels: a whole factor of device pixels, below 1x only on small screens.
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const full = isFullScreen();
+    const width = full ? window.screen.width : document.documentElement.clientWidth - 16;
+    const height = full ? window.screen.height : window.innerHeight - 16;
+    const factor = Math.floor(Math.min(width * ratio / WIDTH, height * ratio / HEIGHT));
+    let cssWidth;
+    if (factor >= 1) {
+      cssWidth = WIDTH * factor / ratio;
+    } else {
+      cssWidth = Math.max(1, Math.min(width, height * WIDTH / HEIGHT));
+    }
+    canvas.style.width = cssWidth + 'px';
+    canvas.style.height = (cssWidth * HEIGHT / WIDTH) + 'px';
+  }
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', function () { fit(); canvas.focus(); });
+  fit();
+  canvas.focus();
+
+  const script = document.createElement('script');
+  script.src = 'portrait.js';
+  document.body.appendChild(script);
+})();

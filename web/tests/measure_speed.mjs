@@ -1,0 +1,75 @@
+// A measurement, not a test: the time the page takes to draw the heaviest portrait again
+// (Enter), against the native program's --render of the same pair. Prints both.
+//   node measure_speed.mjs --site build-web/site --portrait build/portrait [--pair 5499,1]
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+const site = path.resolve(option('--site', 'build-web/site'));
+const portrait = path.resolve(option('--portrait', 'build/portrait'));
+const [number, base] = option('--pair', '5499,1').split(',').map(Number);
+const rounds = 5;
+
+// INIT.TXT and the gallery of a headless run, with the pair put in INIT.TXT.
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-speed-'));
+try {
+  execFileSync(portrait, ['--headless', '--keys', 'Enter Enter Enter Esc'], { cwd: folder });
+} catch (error) {
+  if (error.status !== 130) throw error;
+}
+const lines = fs.readFileSync(path.join(folder, 'INIT.TXT'), 'latin1').split('\r\n');
+lines[1] = String(number);
+lines[3] = String(base);
+const init = lines.join('\r\n');
+const gallery = fs.readFileSync(path.join(folder, 'PORTRAIT.QOR'), 'latin1');
+
+const native = [];
+for (let i = 0; i < rounds; ++i) {
+  const start = process.hrtime.bigint();
+  execFileSync(portrait, ['--render', String(number), String(base), path.join(folder, 'r.png')]);
+  native.push(Number(process.hrtime.bigint() - start) / 1e6);
+}
+fs.rmSync(folder, { recursive: true, force: true });
+
+const server = http.createServer((request, response) => {
+  const name = new URL(request.url, 'http://x').pathname;
+  const file = path.join(site, name === '/' ? 'index.html' : name);
+  if (!file.startsWith(site) || !fs.existsSync(file)) { response.writeHead(404); response.end(); return; }
+  const types = { '.wasm': 'application/wasm', '.js': 'text/javascript', '.html': 'text/html', '.css': 'text/css' };
+  response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(response);
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-chromium-'));
+const context = await chromium.launchPersistentContext(profile, { executablePath: '/usr/bin/chromium', headless: true, args });
+const page = context.pages()[0] || await context.newPage();
+await page.addInitScript(([i, g]) => {
+  localStorage.setItem('portrait:INIT.TXT', i);
+  localStorage.setItem('portrait:PORTRAIT.QOR', g);
+}, [init, gallery]);
+await page.goto(`http://127.0.0.1:${server.address().port}/`);
+await page.waitForFunction(() => window.portraitState && window.portraitState.waiting, null, { timeout: 60000 });
+await page.focus('#screen');
+const web = [];
+for (let i = 0; i < rounds; ++i) {
+  const before = await page.evaluate(() => window.portraitState.waits);
+  const start = await page.evaluate(() => performance.now());
+  await page.keyboard.press('Enter');
+  await page.waitForFunction((b) => window.portraitState.waiting && window.portraitState.waits > b, before, { polling: 'raf' });
+  web.push(await page.evaluate(() => performance.now()) - start);
+}
+await context.close();
+fs.rmSync(profile, { recursive: true, force: true });
+server.close();
+const best = (list) => Math.min(...list).toFixed(0);
+console.log(`portrait ${number} ${base}: native --render best ${best(native)} ms, page best ${best(web)} ms, ratio ${(Math.min(...web) / Math.min(...native)).toFixed(2)}`);

@@ -1,0 +1,277 @@
+// The page in headless Chromium, keys pressed as a user presses them, in test mode: after
+// each sequence the canvas holds exactly the pixels of the headless program after the same
+// keys (its last --shot).
+//
+//   node page_test.mjs --site build-web/site --portrait build/portrait
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+function option(name, fallback) {
+  const i = process.argv.indexOf(name);
+  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+const site = path.resolve(option('--site', 'build-web/site'));
+const portrait = path.resolve(option('--portrait', 'build/portrait'));
+const chromiumPath = option('--chromium', '/usr/bin/chromium');
+const only = option('--only', '');
+
+// Each sequence is one or more runs of the program on the same files: a reload of the page,
+// a new headless run in the same folder. Keys are the headless script's words.
+const SEQUENCES = [
+  { name: 'start', runs: [[]] },
+  { name: 'walk', runs: [['Enter', 'Enter', 'Enter', 'Right', 'Up', 'Alt+Up', 'Ctrl+Right', 'Alt+Right', '+']] },
+  { name: 'plan', runs: [['Enter', 'Enter', 'Enter', 'End', 'Right', 'Alt+Up']] },
+  { name: 'edit mode', runs: [['Enter', 'Enter', 'Enter', '.', '1', '0', '1', '3', 'Enter']], pad: true },
+  { name: 'gallery store and recall after a reload',
+    runs: [['Enter', 'Enter', 'Enter', 'Right', 'Right', 'Ins'], ['Up', 'Up', 'F12']] },
+  { name: 'slide show interrupted', runs: [['Enter', 'Enter', 'Enter', 'e', 'Space']] },
+  { name: 'the pair kept by the end sequence of a reload', runs: [['Enter', 'Enter', 'Enter', 'Right', 'Up'], []] },
+];
+const STORE = ['Enter', 'Enter', 'Enter', 'Right', 'Right', 'Ins'];
+
+// The script's words as Playwright's key names.
+const NAMES = { Esc: 'Escape', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight',
+  Ins: 'Insert', Del: 'Delete', PgUp: 'PageUp', PgDn: 'PageDown', Space: ' ' };
+function playwrightKey(word) {
+  const parts = word.length > 1 ? word.split('+') : [word];
+  const key = parts.pop();
+  return [...parts.map((m) => (m === 'Ctrl' ? 'Control' : m)), NAMES[key] || key].join('+');
+}
+
+function mimeType(file) {
+  return { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+    '.wasm': 'application/wasm', '.data': 'application/octet-stream' }[path.extname(file)] ||
+    'application/octet-stream';
+}
+function serve(root) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(root, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': mimeType(file), 'Cache-Control': 'no-store' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Runs of the headless program in one folder: the last shot of the last run, as base64.
+function headlessRuns(folder, runs) {
+  let last = null;
+  runs.forEach((keys, i) => {
+    const shots = path.join(folder, `shots-${i}`);
+    try {
+      execFileSync(portrait, ['--headless', '--keys', keys.join(' '), '--shot', shots], { cwd: folder });
+    } catch (error) {
+      // The end of the script is a closed window: status 0 once the portrait is shown, 130 before.
+      if (error.status !== 130) throw error;
+    }
+    const names = fs.readdirSync(shots).sort();
+    last = fs.readFileSync(path.join(shots, names[names.length - 1]));
+    fs.rmSync(shots, { recursive: true, force: true });
+  });
+  return last.toString('base64');
+}
+function headlessShot(runs) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+  try {
+    return headlessRuns(folder, runs);
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+async function untilWaiting(page, waitsBefore) {
+  await page.waitForFunction(
+    (before) => window.portraitState && (window.portraitState.ended ||
+      (window.portraitState.waiting && window.portraitState.waits > before)),
+    waitsBefore, { timeout: 60000, polling: 20 });
+}
+
+async function press(page, word) {
+  const before = await page.evaluate(() => window.portraitState.waits);
+  await page.keyboard.press(playwrightKey(word));
+  await untilWaiting(page, before);
+}
+
+// Compared in the page: the PNG decoded by the browser against the canvas's own pixels.
+async function differences(page, pngBase64) {
+  return page.evaluate(async (png) => {
+    const canvas = document.getElementById('screen');
+    const shown = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + png)).blob());
+    const scratch = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = scratch.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const wanted = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let count = 0;
+    let first = null;
+    for (let i = 0; i < wanted.length; i += 4) {
+      if (shown[i] !== wanted[i] || shown[i + 1] !== wanted[i + 1] || shown[i + 2] !== wanted[i + 2]) {
+        if (first === null) first = { x: (i / 4) % 640, y: Math.floor(i / 4 / 640) };
+        ++count;
+      }
+    }
+    return { width: canvas.width, height: canvas.height, shotWidth: bitmap.width,
+      shotHeight: bitmap.height, count, first };
+  }, pngBase64);
+}
+
+const server = await serve(site);
+const address = `http://127.0.0.1:${server.address().port}/?test`;
+const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+
+let failures = 0;
+function report(name, problems) {
+  if (problems.length === 0) {
+    console.log(`ok    ${name}`);
+  } else {
+    ++failures;
+    console.log(`FAIL  ${name}: ${problems.join('; ')}`);
+  }
+}
+function screenProblems(result) {
+  const problems = [];
+  if (result.width !== 640 || result.height !== 480) problems.push(`canvas is ${result.width}x${result.height}`);
+  if (result.shotWidth !== 640 || result.shotHeight !== 480) problems.push('the shot is not 640x480');
+  if (result.count !== 0) problems.push(`${result.count} pixels differ, the first at (${result.first.x}, ${result.first.y})`);
+  return problems;
+}
+
+// A fresh browser profile (so fresh local storage) for each check.
+async function withPage(name, body) {
+  if (only && name !== only) return;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath, headless: true, args, viewport: { width: 1400, height: 1100 },
+    acceptDownloads: true,
+  });
+  const errors = [];
+  try {
+    const page = context.pages()[0] || await context.newPage();
+    page.on('pageerror', (error) => errors.push(error.message));
+    const problems = await body(page);
+    report(name, [...errors, ...problems]);
+  } catch (error) {
+    report(name, [...errors, String(error && error.message || error)]);
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+async function start(page, reload) {
+  if (reload) await page.reload(); else await page.goto(address);
+  await untilWaiting(page, 0);
+  await page.focus('#screen');
+}
+async function downloaded(page, name) {
+  const [download] = await Promise.all([page.waitForEvent('download'),
+    page.click(`[data-download="${name}"]`)]);
+  return fs.readFileSync(await download.path());
+}
+
+for (const sequence of SEQUENCES) {
+  await withPage(sequence.name, async (page) => {
+    for (let run = 0; run < sequence.runs.length; ++run) {
+      await start(page, run > 0);
+      for (const word of sequence.runs[run]) await press(page, word);
+    }
+    const problems = [];
+    if (sequence.pad && await page.evaluate(() => document.getElementById('pad').hidden)) {
+      problems.push('no digit pad while the program reads typed text');
+    }
+    return [...problems, ...screenProblems(await differences(page, headlessShot(sequence.runs)))];
+  });
+}
+
+// The files the page keeps are the desktop program's bytes, both ways.
+await withPage('downloads are the bytes the desktop program writes', async (page) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+  try {
+    headlessRuns(folder, [STORE]);
+    await start(page, false);
+    for (const word of STORE) await press(page, word);
+    const problems = [];
+    const gallery = await downloaded(page, 'PORTRAIT.QOR');
+    if (!gallery.equals(fs.readFileSync(path.join(folder, 'PORTRAIT.QOR')))) problems.push('PORTRAIT.QOR differs');
+    await start(page, true);  // the end sequence of the closing page writes INIT.TXT
+    const init = await downloaded(page, 'INIT.TXT');
+    if (!init.equals(fs.readFileSync(path.join(folder, 'INIT.TXT')))) problems.push('INIT.TXT differs');
+    return problems;
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+await withPage('uploaded files start the program again on them', async (page) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+  try {
+    headlessRuns(folder, [STORE]);
+    const files = path.join(folder, 'upload');
+    fs.mkdirSync(files);
+    for (const name of ['INIT.TXT', 'PORTRAIT.QOR']) fs.copyFileSync(path.join(folder, name), path.join(files, name));
+    const wanted = headlessRuns(folder, [['Up', 'F12']]);
+    await start(page, false);  // the first-start page, ended by the upload
+    await Promise.all([page.waitForEvent('load'), page.setInputFiles('#upload',
+      [path.join(files, 'INIT.TXT'), path.join(files, 'PORTRAIT.QOR')])]);
+    await untilWaiting(page, 0);
+    await page.focus('#screen');
+    for (const word of ['Up', 'F12']) await press(page, word);
+    return screenProblems(await differences(page, wanted));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+await withPage('Ctrl+S downloads the screen as portrait-N-B.png', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter', 'Right']) await press(page, word);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+s')]);
+  const problems = [];
+  if (download.suggestedFilename() !== 'portrait-1013-171.png') problems.push(`named ${download.suggestedFilename()}`);
+  const png = fs.readFileSync(await download.path()).toString('base64');
+  return [...problems, ...screenProblems(await differences(page, png))];
+});
+await withPage('a hidden page keeps the pair and starts again when shown', async (page) => {
+  const keys = ['Enter', 'Enter', 'Enter', 'Right', 'Up', 'Up'];
+  await start(page, false);
+  for (const word of keys) await press(page, word);
+  const setVisibility = (value) => page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, value);
+  await setVisibility('hidden');
+  const problems = [];
+  if (!await page.evaluate(() => window.portraitState.ended)) problems.push('the program did not end when hidden');
+  await Promise.all([page.waitForEvent('load'), setVisibility('visible')]);
+  await untilWaiting(page, 0);
+  return [...problems, ...screenProblems(await differences(page, headlessShot([keys, []])))];
+});
+await withPage('an idle page does nothing', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  const before = await page.evaluate(() => window.portraitState.waits);
+  await page.waitForTimeout(1500);
+  const after = await page.evaluate(() => window.portraitState.waits);
+  return after === before ? [] : [`the program woke ${after - before} times with no key`];
+});
+await withPage('Esc ends the program and the page says so', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter', 'Esc']) await press(page, word);
+  const shown = await page.evaluate(() => window.portraitState.ended &&
+    !document.getElementById('ended').hidden);
+  return shown ? [] : ['no word of the end on the page'];
+});
+server.close();
+if (failures > 0) {
+  console.log(`${failures} page test(s) failed`);
+  process.exit(1);
+}
+console.log('all page tests passed');
