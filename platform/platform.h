@@ -43,5 +43,7 @@ bool save_screen_png(const std::string& path);
 
 // Flushes and closes the log (also done by closegraph).
 void close_log();
+// Writes out the log lines held back (they are also written at every wait for a key).
+void flush_log();
 
 }  // namespace platform
