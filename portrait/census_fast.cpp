@@ -55,7 +55,7 @@ class TextesDiffere {
 
   void Texte(int y, const char* prefixe, int32_t valeur, bool avec_valeur) {
     Rang* rang = Trouve(y);
-    if (rang == nullptr || Longueur(prefixe, valeur, avec_valeur) > 13) {
+    if (rang == nullptr || Longueur(prefixe, valeur, avec_valeur) > LARGEUR_GOMME) {
       Direct();
       Dessine(y, {false, platform::getcolor(), prefixe, valeur, avec_valeur});
       return;
