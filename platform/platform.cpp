@@ -108,6 +108,10 @@ void close_log() {
   log::close();
 }
 
+void flush_log() {
+  log::flush();
+}
+
 std::string screenshot_stem() {
   return g_pair_name.empty() ? "portrait" : "portrait-" + g_pair_name;
 }

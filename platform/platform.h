@@ -53,5 +53,7 @@ bool gif_write_failed();
 
 // Flushes and closes the log (also done by closegraph).
 void close_log();
+// Writes out the log lines held back (they are also written at every wait for a key).
+void flush_log();
 
 }  // namespace platform

@@ -55,7 +55,7 @@ class TextesDiffere {
 
   void Texte(int y, const char* prefixe, int32_t valeur, bool avec_valeur) {
     Rang* rang = Trouve(y);
-    if (rang == nullptr || Longueur(prefixe, valeur, avec_valeur) > 13) {
+    if (rang == nullptr || Longueur(prefixe, valeur, avec_valeur) > LARGEUR_GOMME) {
       Direct();
       Dessine(y, {false, platform::getcolor(), prefixe, valeur, avec_valeur});
       return;
@@ -330,7 +330,8 @@ void Desaccord(TextesDiffere& textes, int32_t y, int32_t x, int32_t g, int32_t e
 
 void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, int32_t e2) {
   // Two residues: the literal routine is as quick, and its remainder search has a floor there.
-  if (n < 3) {
+  // A negative base is outside the portrait's range; the literal routine copes with it.
+  if (n < 3 || b < 0) {
     RecensePeriodes(n, b, inv, g, e1, e2);
     return;
   }
