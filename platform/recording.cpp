@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include "platform/gif.h"
@@ -56,7 +57,13 @@ void open(const std::string& path, bool window) {
 bool take(int64_t time_ms) {
   uint32_t palette[16];
   for (int i = 0; i < 16; ++i) palette[i] = palette_rgb(i);
-  return g_animation->add(screen_pixels(), palette, time_ms);
+  try {
+    return g_animation->add(screen_pixels(), palette, time_ms);
+  } catch (const std::bad_alloc&) {
+    // A recording that outgrows the memory ends there; the program goes on.
+    recording::stop();
+    return false;
+  }
 }
 
 // portrait-N-B.gif, or the first of portrait-N-B-1.gif, -2 ... that is free.
@@ -106,7 +113,12 @@ void frame(int64_t time_ms) {
 bool stop() {
   if (g_animation == nullptr) return true;
   std::string bytes;
-  const bool encoded = g_animation->finish(bytes);
+  bool encoded = false;
+  try {
+    encoded = g_animation->finish(bytes);
+  } catch (const std::bad_alloc&) {
+    bytes.clear();
+  }
   if (!encoded) note_write_failure(EINVAL);  // no frame, or the encoder failed
   const bool written = encoded && keep_file(g_path, bytes);
   g_animation.reset();

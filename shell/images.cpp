@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <new>
 #include <utility>
 #include <vector>
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "platform/safe_file.h"
 #include "portrait/poster.h"
 #include "shell/settings.h"
 #include "shell/sorties.h"
@@ -176,7 +178,9 @@ std::string VerifieSortiesImages(const OptionsImages& images, const platform::Co
   return {};
 }
 
-int FaitImage(const OptionsImages& images) {
+namespace {
+
+bool Dessine(const OptionsImages& images) {
   bool ecrit = false;
   if (images.genre == OptionsImages::Genre::Affiche) {
     Avancement avance("poster " + std::to_string(images.nombre) + " " +
@@ -199,6 +203,20 @@ int FaitImage(const OptionsImages& images) {
       ecrit = EcritAtlas(vignettes, images.taille, images.fichier, [&](double p) { avance(p); });
     }
     FermeGraphique();
+  }
+  return ecrit;
+}
+
+}  // namespace
+
+int FaitImage(const OptionsImages& images) {
+  bool ecrit = false;
+  try {
+    ecrit = Dessine(images);
+  } catch (const std::bad_alloc&) {
+    // A poster of 8192 pixels needs 64 MB at once: too much is told as a failed write.
+    FermeGraphique();
+    platform::note_write_failure(ENOMEM);
   }
   return platform::report_write(images.fichier, ecrit, true) ? 0 : 1;
 }
