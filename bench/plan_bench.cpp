@@ -1,39 +1,37 @@
-// The plan's full redraws of the largest numbers, on the headless screen with no log.
-#include <benchmark/benchmark.h>
+// The plan's first full redraw of the largest numbers, and the edit mode's list of
+// single-period bases, on the headless screen with no log, both ways.
+#include <cstdint>
+#include <string>
+#include <utility>
 
-#include <cstdlib>
-
+#include "bench/ratio.h"
+#include "pages/pages.h"
 #include "plan/plan.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
 
 namespace {
 
-// One visit: the full redraw on entry, then Enter leaves.
-void BM_PlanFullRedraw(benchmark::State& state) {
-  const auto n = static_cast<int32_t>(state.range(0));
-  const auto b = static_cast<int32_t>(state.range(1));
-  platform::Config config;
-  config.headless = true;
-  config.keys_script = "Enter";
-  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = fonts;
-  for (auto _ : state) {
-    state.PauseTiming();
-    platform::configure(config);
-    platform::initgraph();
-    state.ResumeTiming();
-    int32_t nombre = n, base = b;
-    AffichePlan(nombre, base);
-    benchmark::DoNotOptimize(platform::screen_pixels()[240 * 640 + 319]);
-  }
+bool Enregistre() {
+  // 5501, the largest prime reached; 5500 and 5040, composites with many and with very many
+  // divisors. Enter leaves after the first picture.
+  for (const auto& [n, b] : {std::pair<int32_t, int32_t>{5501, 2}, {5500, 3}, {5040, 11}})
+    DeuxVoies(
+        "Plan/" + std::to_string(n) + "/" + std::to_string(b), [] { EcranMuet("Enter"); },
+        [n, b] {
+          int32_t nombre = n, base = b;
+          AffichePlan(nombre, base);
+        });
+  // Primes whose lists are long to find: 5483 near the ceiling, 4621 and 2311 with few
+  // single-period bases (n - 1 has many small factors), 977 with more than 450 of them.
+  for (const int32_t p : {5483, 4621, 2311, 977})
+    DeuxVoies(
+        "EditList/" + std::to_string(p), [] { EcranMuet("Enter Enter Enter"); },
+        [p] {
+          int32_t nombre = p, base = 2;
+          ModeEdition(nombre, base);
+        });
+  return true;
 }
 
-// 5501, the largest prime reached; 5500 and 5040, composites with many and with very many
-// divisors.
-BENCHMARK(BM_PlanFullRedraw)
-    ->Args({5501, 2})
-    ->Args({5500, 3})
-    ->Args({5040, 11})
-    ->Unit(benchmark::kMillisecond);
+const bool enregistre = Enregistre();
 
 }  // namespace

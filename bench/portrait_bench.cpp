@@ -1,11 +1,10 @@
-// The heaviest portraits, drawn on the headless screen with no log and no shots.
-#include <benchmark/benchmark.h>
+// The heaviest portraits, drawn on the headless screen with no log and no shots: census,
+// figure and texts, both ways.
+#include <string>
+#include <utility>
 
-#include <cstdlib>
-
+#include "bench/ratio.h"
 #include "common/state.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
 #include "portrait/portrait.h"
 
 namespace {
@@ -13,44 +12,28 @@ namespace {
 void Prepare() {
   static bool pret = false;
   if (pret) return;
-  platform::Config config;
-  config.headless = true;
-  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = fonts;
-  platform::configure(config);
-  platform::initgraph();
+  EcranMuet();
   etat.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
   etat.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
   etat.gl_Deja.assign(TAILLE_TABLEAUX, 0);
   pret = true;
 }
 
-void BM_Portrait(benchmark::State& state) {
-  Prepare();
-  const auto n = static_cast<int32_t>(state.range(0));
-  const auto b = static_cast<int32_t>(state.range(1));
-  for (auto _ : state) {
-    Portrait(n, b);
-    benchmark::DoNotOptimize(platform::screen_pixels()[240 * 640 + 319]);
-  }
-  state.counters["periods"] = etat.gl_NoPer;
-  state.counters["chords"] = etat.gl_NbDeja;
+// Base 1 (every dividend its own period, every counter redrawn), n - 1 (pairs), bases of
+// order 4, 5 and 11 of the prime 5501 (the most recoloured pixels), one period through
+// every residue of 5483, bases sharing factors with n, and the end of the work arrays.
+const std::pair<int, int> kPaires[] = {
+    {5501, 1},    {5500, 1},   {5550, 1},  {5040, 1}, {5499, 5498}, {5501, 5500},
+    {5501, 1115}, {5501, 592}, {5501, 81}, {5483, 2}, {5500, 2},    {5500, 11},
+};
+
+bool Enregistre() {
+  for (const auto& [n, b] : kPaires)
+    DeuxVoies("Portrait/" + std::to_string(n) + "/" + std::to_string(b), Prepare,
+              [n, b] { Portrait(n, b); });
+  return true;
 }
 
-// Short periods: base 1 (every dividend its own period), n - 1 (pairs), bases of order 4,
-// 5 and 11 of the prime 5501.
-BENCHMARK(BM_Portrait)
-    ->ArgNames({"n", "b"})
-    ->Args({5501, 1})
-    ->Args({5499, 1})
-    ->Args({5501, 5500})
-    ->Args({5501, 1115})
-    ->Args({5501, 592})
-    ->Args({5501, 81})
-    // One period through every residue of 5483: the longest chord search.
-    ->Args({5483, 2})
-    // Bases sharing factors with n: the census runs to the first expansion that ends.
-    ->Args({5500, 2})
-    ->Args({5500, 11})
-    ->Unit(benchmark::kMillisecond);
+const bool enregistre = Enregistre();
 
 }  // namespace

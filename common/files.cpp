@@ -56,6 +56,10 @@ bool CopieFichier(const std::string& source, const std::string& destination) {
   return platform::copy_file_safely(source, destination);
 }
 
+bool SauveFichier(const std::string& chemin, const std::string& octets) {
+  return platform::report_write(chemin, RemplaceFichier(chemin, octets));
+}
+
 std::string RaisonEchec() {
   return platform::last_write_failure();
 }

@@ -29,6 +29,10 @@ bool RemplaceFichier(const std::string& chemin, const std::string& octets);
 // Copies the regular file `source` over `destination` in the same safe way.
 bool CopieFichier(const std::string& source, const std::string& destination);
 
+// RemplaceFichier, and a failure told: a line on the standard error with the system's reason,
+// a beep, and the window title saying the file is not saved until a later write succeeds.
+bool SauveFichier(const std::string& chemin, const std::string& octets);
+
 // Why the last replacement or copy failed, in the system's words.
 std::string RaisonEchec();
 

@@ -1,9 +1,42 @@
 // The function-key gallery and its file.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "common/state.h"
+
+// What the reader accepts: every pair the program can store, so that what it writes it reads
+// back unchanged. Numbers as far as the work arrays go, bases as they stand, whatever the
+// number.
+constexpr int32_t GALERIE_NOMBRE_MAX = TAILLE_TABLEAUX;
+constexpr int32_t GALERIE_BASE_MAX = TAILLE_TABLEAUX - 1;
+
+// One value line as read: its value (0 past the end of the file), its line number, and
+// whether its number begins with the digit 0, read before the end of the file.
+struct ValeurLue {
+  int32_t valeur = 0;
+  int ligne = 0;
+  bool zero_ecrit = false;
+};
+
+// The 60 lines the reader reads: for F1 to F12 the number, base, shifted number and shifted
+// base, in file order, and whether every label read as its key's.
+struct LectureGalerie {
+  std::array<ValeurLue, 48> valeurs{};
+  bool galerie = true;
+};
+LectureGalerie LitTexteGalerie(std::FILE* fichier);
+bool NombreAccepte(const ValeurLue& lue);
+// A base of 0 only when written as 0: a line without a number is no base.
+bool BaseAcceptee(const ValeurLue& lue);
+// The file's bytes for the table as it stands.
+std::string TexteGalerie();
 
 void LitGalerie();
-void EcritGalerie();
+// Rewrites the whole file; false when it could not be written (the failure is told).
+bool EcritGalerie();
 // Ctrl+Fk (shift 0) and Alt+Fk (shift 1): confirm, store and rewrite the file on o or O.
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b);
 

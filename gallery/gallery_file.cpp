@@ -1,7 +1,9 @@
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/files.h"
@@ -10,6 +12,8 @@
 #include "gallery/gallery.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/platform.h"
+#include "platform/safe_file.h"
 #include "platform/text.h"
 
 namespace {
@@ -42,20 +46,24 @@ int TirageDePage() {
   return platform::random_next();
 }
 
-// The error page of line `ligne`: the value `lu` read, the largest value allowed, the
-// replacement already stored.
-void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t maximum,
-                int32_t remplacement) {
+// The error page of line `ligne`: the value `lu` read, the replacement already stored. The
+// range shown is the one the reader accepts; a base line that held no number says so, since
+// its 0 lies inside that range.
+void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t remplacement) {
   platform::clearviewport();
   platform::setcolor(2);
   Centre(71, "E R R E U R  ! ! !");
   platform::setcolor(13);
   TexteCentre(99, "Ligne %d", ligne);
   platform::setcolor(13);
-  TexteCentre(127,
-              base ? "La base %ld n'est pas dans la fourchette [2,%ld]"
-                   : "Le nombre %ld n'est pas dans la fourchette [2,%ld]",
-              static_cast<long>(lu), static_cast<long>(maximum));
+  if (base && lu == 0)
+    TexteCentre(127, "%s", "Cette ligne ne contient pas de nombre");
+  else if (base)
+    TexteCentre(127, "La base %ld n'est pas dans la fourchette [0,%ld]", static_cast<long>(lu),
+                static_cast<long>(GALERIE_BASE_MAX));
+  else
+    TexteCentre(127, "Le nombre %ld n'est pas dans la fourchette [2,%ld]", static_cast<long>(lu),
+                static_cast<long>(GALERIE_NOMBRE_MAX));
   platform::setcolor(2);
   TexteCentre(155, "Revoyez votre fichier %s", etat.gl_NomFichier.c_str());
   platform::setcolor(15);
@@ -91,44 +99,76 @@ struct Lecteur {
   }
 
   // A value line: 0 once the end of the file has been reached, even with digits on it.
-  int32_t Valeur() {
+  ValeurLue Valeur() {
     const std::string texte = Ligne();
-    return fin ? 0 : platform::text_to_long(texte.c_str());
+    ValeurLue lue;
+    lue.ligne = ligne;
+    if (fin) return lue;
+    lue.valeur = platform::text_to_long(texte.c_str());
+    std::size_t i = 0;
+    while (i < texte.size() && platform::is_blank(texte[i])) ++i;
+    if (i < texte.size() && (texte[i] == '+' || texte[i] == '-')) ++i;
+    lue.zero_ecrit = i < texte.size() && texte[i] == '0';
+    return lue;
   }
 };
 
-void LitNombre(Lecteur& lecteur, int32_t& nombre, bool shift) {
-  const int32_t v = lecteur.Valeur();
-  if (v >= 2 && v <= NOMBRE_MAX) {
-    nombre = v;
+void LitNombre(const ValeurLue& lue, int32_t& nombre, bool shift) {
+  if (NombreAccepte(lue)) {
+    nombre = lue.valeur;
     return;
   }
   nombre = NombreAleatoire(TirageDePage());
-  PageErreur(false, shift, lecteur.ligne, v, NOMBRE_MAX, nombre);
+  PageErreur(false, shift, lue.ligne, lue.valeur, nombre);
 }
 
-void LitBase(Lecteur& lecteur, int32_t& base, int32_t nombre, bool shift) {
-  const int32_t v = lecteur.Valeur();
-  if (v >= 2 && v <= nombre - 1) {
-    base = v;
+void LitBase(const ValeurLue& lue, int32_t& base, int32_t nombre, bool shift) {
+  if (BaseAcceptee(lue)) {
+    base = lue.valeur;
     return;
   }
   base = BaseAleatoire(TirageDePage(), nombre);
-  PageErreur(true, shift, lecteur.ligne, v, nombre - 1, base);
+  PageErreur(true, shift, lue.ligne, lue.valeur, base);
+}
+
+// Whether two regular files hold the same bytes.
+bool MemeContenu(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+  if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size) return false;
+  std::FILE* fa = OuvreLecture(a);
+  std::FILE* fb = OuvreLecture(b);
+  bool meme = fa != nullptr && fb != nullptr;
+  while (meme) {
+    char ba[65536], bb[65536];
+    const std::size_t na = std::fread(ba, 1, sizeof ba, fa);
+    const std::size_t nb = std::fread(bb, 1, sizeof bb, fb);
+    if (na != nb || std::memcmp(ba, bb, na) != 0) meme = false;
+    if (na < sizeof ba) break;
+  }
+  if (fa != nullptr) std::fclose(fa);
+  if (fb != nullptr) std::fclose(fb);
+  return meme;
 }
 
 // A file that did not read as a gallery is copied to NAME.bak before it is first replaced,
 // or to NAME.bak.1, NAME.bak.2, ... when that name is taken: an older copy is one of the
-// user's files too. Returns false when it should be kept but could not be.
+// user's files too. A copy of the same bytes is not made twice. Returns false (told) when it
+// should be kept but could not be.
 bool GardeCopie(const std::string& chemin) {
   struct stat st {};
   if (stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return true;
+  std::string copie;
   for (int rang = 0; rang < 100; ++rang) {
-    const std::string copie = chemin + ".bak" + (rang == 0 ? "" : "." + std::to_string(rang));
+    copie = chemin + ".bak" + (rang == 0 ? "" : "." + std::to_string(rang));
     struct stat prise {};
-    if (lstat(copie.c_str(), &prise) != 0) return CopieFichier(chemin, copie);
+    if (lstat(copie.c_str(), &prise) != 0)
+      return platform::report_write(copie, CopieFichier(chemin, copie));
+    if (MemeContenu(chemin, copie)) return true;
   }
-  return false;
+  platform::note_write_failure(EEXIST);
+  return platform::report_write(copie, false);
 }
 
 }  // namespace
@@ -147,6 +187,26 @@ int32_t BaseAleatoire(int r, int32_t n) {
   return t % (n - 2) + 2;
 }
 
+bool NombreAccepte(const ValeurLue& lue) {
+  return lue.valeur >= 2 && lue.valeur <= GALERIE_NOMBRE_MAX;
+}
+
+bool BaseAcceptee(const ValeurLue& lue) {
+  if (lue.valeur == 0) return lue.zero_ecrit;
+  return lue.valeur > 0 && lue.valeur <= GALERIE_BASE_MAX;
+}
+
+LectureGalerie LitTexteGalerie(std::FILE* fichier) {
+  LectureGalerie lecture;
+  Lecteur lecteur{fichier};
+  for (int k = 1; k <= 12; ++k) {
+    if (lecteur.Ligne() != "touche F" + std::to_string(k)) lecture.galerie = false;
+    for (int champ = 0; champ < 4; ++champ)
+      lecture.valeurs[static_cast<std::size_t>(4 * (k - 1) + champ)] = lecteur.Valeur();
+  }
+  return lecture;
+}
+
 void LitGalerie() {
   std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier));
   if (fichier == nullptr) {
@@ -155,29 +215,23 @@ void LitGalerie() {
     EcritGalerie();
     return;
   }
-
-  Lecteur lecteur{fichier};
-  bool galerie = true;
-  for (int k = 1; k <= 12; ++k) {
-    if (lecteur.Ligne() != "touche F" + std::to_string(k)) galerie = false;
-    EntreeGalerie& entree = etat.gl_Galerie[k];
-    LitNombre(lecteur, entree.Nombre, false);
-    LitBase(lecteur, entree.Base, entree.Nombre, false);
-    LitNombre(lecteur, entree.NombreShift, true);
-    LitBase(lecteur, entree.BaseShift, entree.NombreShift, true);
-  }
+  const LectureGalerie lecture = LitTexteGalerie(fichier);
   std::fclose(fichier);
-  etat.galerie_a_sauvegarder = !galerie;
+
+  for (int k = 1; k <= 12; ++k) {
+    const auto lue = [&](int champ) -> const ValeurLue& {
+      return lecture.valeurs[static_cast<std::size_t>(4 * (k - 1) + champ)];
+    };
+    EntreeGalerie& entree = etat.gl_Galerie[k];
+    LitNombre(lue(0), entree.Nombre, false);
+    LitBase(lue(1), entree.Base, entree.Nombre, false);
+    LitNombre(lue(2), entree.NombreShift, true);
+    LitBase(lue(3), entree.BaseShift, entree.NombreShift, true);
+  }
+  etat.galerie_a_sauvegarder = !lecture.galerie;
 }
 
-void EcritGalerie() {
-  const std::string chemin = CheminFichier(etat.gl_NomFichier);
-  if (chemin.empty()) return;
-  if (etat.galerie_a_sauvegarder) {
-    if (!GardeCopie(chemin)) return;
-    etat.galerie_a_sauvegarder = false;
-  }
-
+std::string TexteGalerie() {
   std::string texte;
   const auto ligne = [&texte](const std::string& contenu) {
     texte += contenu;
@@ -196,5 +250,18 @@ void EcritGalerie() {
   ligne("2 - Base pour la touche");
   ligne("3 - Nombre pour <Shift> la touche");
   ligne("4 - Base pour <Shift> la touche");
-  RemplaceFichier(chemin, texte);
+  return texte;
+}
+
+bool EcritGalerie() {
+  // Without a name there is no file to keep: nothing is written, and nothing failed.
+  const std::string chemin = CheminFichier(etat.gl_NomFichier);
+  if (chemin.empty()) return true;
+  if (etat.galerie_a_sauvegarder) {
+    if (!GardeCopie(chemin)) return false;
+    etat.galerie_a_sauvegarder = false;
+  }
+
+  const std::string texte = TexteGalerie();
+  return SauveFichier(chemin, texte);
 }

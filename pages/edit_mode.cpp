@@ -1,10 +1,13 @@
 // The edit mode: a console dialogue that asks for a number, then a base, either absolute,
 // relative to the current ones ("+" or "-" and a step), or kept with Enter.
 #include <cstdint>
+#include <vector>
 
 #include "common/state.h"
+#include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
+#include "numtheory/residues.h"
 #include "pages/pages.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -26,7 +29,7 @@ bool Relatif(const char* ligne) {
 }
 
 void AttendEntree(char* ligne) {
-  platform::console_printf("\n<Entrée> pour continuer"_cp);
+  platform::console_puts("\n<Entrée> pour continuer"_cp);
   platform::console_read_line(ligne, kTailleLigne);
 }
 
@@ -70,10 +73,14 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   const auto v32 = static_cast<int32_t>(v);
   if (PlusPetitDiviseur(v32) == v32) {
     platform::console_printf("\nPremier :%ld", static_cast<long>(v));
-    platform::console_printf("\nListe de bases générant des périodes uniques: "_cp);
+    platform::console_puts("\nListe de bases générant des périodes uniques: "_cp);
+    // The fast path reads the single-period bases from one table of them.
+    std::vector<uint8_t> unique;
+    if (!VoieLitterale()) BasesPerUniqDuPremier(v32, unique);
     int32_t listees = 0;
     for (int32_t g = 2; g <= v32 - 1 && listees < kBasesListees; ++g) {
-      if (LongueurPeriode(v32, g) == v32 - 1) {
+      if (unique.empty() ? LongueurPeriode(v32, g) == v32 - 1
+                         : unique[static_cast<std::size_t>(g)] != 0) {
         platform::console_printf("%ld-", static_cast<long>(g));
         ++listees;
       }

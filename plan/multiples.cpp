@@ -1,6 +1,8 @@
 // The single-period bases of a prime that divide n - 1, offered on F1 to F10.
 #include "common/screen.h"
+#include "common/voie.h"
 #include "numtheory/periods.h"
+#include "numtheory/residues.h"
 #include "plan/plan_internal.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
@@ -22,7 +24,7 @@ bool DejaListe(int32_t k) {
 }  // namespace
 
 void EtapeMultiple(int32_t n, int32_t k) {
-  const int32_t inv = BaseInverse(n, k);
+  const int32_t inv = VoieLitterale() ? BaseInverse(n, k) : InverseEuclide(n, k);
   if (NbMultiples == MULTIPLES_MAX) {
     // The list is full: the marker goes on the row after the tenth pair, in the colour of
     // the previous ticks.

@@ -9,10 +9,12 @@
 #include "common/deplacements.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
 #include "plan/plan_internal.h"
+#include "plan/sweeps_fast.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -124,19 +126,23 @@ void ImageComposee(int32_t n, int32_t b) {
   MarquesComposee(n, b, BaseInverse(n, b));
   TotPerComposee(n, b);
 
-  // The self-inverse residues.
-  platform::setcolor(13);
-  for (int32_t k = 1; k <= n - 1; ++k) {
-    if (BaseInverse(n, k) == k) TraceGraduation(n, k, plan::RAYON_PLAN + 19, 215);
-    if (platform::key_waiting()) break;
-  }
-  // Every residue's share of periods, as a line toward the centre.
-  for (int32_t k = 1; k <= n - 1; ++k) {
-    const int32_t t = PartiePureMoinsUn(n, k);
-    const Point p = PointResidu(k, n, plan::RAYON_PLAN);
-    PoseCrayon(p.x, p.y);
-    LigneRecoloreVers(319, 240, static_cast<double>(t) / (n - 1));
-    if (platform::key_waiting()) break;
+  if (VoieLitterale()) {
+    // The self-inverse residues.
+    platform::setcolor(13);
+    for (int32_t k = 1; k <= n - 1; ++k) {
+      if (BaseInverse(n, k) == k) TraceGraduation(n, k, plan::RAYON_PLAN + 19, 215);
+      if (platform::key_waiting()) break;
+    }
+    // Every residue's share of periods, as a line toward the centre.
+    for (int32_t k = 1; k <= n - 1; ++k) {
+      const int32_t t = PartiePureMoinsUn(n, k);
+      const Point p = PointResidu(k, n, plan::RAYON_PLAN);
+      PoseCrayon(p.x, p.y);
+      LigneRecoloreVers(319, 240, static_cast<double>(t) / (n - 1));
+      if (platform::key_waiting()) break;
+    }
+  } else {
+    plan::BalayagesComposeeRapides(n);
   }
   PartielleComposee(n, b);
 }
@@ -202,7 +208,10 @@ void ImagePremier(int32_t n, int32_t b, int16_t* li_PerUniq) {
 
   plan::ColonneDroite(n);
   plan::NbMultiples = 0;
-  plan::BalayagePerUniq(n, li_PerUniq);
+  if (VoieLitterale())
+    plan::BalayagePerUniq(n, li_PerUniq);
+  else
+    plan::BalayagePerUniqRapide(n, li_PerUniq);
   plan::LigneTouchesFonction();
   if (!plan::Interrompu) plan::VerdictSymetrie(n, li_PerUniq);
   PartiellePremier(n, b);

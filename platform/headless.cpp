@@ -27,6 +27,8 @@ namespace {
 
 // Longer waits are surely typing mistakes (and keep the virtual clock far from overflow).
 constexpr double kMaxWaitSeconds = 1e7;
+// A script runs at most a day of virtual time: more would draw for hours and fill the log.
+constexpr int64_t kMaxTotalWaitMs = int64_t{24} * 3600 * 1000;
 
 std::vector<ScriptStep> g_steps;
 std::size_t g_next = 0;
@@ -126,7 +128,8 @@ void take_shot() {
     std::filesystem::create_directories(g_shot_dir, ignored);
   }
   ++g_shots;
-  save_screen_png(shot_path(g_shots).string());
+  const std::string path = shot_path(g_shots).string();
+  report_write(path, save_screen_png(path), true);
 }
 
 }  // namespace
@@ -134,6 +137,7 @@ void take_shot() {
 std::string parse_key_script(std::string_view script, std::vector<ScriptStep>* steps) {
   std::vector<ScriptStep> parsed;
   bool after_key = false;  // now: needs a key right before it
+  int64_t total_wait_ms = 0;
   std::size_t i = 0;
   while (true) {
     while (i < script.size() && is_blank(script[i])) ++i;
@@ -183,6 +187,8 @@ std::string parse_key_script(std::string_view script, std::vector<ScriptStep>* s
     if (!now && starts_with_nocase(word, "wait:")) {
       step.kind = ScriptStep::Kind::Wait;
       if (std::string error = parse_wait(word, step.wait_ms); !error.empty()) return error;
+      total_wait_ms += step.wait_ms;
+      if (total_wait_ms > kMaxTotalWaitMs) return "the waits add up to more than a day";
       after_key = false;
     } else {
       if (std::string error = parse_key(word, step); !error.empty()) return error;

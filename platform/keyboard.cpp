@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include <array>
+#include <csignal>
 
 #include "platform/backend.h"
 #include "platform/internal.h"
@@ -17,9 +18,13 @@ int g_count = 0;
 // The scan code still to give after read_key_raw returned 0 for an extended key.
 int g_pending_scan = -1;
 bool g_break = false;
-bool g_closed = false;
+// Set by the window, or by SIGTERM and SIGHUP from outside.
+volatile std::sig_atomic_t g_closed = 0;
 // key_waiting reports a closed window once; the waits report it every time.
 bool g_close_reported = false;
+// A key planned by push_key_after_checks, and how many key tests before it comes.
+int g_checks_before_key = -1;
+Key g_planned_key{};
 
 Key pop_key() {
   const Key key = g_queue[static_cast<std::size_t>(g_head)];
@@ -33,7 +38,19 @@ bool wait_any(bool has_deadline, int64_t deadline_ms) {
   return backend::current().wait(has_deadline, deadline_ms);
 }
 
+void on_end_signal(int) {
+  g_closed = 1;
+}
+
 }  // namespace
+
+void end_on_termination_signals(bool on) {
+  struct sigaction action {};
+  action.sa_handler = on ? on_end_signal : SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+}
 
 namespace input {
 
@@ -42,8 +59,9 @@ void reset_keyboard() {
   g_count = 0;
   g_pending_scan = -1;
   g_break = false;
-  g_closed = false;
+  g_closed = 0;
   g_close_reported = false;
+  g_checks_before_key = -1;
 }
 
 bool key_present() {
@@ -55,7 +73,7 @@ void request_break() {
 }
 
 void request_close() {
-  g_closed = true;
+  g_closed = 1;
 }
 
 bool end_requested() {
@@ -79,6 +97,10 @@ bool key_waiting() {
   if (g_closed && !g_close_reported) {
     g_close_reported = true;
     throw WindowClosed{};
+  }
+  if (g_checks_before_key >= 0) {
+    if (g_checks_before_key == 0) push_key(g_planned_key);
+    --g_checks_before_key;
   }
   return input::key_present();
 }
@@ -113,6 +135,11 @@ void push_key(Key key, bool repeat) {
   if (g_count == kKeyQueueSize) return;
   g_queue[static_cast<std::size_t>((g_head + g_count) % kKeyQueueSize)] = key;
   ++g_count;
+}
+
+void push_key_after_checks(int checks, Key key) {
+  g_checks_before_key = checks;
+  g_planned_key = key;
 }
 
 }  // namespace platform

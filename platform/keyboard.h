@@ -23,6 +23,10 @@ void wait_for_key();
 // Returns true when a key is waiting.
 bool wait_for_key_until(int64_t deadline_ms);
 
+// With on, SIGTERM and SIGHUP (a kill, a logout) end the program as a closed window does, at
+// its next wait; without, they have their default effect again.
+void end_on_termination_signals(bool on);
+
 // A key as the queue holds it: ascii != 0 for an ordinary key, else the scan code.
 struct Key {
   uint8_t ascii;
@@ -31,5 +35,9 @@ struct Key {
 // Puts a key in the queue (dropped when the queue is full, or when repeat is set and a key
 // is still waiting). Used by the backends and by tests.
 void push_key(Key key, bool repeat = false);
+
+// For the tests: the key arrives once key_waiting has answered no `checks` more times, as a
+// key pressed in the window arrives in the middle of a drawing.
+void push_key_after_checks(int checks, Key key);
 
 }  // namespace platform

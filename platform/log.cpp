@@ -30,6 +30,10 @@ void close() {
   g_file = nullptr;
 }
 
+bool is_open() {
+  return g_file != nullptr;
+}
+
 void text(int x, int y, int colour, const char* bytes) {
   if (g_file == nullptr) return;
   write_line("text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(colour) +

@@ -1,12 +1,17 @@
 #include "platform/platform.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/clock.h"
+#include "platform/console.h"
 #include "platform/internal.h"
+#include "platform/safe_file.h"
 
 namespace platform {
 
@@ -15,6 +20,21 @@ Config g_config;
 backend::Backend* g_backend = nullptr;
 // The pair on screen, for the window title and the screenshots' names.
 std::string g_pair_name;
+std::string g_caption = "Portrait";
+std::string g_title = "Portrait";
+
+struct NotSaved {
+  std::string file;
+  bool image;
+};
+std::vector<NotSaved> g_not_saved;
+
+void update_title() {
+  g_title = g_caption;
+  for (std::size_t i = 0; i < g_not_saved.size(); ++i)
+    g_title += (i == 0 ? " - non enregistré : " : ", ") + g_not_saved[i].file;
+  backend::current().set_title(g_title);
+}
 }  // namespace
 
 namespace backend {
@@ -35,7 +55,9 @@ void configure(const Config& config) {
   input::reset_headless(config.keys_script, config.shot_dir);
   random_seed(1);
   g_pair_name.clear();
-  g_backend->set_title("Portrait");
+  g_caption = "Portrait";
+  g_not_saved.clear();
+  update_title();
 }
 
 const Config& config() {
@@ -44,7 +66,25 @@ const Config& config() {
 
 void set_caption_pair(long number, long base) {
   g_pair_name = std::to_string(number) + "-" + std::to_string(base);
-  backend::current().set_title("Portrait " + std::to_string(number) + " " + std::to_string(base));
+  g_caption = "Portrait " + std::to_string(number) + " " + std::to_string(base);
+  update_title();
+}
+
+const std::string& window_title() {
+  return g_title;
+}
+
+bool report_write(const std::string& file, bool ok, bool image) {
+  std::erase_if(g_not_saved,
+                [&](const NotSaved& n) { return n.file == file || (ok && image && n.image); });
+  if (!ok) {
+    std::fprintf(stderr, "portrait: %s not saved: %s\n", file.c_str(),
+                 last_write_failure().c_str());
+    bell();
+    g_not_saved.push_back({file, image});
+  }
+  update_title();
+  return ok;
 }
 
 bool keep_file(const std::string& path, const std::string& bytes) {
@@ -65,7 +105,7 @@ void save_screenshot() {
     const std::string name = stem + (n == 0 ? "" : "-" + std::to_string(n)) + ".png";
     std::error_code error;
     if (std::filesystem::exists(name, error) || error) continue;
-    save_screen_png(name);
+    report_write(name, save_screen_png(name), true);
     return;
   }
 }

@@ -25,6 +25,14 @@ struct BreakRequested {};
 
 // The window title and the name of screenshots saved with PrintScreen or Ctrl+S.
 void set_caption_pair(long number, long base);
+// The window's title as it stands ("Portrait N B", and the files not saved).
+const std::string& window_title();
+
+// Tells how a write of `file` went. A failure prints a line naming the file and the system's
+// reason on the standard error, beeps, and the window title says the file is not saved until
+// a later write of it succeeds; an image's failure is cleared by any later image written.
+// Returns ok.
+bool report_write(const std::string& file, bool ok, bool image = false);
 
 // Keeps a file of the program (INIT.TXT, the gallery) as the backend keeps files: safely
 // replaced on the disk, or in the web page's storage. False when the bytes are not kept.

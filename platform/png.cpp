@@ -1,7 +1,9 @@
 #include "platform/png.h"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -51,6 +53,11 @@ bool write_rows(std::string* bytes, png_bytep* rows, int width, int height,
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
+  // Screens are runs of a few colours: run-length matching, no filter, is as small as the
+  // default and several times faster.
+  png_set_compression_level(png, 1);
+  png_set_compression_strategy(png, Z_RLE);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_PLTE(png, info, colours, kPaletteSize);
   png_write_info(png, info);
   png_write_image(png, rows);
@@ -88,7 +95,10 @@ bool read_rows(png_structp png, png_bytep* rows) {
 
 bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
                        const uint32_t palette[16]) {
-  if (pixels == nullptr || width <= 0 || height <= 0) return false;
+  if (pixels == nullptr || width <= 0 || height <= 0) {
+    note_write_failure(EINVAL);
+    return false;
+  }
   png_color colours[kPaletteSize];
   for (int i = 0; i < kPaletteSize; ++i) {
     colours[i].red = static_cast<png_byte>(palette[i] >> 16);
@@ -101,7 +111,10 @@ bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width
         pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width));
   // Made whole in memory, then put in place safely: a full disk leaves the old image.
   std::string bytes;
-  if (!write_rows(&bytes, rows.data(), width, height, colours)) return false;
+  if (!write_rows(&bytes, rows.data(), width, height, colours)) {
+    note_write_failure(ENOMEM);
+    return false;
+  }
   return replace_file(path, bytes);
 }
 

@@ -275,6 +275,10 @@ const std::string& last_write_failure() {
   return g_failure;
 }
 
+void note_write_failure(int error) {
+  fail(error);
+}
+
 int remove_leftovers(const std::string& path) {
   if (path.empty()) return 0;
   fs::path target;

@@ -25,6 +25,8 @@ bool copy_file_safely(const std::string& source, const std::string& destination)
 
 // The system's reason for the last replacement or copy that failed, as strerror gives it.
 const std::string& last_write_failure();
+// Keeps the system's reason of a failure found by the caller (an errno value).
+void note_write_failure(int error);
 
 // The name of a temporary file for `target` written by the process `pid`: a hidden name
 // beside the target that carries the pid, so a later start can tell whether its writer is

@@ -286,7 +286,8 @@ class Window final : public backend::Backend {
         // Waking now and then keeps the wait honest if the calendar clock jumps.
         got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(left, 1000)));
       } else {
-        got = SDL_WaitEvent(&event);
+        // A termination signal only sets a flag: wake now and then to see it.
+        got = SDL_WaitEventTimeout(&event, 250);
       }
       if (got != 0) {
         handle(event);

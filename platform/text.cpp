@@ -29,12 +29,11 @@ void append_utf8(std::string& out, char32_t c) {
   }
 }
 
-// The blanks of the C locale's isspace, without a locale or the trouble with negative chars.
+}  // namespace
+
 bool is_blank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-
-}  // namespace
 
 constexpr std::array<char32_t, 256> kCp437ToUnicode = [] {
   std::array<char32_t, 256> table{};

@@ -18,6 +18,8 @@ std::string cp437_to_utf8(std::string_view bytes);
 // strtol as the program reads numbers: leading blanks, an optional sign, digits, 0 without
 // digits; saturates to the 32-bit range instead of overflowing.
 int32_t text_to_long(const char* text);
+// The blanks text_to_long skips: those of the C locale's isspace.
+bool is_blank(char c);
 
 namespace detail {
 template <std::size_t N>

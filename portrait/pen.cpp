@@ -1,5 +1,6 @@
 #include "portrait/pen.h"
 
+#include "platform/fast_draw.h"
 #include "platform/graphics.h"
 #include "platform/line.h"
 
@@ -59,4 +60,16 @@ void LigneVers(int32_t x, int32_t y, double f) {
   int32_t xt = 0, yt = 0;
   PointVers(x, y, f, xt, yt);
   platform::lineto(low16(xt), low16(yt));
+}
+
+void LigneRecoloreRapide(int32_t x, int32_t y) {
+  platform::recolour_line(gl_Crayon.x, gl_Crayon.y, x, y, TabRecolore);
+  gl_Crayon.x = x;
+  gl_Crayon.y = y;
+}
+
+void LigneRecoloreVersRapide(int32_t x, int32_t y, double f) {
+  int32_t xt = 0, yt = 0;
+  PointVers(x, y, f, xt, yt);
+  LigneRecoloreRapide(xt, yt);
 }

@@ -15,3 +15,7 @@ void PointRecolore(int32_t x, int32_t y);
 void LigneRecolore(int32_t x, int32_t y);
 void LigneRecoloreVers(int32_t x, int32_t y, double f);
 void LigneVers(int32_t x, int32_t y, double f);
+
+// The same two recolouring lines, straight in the screen: the same pixels.
+void LigneRecoloreRapide(int32_t x, int32_t y);
+void LigneRecoloreVersRapide(int32_t x, int32_t y, double f);

@@ -4,11 +4,13 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "portrait/census_fast.h"
 
 // Words 0 to 13 give colours 1 to 14; the rest never reach the screen.
 const int16_t TabPalettes[4][20] = {
@@ -160,5 +162,8 @@ void Portrait(int32_t n, int32_t b) {
     TexteCentre(43, "Toujours juste");
     return;
   }
-  RecensePeriodes(n, b, inv, g, e1, e2);
+  if (VoieLitterale())
+    RecensePeriodes(n, b, inv, g, e1, e2);
+  else
+    RecensePeriodesRapide(n, b, inv, g, e1, e2);
 }

@@ -27,7 +27,7 @@ install_missing() {
 }
 
 install_missing build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data \
-  libgtest-dev libbenchmark-dev clang-format
+  libgtest-dev libbenchmark-dev clang-format clang-14 libclang-rt-14-dev
 
 if [ "$web" -eq 1 ]; then
   web_packages=(emscripten node-acorn chromium python3)

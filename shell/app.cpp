@@ -23,12 +23,15 @@
 #include "portrait/portrait.h"
 #include "shell/keyloop.h"
 #include "shell/settings.h"
+#include "shell/sorties.h"
 
 namespace {
 
 constexpr const char* kVersion = "1.0.0";
 constexpr int kStatutUsage = 2;
 constexpr int kStatutInterruption = 130;
+// A file of the end sequence, or the image of --render, could not be written.
+constexpr int kStatutNonEcrit = 1;
 
 constexpr const char* kUsage =
     "Usage: portrait [OPTIONS] [GALLERY]\n"
@@ -45,7 +48,7 @@ constexpr const char* kUsage =
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
-    "  --help              show this help and exit\n"
+    "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
     "  --                  end of the options\n";
 
@@ -82,7 +85,8 @@ std::string LitOptions(int argc, char** argv, Options& options) {
   bool fin_options = false;
   for (int i = 1; i < argc; ++i) {
     const std::string mot = argv[i];
-    if (fin_options || mot.rfind("--", 0) != 0) {
+    // Before "--", a word that begins with '-' is an option, never a file name.
+    if (fin_options || mot.empty() || mot[0] != '-') {
       options.noms.push_back(mot);
       continue;
     }
@@ -95,7 +99,7 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       fin_options = true;
     } else if (mot == "--headless") {
       options.config.headless = true;
-    } else if (mot == "--help") {
+    } else if (mot == "--help" || mot == "-h") {
       options.aide = true;
     } else if (mot == "--version") {
       options.version = true;
@@ -111,6 +115,7 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       if (!valeur(options.config.font_dir) || options.config.font_dir.empty())
         return "--font-dir needs a folder";
     } else if (mot == "--render") {
+      if (options.rendu) return "--render given twice";
       std::string n, b;
       if (!valeur(n) || !valeur(b) || !valeur(options.rendu_image) || options.rendu_image.empty())
         return "--render needs a number, a base and an image file";
@@ -173,15 +178,16 @@ void PagePremierDemarrage() {
   Texte(1, Y_INVITE, "%s", "Appuyez sur une touche pour continuer");
 }
 
-// The portrait needs 2 <= n <= 5550 (the work arrays) and 0 <= b < n: a hand-edited
-// INIT.TXT could give anything.
+// The portrait needs 2 <= n <= 5550 (the work arrays); a base of 0 .. 5549 stands as it is,
+// as the gallery keeps it, so that a pair the program stored comes back unchanged. Anything
+// else comes from a hand-edited INIT.TXT.
 void GardePaireDepart() {
   int32_t& n = etat.gl_Nombre;
   int32_t& b = etat.gl_Base;
   if (n < 2 || n > TAILLE_TABLEAUX) {
     n = 1013;
     b = 170;
-  } else if (b < 0 || b >= n) {
+  } else if (b < 0 || b >= TAILLE_TABLEAUX) {
     b %= n;
     if (b < 0) b += n;
   }
@@ -194,6 +200,9 @@ void SequenceDepart(const Options& options) {
     etat.gl_NomFichier = options.noms[0];
   OuvreGraphique();
   AlloueTableaux();
+  // What writers killed in an earlier run left beside the two files.
+  NettoieRestes(NOM_INIT);
+  NettoieRestes(CheminFichier(etat.gl_NomFichier));
   const bool premier_demarrage = LitInit();
   GardePaireDepart();
   if (premier_demarrage) {
@@ -206,24 +215,35 @@ void SequenceDepart(const Options& options) {
   Portrait(etat.gl_Nombre, etat.gl_Base);
 }
 
-void SequenceFin() {
+// Returns false when a file could not be written (each failure told).
+bool SequenceFin() {
   Libere(etat.Nb_PeriodeEntiere);
   Libere(etat.Nb_Periode);
   Libere(etat.gl_Deja);
-  EcritInit();
-  EcritGalerie();
+  const bool init = EcritInit();
+  const bool galerie = EcritGalerie();
   FermeGraphique();
+  return init && galerie;
 }
 
+// While exploring, SIGTERM and SIGHUP end the program as a closed window does: the pair is
+// kept. Ctrl+C (SIGINT) still ends it at once, writing nothing.
+struct SignauxDeFin {
+  SignauxDeFin() { platform::end_on_termination_signals(true); }
+  ~SignauxDeFin() { platform::end_on_termination_signals(false); }
+  SignauxDeFin(const SignauxDeFin&) = delete;
+  SignauxDeFin& operator=(const SignauxDeFin&) = delete;
+};
+
 int Explore(const Options& options) {
+  const SignauxDeFin signaux;
   SequenceDepart(options);
   try {
     BoucleTouches();
   } catch (const platform::WindowClosed&) {
     // Closed while the pair stands: it is kept as for Esc.
   }
-  SequenceFin();
-  return 0;
+  return SequenceFin() ? 0 : kStatutNonEcrit;
 }
 
 // One portrait into a PNG, with the default settings and no file of the program.
@@ -233,13 +253,10 @@ int Rendu(const Options& options) {
   etat.gl_Nombre = options.rendu_nombre;
   etat.gl_Base = options.rendu_base;
   Portrait(etat.gl_Nombre, etat.gl_Base);
-  const bool ecrit = platform::save_screen_png(options.rendu_image);
+  const bool ecrit = platform::report_write(options.rendu_image,
+                                            platform::save_screen_png(options.rendu_image), true);
   FermeGraphique();
-  if (!ecrit) {
-    std::fprintf(stderr, "portrait: cannot write the image %s\n", options.rendu_image.c_str());
-    return 1;
-  }
-  return 0;
+  return ecrit ? 0 : kStatutNonEcrit;
 }
 
 }  // namespace
@@ -256,6 +273,14 @@ int app_main(int argc, char** argv) {
   if (options.version) {
     std::printf("portrait %s\n", kVersion);
     return 0;
+  }
+  {
+    const std::string galerie =
+        options.noms.size() > 1
+            ? std::string()
+            : CheminFichier(options.noms.empty() ? NOM_GALERIE_DEFAUT : options.noms[0]);
+    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
+    if (!sorties.empty()) return Usage(sorties);
   }
 
   if (options.rendu) {

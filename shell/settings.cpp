@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr const char* kNomInit = "INIT.TXT";
-
 void AttendEntree() {
   char reponse[80];
   platform::console_read_line(reponse, sizeof reponse);
@@ -20,8 +18,50 @@ void AttendEntree() {
 
 }  // namespace
 
+LectureInit LitTexteInit(std::FILE* fichier) {
+  // Lines 1 to 14, each value taken right after its line; only the even lines count, the
+  // odd line's value being replaced at once.
+  LectureInit lecture;
+  std::array<int32_t, 7>& v = lecture.valeurs;
+  bool fin = false;
+  for (int ligne = 1; ligne <= 14; ++ligne) {
+    char tampon[80];
+    const bool lue = LitLigneDos(fichier, tampon, sizeof tampon, fin);
+    v[static_cast<std::size_t>((ligne - 1) / 2)] = lue ? platform::text_to_long(tampon) : 0;
+
+    switch (ligne) {
+      case 6:
+        if (v[2] < 2) {
+          lecture.debut_corrige = true;
+          lecture.debut_lu = v[2];
+          v[2] = 2;
+        }
+        break;
+      case 8:
+        if (static_cast<int64_t>(v[2]) + v[3] > NOMBRE_MAX) {
+          lecture.longueur_corrigee = true;
+          lecture.longueur_lue = v[3];
+          v[3] = NOMBRE_MAX - v[2];
+        }
+        break;
+      case 10:
+        if (v[4] == 0) v[4] = 2500;
+        break;
+      case 12:
+        if (v[5] == 0) v[5] = 3200;
+        break;
+      case 14:
+        if (v[6] == 0) v[6] = 5000;
+        break;
+      default:
+        break;
+    }
+  }
+  return lecture;
+}
+
 bool LitInit() {
-  std::FILE* fichier = OuvreLecture(kNomInit);
+  std::FILE* fichier = OuvreLecture(NOM_INIT);
   if (fichier == nullptr) {
     etat.gl_Nombre = 1013;
     etat.gl_Base = 170;
@@ -32,59 +72,32 @@ bool LitInit() {
     etat.gl_Palier3 = 5000;
     return true;
   }
+  const LectureInit lecture = LitTexteInit(fichier);
+  std::fclose(fichier);
 
-  // Lines 1 to 14, each value taken right after its line; only the even lines count, the
-  // odd line's value being replaced at once.
+  if (lecture.debut_corrige) {
+    platform::console_puts("\nErreur fichier INIT.TXT ligne 5:");
+    platform::console_printf("\nLa limite inférieure de l'aléatoire, %ld sera remplacée par 2"_cp,
+                             static_cast<long>(lecture.debut_lu));
+    platform::console_puts("\n<Entrée> pour continuer"_cp);
+    AttendEntree();
+  }
+  if (lecture.longueur_corrigee) {
+    platform::console_puts("\nErreur fichier INIT.TXT ligne 6:");
+    platform::console_printf("\nLa longueur de l'aléatoire, %ld sera remplacée par %ld"_cp,
+                             static_cast<long>(lecture.longueur_lue),
+                             static_cast<long>(lecture.valeurs[3]));
+    platform::console_puts("\n<Entrée> pour continuer"_cp);
+    AttendEntree();
+  }
   int32_t* const valeurs[7] = {&etat.gl_Nombre,       &etat.gl_Base,    &etat.gl_DebutAlea,
                                &etat.gl_LongueurAlea, &etat.gl_Palier1, &etat.gl_Palier2,
                                &etat.gl_Palier3};
-  bool fin = false;
-  for (int ligne = 1; ligne <= 14; ++ligne) {
-    char tampon[80];
-    const bool lue = LitLigneDos(fichier, tampon, sizeof tampon, fin);
-    *valeurs[(ligne - 1) / 2] = lue ? platform::text_to_long(tampon) : 0;
-
-    switch (ligne) {
-      case 6:
-        if (etat.gl_DebutAlea < 2) {
-          platform::console_puts("\nErreur fichier INIT.TXT ligne 5:");
-          platform::console_printf(
-              "\nLa limite inférieure de l'aléatoire, %ld sera remplacée par 2"_cp,
-              static_cast<long>(etat.gl_DebutAlea));
-          platform::console_puts("\n<Entrée> pour continuer"_cp);
-          etat.gl_DebutAlea = 2;
-          AttendEntree();
-        }
-        break;
-      case 8:
-        if (static_cast<int64_t>(etat.gl_DebutAlea) + etat.gl_LongueurAlea > NOMBRE_MAX) {
-          platform::console_puts("\nErreur fichier INIT.TXT ligne 6:");
-          platform::console_printf("\nLa longueur de l'aléatoire, %ld sera remplacée par %ld"_cp,
-                                   static_cast<long>(etat.gl_LongueurAlea),
-                                   static_cast<long>(NOMBRE_MAX - etat.gl_DebutAlea));
-          platform::console_puts("\n<Entrée> pour continuer"_cp);
-          etat.gl_LongueurAlea = NOMBRE_MAX - etat.gl_DebutAlea;
-          AttendEntree();
-        }
-        break;
-      case 10:
-        if (etat.gl_Palier1 == 0) etat.gl_Palier1 = 2500;
-        break;
-      case 12:
-        if (etat.gl_Palier2 == 0) etat.gl_Palier2 = 3200;
-        break;
-      case 14:
-        if (etat.gl_Palier3 == 0) etat.gl_Palier3 = 5000;
-        break;
-      default:
-        break;
-    }
-  }
-  std::fclose(fichier);
+  for (std::size_t i = 0; i < 7; ++i) *valeurs[i] = lecture.valeurs[i];
   return false;
 }
 
-void EcritInit() {
+std::string TexteInit() {
   // The captions are ISO 8859-1: é is 0xE9, ê is 0xEA.
   const auto ligne = [](std::string& texte, const std::string& contenu) {
     texte += contenu;
@@ -116,5 +129,9 @@ void EcritInit() {
   ligne(texte,
         "Les lignes impaires sont ignor\xE9"
         "es.");
-  RemplaceFichier(kNomInit, texte);
+  return texte;
+}
+
+bool EcritInit() {
+  return SauveFichier(NOM_INIT, TexteInit());
 }

@@ -1,6 +1,27 @@
 // INIT.TXT: the start pair, the random range and the colour thresholds.
 #pragma once
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+inline constexpr const char* NOM_INIT = "INIT.TXT";
+
+// The seven values of the file as read, in file order (number, base, random start, random
+// length, the three thresholds), the random range and the thresholds already corrected, and
+// what the two corrections of the range replaced.
+struct LectureInit {
+  std::array<int32_t, 7> valeurs{};
+  bool debut_corrige = false;
+  int32_t debut_lu = 0;
+  bool longueur_corrigee = false;
+  int32_t longueur_lue = 0;
+};
+LectureInit LitTexteInit(std::FILE* fichier);
+// The file's bytes for the current values.
+std::string TexteInit();
 
 // Returns true when the file was missing (a first start).
 bool LitInit();
-void EcritInit();
+// Rewrites the file; false when it could not be written (the failure is told).
+bool EcritInit();

@@ -1,9 +1,12 @@
 // The gallery file: its bytes, the reader's error pages and replacements, the missing-file
 // page, the copy of a file that was no gallery, and the two random draws.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -29,15 +32,20 @@ std::string Touches(int entrees) {
 const std::string kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
 const std::string kInvite = "Appuyez sur une touche pour continuer";
 
-std::vector<std::string> PageErreur(bool base, bool shift, int ligne, long lu, long maximum,
-                                    long remplacement, const std::string& nom) {
+// The third line: the range accepted, or for a base line without a number, that it has none.
+std::string TroisiemeLigne(bool base, long lu) {
+  if (base && lu == 0) return "Cette ligne ne contient pas de nombre";
+  return std::string(base ? "La base " : "Le nombre ") + std::to_string(lu) +
+         " n'est pas dans la fourchette " + (base ? "[0,5549]" : "[2,5550]");
+}
+
+std::vector<std::string> PageErreur(bool base, bool shift, int ligne, long lu, long remplacement,
+                                    const std::string& nom) {
   const std::string k = std::to_string((ligne - 1) / 5 + 1);
   return {
       ligne_centree(71, 2, "E R R E U R  ! ! !"),
       ligne_centree(99, 13, "Ligne " + std::to_string(ligne)),
-      ligne_centree(127, 13,
-                    std::string(base ? "La base " : "Le nombre ") + std::to_string(lu) +
-                        " n'est pas dans la fourchette [2," + std::to_string(maximum) + "]"),
+      ligne_centree(127, 13, TroisiemeLigne(base, lu)),
       ligne_centree(155, 2, "Revoyez votre fichier " + nom),
       ligne_centree(
           183, 15,
@@ -101,10 +109,10 @@ TEST(LitGalerie, FichierVideDonne48Pages) {
   std::vector<std::string> attendu;
   for (int k = 1; k <= 12; ++k) {
     const int l = 5 * k - 4;
-    for (const auto& page : {PageErreur(false, false, l + 1, 0, 5500, nombre, "g.qor"),
-                             PageErreur(true, false, l + 2, 0, nombre - 1, base, "g.qor"),
-                             PageErreur(false, true, l + 3, 0, 5500, nombre, "g.qor"),
-                             PageErreur(true, true, l + 4, 0, nombre - 1, base, "g.qor")})
+    for (const auto& page : {PageErreur(false, false, l + 1, 0, nombre, "g.qor"),
+                             PageErreur(true, false, l + 2, 0, base, "g.qor"),
+                             PageErreur(false, true, l + 3, 0, nombre, "g.qor"),
+                             PageErreur(true, true, l + 4, 0, base, "g.qor")})
       attendu.insert(attendu.end(), page.begin(), page.end());
     EXPECT_EQ(Champ(k, 0), nombre);
     EXPECT_EQ(Champ(k, 1), base);
@@ -144,45 +152,72 @@ TEST(LitGalerie, TableDesValeurs) {
   const std::vector<CasValeurs> table = {
       {"valide", {}, 150, 2350, {}, {{1, 0, 11}, {1, 1, 3}, {12, 2, 32}, {12, 3, 5}}},
       {"5500_accepte", {{2, "5500"}, {3, "5499"}}, 150, 2350, {}, {{1, 0, 5500}, {1, 1, 5499}}},
-      {"5501_refuse",
-       {{2, "5501"}},
-       300,
-       0,
-       {{2, "Le nombre 5501 n'est pas dans la fourchette [2,5500]"}},
-       {{1, 0, 300}, {1, 1, 3}}},
-      {"base_egale_au_nombre",
-       {{8, "12"}},
+      // Every pair the program can store reads back as it stands.
+      {"5550_accepte",
+       {{2, "5550"}, {3, "5549"}, {4, "5501"}, {5, "0"}},
        150,
        2350,
-       {{8, "La base 12 n'est pas dans la fourchette [2,11]"}},
+       {},
+       {{1, 0, 5550}, {1, 1, 5549}, {1, 2, 5501}, {1, 3, 0}}},
+      {"nombre_2",
+       {{7, "2"}, {8, "1"}, {9, "2"}, {10, "0"}},
+       150,
+       2350,
+       {},
+       {{2, 0, 2}, {2, 1, 1}, {2, 2, 2}, {2, 3, 0}}},
+      {"base_au_dela_du_nombre",
+       {{7, "7"}, {8, "5000"}, {9, "13"}, {10, "13"}},
+       150,
+       2350,
+       {},
+       {{2, 0, 7}, {2, 1, 5000}, {2, 2, 13}, {2, 3, 13}}},
+      {"zeros_ecrits",
+       {{3, " -0"}, {5, "+00"}, {8, "\t0x"}},
+       150,
+       2350,
+       {},
+       {{1, 1, 0}, {1, 3, 0}, {2, 1, 0}}},
+      {"5551_refuse",
+       {{2, "5551"}},
+       300,
+       0,
+       {{2, "Le nombre 5551 n'est pas dans la fourchette [2,5550]"}},
+       {{1, 0, 300}, {1, 1, 3}}},
+      {"base_5550_refusee",
+       {{8, "5550"}, {10, "-1"}},
+       150,
+       2350,
+       {{8, "La base 5550 n'est pas dans la fourchette [0,5549]"},
+        {10, "La base -1 n'est pas dans la fourchette [0,5549]"}},
        {{2, 0, 12}}},
-      {"base_1", {{5, "1"}}, 150, 2350, {{5, "La base 1 n'est pas dans la fourchette [2,20]"}}, {}},
+      // A base line without a number reads 0, which lies in the range: the page says what it
+      // lacks.
+      {"base_sans_nombre",
+       {{3, "abc"}, {5, ""}, {8, "x0"}},
+       150,
+       2350,
+       {{3, "Cette ligne ne contient pas de nombre"},
+        {5, "Cette ligne ne contient pas de nombre"},
+        {8, "Cette ligne ne contient pas de nombre"}},
+       {}},
       {"nombres_ecrits", {{2, " 12abc"}, {7, "+7"}}, 150, 2350, {}, {{1, 0, 12}, {2, 0, 7}}},
       {"moins_3",
        {{12, "-3"}},
        150,
        0,
-       {{12, "Le nombre -3 n'est pas dans la fourchette [2,5500]"}},
+       {{12, "Le nombre -3 n'est pas dans la fourchette [2,5550]"}},
        {{3, 0, 150}}},
-      // The base is tested against the replacement of its number.
-      {"base_contre_remplacement",
-       {{2, "6000"}, {3, "200"}},
-       150,
-       0,
-       {{2, "Le nombre 6000 n'est pas dans la fourchette [2,5500]"},
-        {3, "La base 200 n'est pas dans la fourchette [2,149]"}},
-       {{1, 0, 150}}},
-      {"base_valide_pour_le_remplacement",
-       {{2, "6000"}, {3, "200"}},
+      {"nombre_0",
+       {{2, "0"}, {3, "200"}},
        300,
        0,
-       {{2, "Le nombre 6000 n'est pas dans la fourchette [2,5500]"}},
+       {{2, "Le nombre 0 n'est pas dans la fourchette [2,5550]"}},
        {{1, 0, 300}, {1, 1, 200}}},
       {"decale",
        {{14, "1"}},
        150,
        0,
-       {{14, "Le nombre 1 n'est pas dans la fourchette [2,5500]"}},
+       {{14, "Le nombre 1 n'est pas dans la fourchette [2,5550]"}},
        {{3, 2, 150}, {3, 3, 5}}},
       {"etiquette_78", {{1, std::string(78, 'x')}}, 150, 2350, {}, {{1, 0, 11}}},
   };
@@ -231,10 +266,13 @@ TEST(LitGalerie, EtiquetteDe79Caracteres) {
   const auto journal = session.Journal("text");
   ASSERT_GE(journal.size(), 8u);
   EXPECT_EQ(journal[1], ligne_centree(99, 13, "Ligne 2"));
+  EXPECT_EQ(Champ(1, 3), 21);
   EXPECT_EQ(journal[2],
-            ligne_centree(127, 13, "Le nombre 0 n'est pas dans la fourchette [2,5500]"));
-  EXPECT_EQ(journal[9], ligne_centree(99, 13, "Ligne 5"));
-  EXPECT_EQ(journal[10], ligne_centree(127, 13, "La base 21 n'est pas dans la fourchette [2,2]"));
+            ligne_centree(127, 13, "Le nombre 0 n'est pas dans la fourchette [2,5550]"));
+  // The next key's label is read as its number.
+  EXPECT_EQ(journal[9], ligne_centree(99, 13, "Ligne 7"));
+  EXPECT_EQ(journal[10],
+            ligne_centree(127, 13, "Le nombre 0 n'est pas dans la fourchette [2,5550]"));
 }
 
 TEST(LitGalerie, DerniereLigneSansFinDeLigne) {
@@ -250,7 +288,7 @@ TEST(LitGalerie, DerniereLigneSansFinDeLigne) {
   const auto journal = session.Journal("text");
   ASSERT_EQ(journal.size(), 8u);
   EXPECT_EQ(journal[1], ligne_centree(99, 13, "Ligne 60"));
-  EXPECT_EQ(journal[2], ligne_centree(127, 13, "La base 0 n'est pas dans la fourchette [2,31]"));
+  EXPECT_EQ(journal[2], ligne_centree(127, 13, "Cette ligne ne contient pas de nombre"));
 }
 
 TEST(LitGalerie, LfCommeCrLf) {
@@ -363,6 +401,45 @@ TEST(EcritGalerie, LaCopieNEcraseAucunFichier) {
   EXPECT_FALSE(fs::exists(session.chemin("nulle-part")));
   EXPECT_EQ(read_file(session.chemin("g.qor.bak.2")), "Mes notes\r\n");
   EXPECT_EQ(read_file(session.chemin("g.qor")).substr(0, 11), "touche F1\r\n");
+}
+
+TEST(EcritGalerie, UneSeuleCopieDuMemeContenu) {
+  // The gallery cannot be replaced (its new bytes pass a file size limit, the small damaged
+  // file does not): every write tries again, but the same content is copied once.
+  Session session;
+  etat.gl_NomFichier = "g.qor";
+  const auto ecrit = [&] {
+    struct rlimit limite {};
+    getrlimit(RLIMIT_FSIZE, &limite);
+    const struct rlimit avant = limite;
+    limite.rlim_cur = 100;
+    const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    etat.galerie_a_sauvegarder = true;
+    testing::internal::CaptureStderr();
+    const bool ecrite = EcritGalerie();
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &avant);
+    std::signal(SIGXFSZ, signal_avant);
+    EXPECT_FALSE(ecrite);
+    EXPECT_EQ(erreurs, "portrait: g.qor not saved: File too large\n");
+  };
+  const auto noms = [&] {
+    std::vector<std::string> liste;
+    for (const auto& e : fs::directory_iterator(session.dossier()))
+      liste.push_back(e.path().filename());
+    std::sort(liste.begin(), liste.end());
+    return liste;
+  };
+  write_file(session.chemin("g.qor"), "Mes notes\r\n");
+  for (int depart = 0; depart < 3; ++depart) ecrit();
+  EXPECT_EQ(noms(), (std::vector<std::string>{"g.qor", "g.qor.bak"}));
+  // Other damaged bytes are another copy, made once too.
+  write_file(session.chemin("g.qor"), "Autres notes\r\n");
+  for (int depart = 0; depart < 3; ++depart) ecrit();
+  EXPECT_EQ(noms(), (std::vector<std::string>{"g.qor", "g.qor.bak", "g.qor.bak.1"}));
+  EXPECT_EQ(read_file(session.chemin("g.qor.bak")), "Mes notes\r\n");
+  EXPECT_EQ(read_file(session.chemin("g.qor.bak.1")), "Autres notes\r\n");
 }
 
 TEST(TiragesAleatoires, Nombre) {

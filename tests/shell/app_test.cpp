@@ -205,8 +205,9 @@ TEST(Demarrage, GardeDeLaPaireDeDepart) {
     Paire lue, portrait;
   } table[] = {
       {{1, 5}, {1013, 170}},  {{-7, 5}, {1013, 170}}, {{5551, 3}, {1013, 170}},
-      {{5550, 0}, {5550, 0}}, {{2, 1}, {2, 1}},       {{10, 13}, {10, 3}},
-      {{10, -3}, {10, 7}},    {{10, 10}, {10, 0}},    {{10, -2147483647 - 1}, {10, 2}},
+      {{5550, 0}, {5550, 0}}, {{2, 1}, {2, 1}},       {{2, 12}, {2, 12}},
+      {{10, 13}, {10, 13}},   {{10, 10}, {10, 10}},   {{10, 5549}, {10, 5549}},
+      {{10, 5550}, {10, 0}},  {{10, -3}, {10, 7}},    {{10, -2147483647 - 1}, {10, 2}},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(std::to_string(c.lue.first) + " " + std::to_string(c.lue.second));
@@ -405,8 +406,8 @@ TEST(LigneDeCommande, Rendu) {
 
   testing::internal::CaptureStderr();
   const RunResult rate = run_program(dir, {"--render", "7", "3", dir + "/absent/p.png"});
-  EXPECT_EQ(testing::internal::GetCapturedStderr().rfind("portrait: cannot write the image", 0),
-            0u);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "portrait: " + dir + "/absent/p.png not saved: No such file or directory\n");
   EXPECT_EQ(rate.status, 1);
   fs::remove_all(dir);
 }

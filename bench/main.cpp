@@ -1,0 +1,86 @@
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/ratio.h"
+#include "common/voie.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Literals, not strings: the benchmarks register themselves before main.
+constexpr const char* kLitteral = "/litteral";
+constexpr const char* kRapide = "/rapide";
+
+// The console's report, and the time of each run kept for the ratios.
+class Rapports : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        temps_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+  }
+
+  void Ratios() const {
+    std::printf("\n%-40s %12s %12s %10s\n", "screen", "literal ms", "fast ms", "ratio");
+    for (const auto& [nom, litteral] : temps_) {
+      const std::string suffixe = kLitteral;
+      if (nom.size() < suffixe.size() ||
+          nom.compare(nom.size() - suffixe.size(), suffixe.size(), suffixe) != 0)
+        continue;
+      const std::string base = nom.substr(0, nom.size() - suffixe.size());
+      const auto rapide = temps_.find(base + kRapide);
+      if (rapide == temps_.end()) continue;
+      // Benchmarks here report in milliseconds.
+      std::printf("%-40s %12.3f %12.3f %9.1fx\n", base.c_str(), litteral, rapide->second,
+                  rapide->second > 0 ? litteral / rapide->second : 0.0);
+    }
+  }
+
+ private:
+  std::map<std::string, double> temps_;
+};
+
+}  // namespace
+
+bool DeuxVoies(const std::string& nom, const std::function<void()>& avant,
+               const std::function<void()>& dessine) {
+  for (const bool litterale : {true, false}) {
+    benchmark::RegisterBenchmark((nom + (litterale ? kLitteral : kRapide)).c_str(),
+                                 [=](benchmark::State& state) {
+                                   ChoisitVoieLitterale(litterale);
+                                   for (auto _ : state) {
+                                     state.PauseTiming();
+                                     avant();
+                                     state.ResumeTiming();
+                                     dessine();
+                                   }
+                                   ChoisitVoieLitterale(false);
+                                 })
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}
+
+void EcranMuet(const char* touches) {
+  platform::Config config;
+  config.headless = true;
+  config.keys_script = touches;
+  if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = polices;
+  platform::configure(config);
+  platform::initgraph();
+}
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Rapports rapports;
+  benchmark::RunSpecifiedBenchmarks(&rapports);
+  rapports.Ratios();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,53 @@
+#include "plan/sweeps_fast.h"
+
+#include <vector>
+
+#include "numtheory/residues.h"
+#include "plan/plan_internal.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "portrait/elements.h"
+#include "portrait/pen.h"
+
+namespace plan {
+
+void BalayagePerUniqRapide(int32_t n, int16_t* li_PerUniq) {
+  std::vector<uint8_t> unique;
+  BasesPerUniqDuPremier(n, unique);
+  Interrompu = false;
+  for (int32_t k = 1; k <= n - 1; ++k) {
+    if (unique[static_cast<std::size_t>(k)] != 0) {
+      li_PerUniq[k] = 1;
+      PoseCrayon(319, 240);
+      const Point p = PointResidu(k, n, RAYON_PLAN);
+      LigneRecoloreRapide(p.x, p.y);
+      const int32_t q = (n - 1) / k;
+      if (k * q == n - 1) EtapeMultiple(n, k);
+    } else {
+      li_PerUniq[k] = 0;
+    }
+    if (platform::key_waiting()) {
+      Interrompu = true;
+      break;
+    }
+  }
+}
+
+void BalayagesComposeeRapides(int32_t n) {
+  platform::setcolor(13);
+  for (int32_t k = 1; k <= n - 1; ++k) {
+    // k is its own inverse exactly when k * k = 1 modulo n (1 included).
+    if (static_cast<int64_t>(k) * k % n == 1) TraceGraduation(n, k, RAYON_PLAN + 19, 215);
+    if (platform::key_waiting()) break;
+  }
+  const FacteursNombre facteurs = Factorise(n);
+  for (int32_t k = 1; k <= n - 1; ++k) {
+    const int32_t t = PartiePureMoinsUnDe(facteurs, k);
+    const Point p = PointResidu(k, n, RAYON_PLAN);
+    PoseCrayon(p.x, p.y);
+    LigneRecoloreVersRapide(319, 240, static_cast<double>(t) / (n - 1));
+    if (platform::key_waiting()) break;
+  }
+}
+
+}  // namespace plan

@@ -1,0 +1,89 @@
+#include "shell/sorties.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "shell/settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Place(const std::string& nom) {
+  std::error_code erreur;
+  const fs::path place = fs::weakly_canonical(fs::absolute(nom, erreur), erreur);
+  return erreur ? fs::path(nom) : place;
+}
+
+// A shot's name: four digits or more, then ".png".
+bool NomDeVue(const std::string& nom) {
+  constexpr std::size_t kFin = 4;  // ".png"
+  if (nom.size() < 4 + kFin || nom.substr(nom.size() - kFin) != ".png") return false;
+  for (std::size_t i = 0; i + kFin < nom.size(); ++i)
+    if (nom[i] < '0' || nom[i] > '9') return false;
+  return true;
+}
+
+}  // namespace
+
+bool MemeFichier(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty()) return false;
+  struct stat sa {
+  }, sb{};
+  const bool ea = stat(a.c_str(), &sa) == 0;
+  const bool eb = stat(b.c_str(), &sb) == 0;
+  if (ea && eb) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  if (ea || eb) return false;
+  return Place(a) == Place(b);
+}
+
+std::string VerifieSorties(const platform::Config& config, const std::string& image,
+                           const std::string& galerie) {
+  std::vector<std::string> gardes = {NOM_INIT};
+  if (!galerie.empty()) gardes.push_back(galerie);
+  const auto garde = [&](const std::string& sortie) -> std::string {
+    for (const std::string& g : gardes)
+      if (MemeFichier(sortie, g)) return sortie + " is the file " + g;
+    return {};
+  };
+
+  if (!image.empty()) {
+    if (std::string e = garde(image); !e.empty()) return "--render: " + e;
+  }
+  if (!config.log_file.empty()) {
+    if (std::string e = garde(config.log_file); !e.empty()) return "--log: " + e;
+  }
+  const std::string& dossier = config.shot_dir;
+  if (!dossier.empty()) {
+    // A shot would replace the file: one already there under a shot's name, or one that
+    // would come to have one.
+    for (const std::string& g : gardes) {
+      const fs::path place = Place(g);
+      if (place.parent_path() == Place(dossier) && NomDeVue(place.filename().string()))
+        return "--shot: " + dossier + " would hold the file " + g;
+    }
+    std::error_code erreur;
+    for (const auto& entree : fs::directory_iterator(dossier, erreur)) {
+      if (!NomDeVue(entree.path().filename().string())) continue;
+      if (std::string e = garde(entree.path().string()); !e.empty()) return "--shot: " + e;
+    }
+    fs::create_directories(dossier, erreur);
+    if (!fs::is_directory(dossier))
+      return "--shot: cannot create the folder " + dossier + ": " +
+             (erreur ? erreur.message() : std::strerror(ENOTDIR));
+  }
+  if (!config.log_file.empty()) {
+    // Created now without emptying it: the run empties it when it starts.
+    const int fd = open(config.log_file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return "--log: cannot create " + config.log_file + ": " + std::strerror(errno);
+    close(fd);
+  }
+  return {};
+}

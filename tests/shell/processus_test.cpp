@@ -1,0 +1,161 @@
+// The program as a process of its own: ended by signals, and killed while it writes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "shell/app.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the program headless in `dir` in a child process, its log in `journal`.
+pid_t Lance(const std::string& dir, const std::string& journal, std::vector<std::string> args) {
+  std::vector<std::string> mots = {"portrait", "--headless", "--log", journal};
+  if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) {
+    mots.push_back("--font-dir");
+    mots.push_back(polices);
+  }
+  mots.insert(mots.end(), args.begin(), args.end());
+  const pid_t enfant = fork();
+  if (enfant != 0) return enfant;
+  if (chdir(dir.c_str()) != 0) _exit(99);
+  std::vector<char*> argv;
+  for (auto& m : mots) argv.push_back(m.data());
+  argv.push_back(nullptr);
+  _exit(app_main(static_cast<int>(mots.size()), argv.data()));
+}
+
+// Waits until the log holds a line that begins with `debut`, for at most ten seconds.
+bool AttendLigne(const std::string& journal, const std::string& debut) {
+  for (int i = 0; i < 1000; ++i) {
+    for (const auto& ligne : read_lines(journal))
+      if (ligne.rfind(debut, 0) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+std::vector<std::string> Noms(const std::string& dir) {
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(dir)) noms.push_back(e.path().filename());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
+  const struct {
+    int signal;
+    bool ecrit;
+  } table[] = {{SIGTERM, true}, {SIGHUP, true}, {SIGINT, false}};
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.signal);
+    const std::string dir = make_temp_dir();
+    const std::string journal = dir + ".log";
+    const std::string init = InitTxt({1013, 170});
+    const std::string galerie = Galerie();
+    write_file(dir + "/INIT.TXT", init);
+    write_file(dir + "/g.qor", galerie);
+    // A slide show of most of a day of virtual time: it runs until the signal comes.
+    const pid_t enfant = Lance(dir, journal, {"--keys", "e wait:80000", "g.qor"});
+    ASSERT_TRUE(AttendLigne(journal, "text 1 29 "));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_EQ(kill(enfant, c.signal), 0);
+    int statut = 0;
+    ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+    if (c.ecrit) {
+      ASSERT_TRUE(WIFEXITED(statut));
+      EXPECT_EQ(WEXITSTATUS(statut), 0);
+      // Rewritten by the program, with its captions.
+      EXPECT_EQ(Lignes(read_file(dir + "/INIT.TXT"))[0], "Au d\xE9marrage on affiche le nombre:");
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(statut));
+      EXPECT_EQ(WTERMSIG(statut), SIGINT);
+      EXPECT_EQ(read_file(dir + "/INIT.TXT"), init);
+    }
+    EXPECT_EQ(read_file(dir + "/g.qor"), galerie);
+    fs::remove(journal);
+    fs::remove_all(dir);
+  }
+}
+
+TEST(EcritureTuee, ChaqueFichierAncienOuNeufEntierSansReste) {
+  // A gallery with wrong labels is copied to g.qor.bak before it is first replaced; the big
+  // tail after its 60 lines makes that copy last.
+  std::string endommagee = Galerie();
+  for (std::size_t p; (p = endommagee.find("touche F")) != std::string::npos;)
+    endommagee.replace(p, 8, "Touche F");
+  endommagee += std::string(4 << 20, 'x');
+  const struct {
+    const char* nom;
+    std::string galerie;
+  } table[] = {{"galerie", Galerie()}, {"galerie_endommagee", endommagee}};
+  std::mt19937 hasard(13);
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.nom);
+    const std::string dir = make_temp_dir();
+    const std::string journal = dir + ".log";
+    const std::string init = InitTxt({1013, 170});
+    const auto prepare = [&] {
+      for (const auto& n : Noms(dir)) fs::remove(dir + "/" + n);
+      write_file(dir + "/INIT.TXT", init);
+      write_file(dir + "/g.qor", c.galerie);
+    };
+    const std::vector<std::string> args = {"--keys", "Right Ins Esc", "g.qor"};
+
+    // One whole run gives the new files and the time it takes.
+    prepare();
+    const auto debut = std::chrono::steady_clock::now();
+    int statut = 0;
+    waitpid(Lance(dir, journal, args), &statut, 0);
+    const auto duree = std::chrono::steady_clock::now() - debut;
+    ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    const std::string init_neuf = read_file(dir + "/INIT.TXT");
+    const std::string galerie_neuve = read_file(dir + "/g.qor");
+    ASSERT_NE(init_neuf, init);
+    ASSERT_NE(galerie_neuve, c.galerie);
+
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(duree).count();
+    std::uniform_int_distribution<long> moment(0, us + us / 5);
+    // Until fifty kills came before the end of the run, whatever the load of the machine.
+    int tues = 0;
+    for (int essai = 0; tues < 50 && essai < 500; ++essai) {
+      prepare();
+      const pid_t enfant = Lance(dir, journal, args);
+      std::this_thread::sleep_for(std::chrono::microseconds(moment(hasard)));
+      kill(enfant, SIGKILL);
+      waitpid(enfant, &statut, 0);
+      if (WIFSIGNALED(statut)) ++tues;
+      const std::string i = read_file(dir + "/INIT.TXT");
+      const std::string g = read_file(dir + "/g.qor");
+      EXPECT_TRUE(i == init || i == init_neuf) << essai;
+      EXPECT_TRUE(g == c.galerie || g == galerie_neuve) << essai;
+      if (fs::exists(dir + "/g.qor.bak")) {
+        EXPECT_EQ(read_file(dir + "/g.qor.bak"), c.galerie);
+      }
+
+      // The next start leaves nothing but the program's files.
+      waitpid(Lance(dir, journal, {"--keys", "Esc", "g.qor"}), &statut, 0);
+      EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << essai << " " << statut;
+      for (const auto& n : Noms(dir))
+        EXPECT_TRUE(n == "INIT.TXT" || n == "g.qor" || n == "g.qor.bak") << n;
+    }
+    EXPECT_EQ(tues, 50);
+    fs::remove(journal);
+    fs::remove_all(dir);
+  }
+}
+
+}  // namespace

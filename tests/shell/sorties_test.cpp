@@ -1,0 +1,121 @@
+// The command line's options and output files: usage errors before anything is written, and
+// never an output over the settings file or the gallery.
+#include "shell/sorties.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/fixtures.h"
+#include "tests/support/run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Noms(const std::string& dir) {
+  std::vector<std::string> noms;
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    noms.push_back(fs::relative(e.path(), dir).string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+TEST(Sorties, ErreursDUsage) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } table[] = {
+      {{"-x"}, "unknown option -x"},
+      {{"-"}, "unknown option -"},
+      {{"-hx", "g.qor"}, "unknown option -hx"},
+      {{"g.qor", "-v"}, "unknown option -v"},
+      {{"--render", "7", "3", "a.png", "--render", "7", "3", "b.png"}, "--render given twice"},
+      {{"--log", "absent/x.log"}, "--log: cannot create absent/x.log: No such file or directory"},
+      {{"--shot", "fichier/vues", "--keys", "Esc"},
+       "--shot: cannot create the folder fichier/vues: Not a directory"},
+      {{"--render", "7", "3", "INIT.TXT"}, "--render: INIT.TXT is the file INIT.TXT"},
+      {{"--render", "7", "3", "lien-dur.png"}, "--render: lien-dur.png is the file INIT.TXT"},
+      {{"--log", "lien.log", "g.qor"}, "--log: lien.log is the file g.qor"},
+      {{"--log", "./sous/../g.qor", "g.qor"}, "--log: ./sous/../g.qor is the file g.qor"},
+      // The default gallery, not there yet.
+      {{"--render", "7", "3", "./PORTRAIT.QOR"},
+       "--render: ./PORTRAIT.QOR is the file PORTRAIT.QOR"},
+      {{"--shot", ".", "--keys", "Esc", "0001.png"}, "--shot: . would hold the file 0001.png"},
+      {{"--shot", "vues", "--keys", "Esc", "g.qor"}, "--shot: vues/0003.png is the file INIT.TXT"},
+      {{"--keys", "e wait:86400.001"}, "--keys: the waits add up to more than a day"},
+      {{"--keys", "wait:43200 Esc wait:43200.5"}, "--keys: the waits add up to more than a day"},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.message);
+    const std::string dir = make_temp_dir();
+    write_file(dir + "/INIT.TXT", InitTxt({1013, 170}));
+    write_file(dir + "/g.qor", Galerie());
+    write_file(dir + "/fichier", "");
+    fs::create_directory(dir + "/sous");
+    fs::create_hard_link(dir + "/INIT.TXT", dir + "/lien-dur.png");
+    fs::create_symlink("g.qor", dir + "/lien.log");
+    fs::create_directory(dir + "/vues");
+    fs::create_symlink("../INIT.TXT", dir + "/vues/0003.png");
+    const std::vector<std::string> avant = Noms(dir);
+    testing::internal::CaptureStderr();
+    const RunResult run = run_program(dir, c.args);
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(erreurs.substr(0, erreurs.find('\n')), "portrait: " + c.message);
+    // Nothing written, nothing created.
+    EXPECT_EQ(Noms(dir), avant);
+    EXPECT_EQ(read_file(dir + "/INIT.TXT"), InitTxt({1013, 170}));
+    EXPECT_EQ(read_file(dir + "/g.qor"), Galerie());
+    fs::remove_all(dir);
+  }
+}
+
+TEST(Sorties, TiretHEstLAide) {
+  const std::string dir = make_temp_dir();
+  testing::internal::CaptureStdout();
+  const RunResult run = run_program(dir, {"-h"});
+  const std::string aide = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(aide.rfind("Usage: portrait [OPTIONS] [GALLERY]\n", 0), 0u);
+  EXPECT_TRUE(fs::is_empty(dir));
+  fs::remove_all(dir);
+}
+
+TEST(Sorties, ApresDeuxTiretsUnNomDeFichier) {
+  // After "--" a word that begins with '-' is the gallery's name; a day of waits is allowed.
+  const std::string dir = make_temp_dir();
+  write_file(dir + "/INIT.TXT", InitTxt({1013, 170}));
+  const RunResult run = run_program(dir, {"--keys", "Enter wait:86400 Esc", "--", "-h"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(Lignes(read_file(dir + "/-h")).size(), 65u);
+  fs::remove_all(dir);
+}
+
+TEST(Sorties, MemeFichier) {
+  const std::string dir = make_temp_dir();
+  write_file(dir + "/a", "a");
+  write_file(dir + "/b", "a");
+  fs::create_hard_link(dir + "/a", dir + "/dur");
+  fs::create_symlink(dir + "/a", dir + "/lien");
+  const struct {
+    std::string x, y;
+    bool meme;
+  } table[] = {
+      {dir + "/a", dir + "/a", true},
+      {dir + "/a", dir + "/dur", true},
+      {dir + "/lien", dir + "/a", true},
+      {dir + "/a", dir + "/b", false},
+      {dir + "/absent", dir + "/./absent", true},
+      {dir + "/absent", dir + "/autre", false},
+      {dir + "/absent", dir + "/a", false},
+      {"", dir + "/a", false},
+  };
+  for (const auto& c : table) EXPECT_EQ(MemeFichier(c.x, c.y), c.meme) << c.x << " " << c.y;
+  fs::remove_all(dir);
+}
+
+}  // namespace

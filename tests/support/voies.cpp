@@ -1,0 +1,63 @@
+#include "tests/support/voies.h"
+
+#include <cstdio>
+
+#include "common/voie.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+#include "tests/support/headless.h"
+#include "tests/support/run.h"
+
+namespace {
+
+const std::string& Journal() {
+  static const std::string chemin = make_temp_dir() + "/voies.log";
+  return chemin;
+}
+
+}  // namespace
+
+void Capte(const Dessin& d, const std::function<void()>& dessine, EcranCapte& e) {
+  platform::configure(config_headless(d.touches, d.journal ? Journal() : ""));
+  platform::initgraph();
+  ChoisitVoieLitterale(d.litterale);
+  if (d.touche_apres >= 0) platform::push_key_after_checks(d.touche_apres, d.cle);
+  try {
+    dessine();
+  } catch (const platform::WindowClosed&) {
+    // The key script ran out: the screen is taken as it stands.
+  }
+  ChoisitVoieLitterale(false);
+  const uint8_t* pixels = platform::screen_pixels();
+  e.pixels.assign(pixels, pixels + platform::kScreenWidth * platform::kScreenHeight);
+  const uint8_t* palette = platform::palette_values();
+  e.palette.assign(palette, palette + 16);
+  e.couleur = platform::getcolor();
+  e.x = platform::getx();
+  e.y = platform::gety();
+  e.touche = platform::key_waiting();
+  platform::closegraph();
+  e.journal.clear();
+  if (d.journal) e.journal = read_lines(Journal());
+}
+
+std::string Difference(const EcranCapte& a, const EcranCapte& b) {
+  char texte[160];
+  for (std::size_t i = 0; a.pixels != b.pixels && i < a.pixels.size() && i < b.pixels.size(); ++i) {
+    if (a.pixels[i] == b.pixels[i]) continue;
+    std::snprintf(texte, sizeof texte, "pixel (%zu, %zu): %d against %d",
+                  i % platform::kScreenWidth, i / platform::kScreenWidth, a.pixels[i], b.pixels[i]);
+    return texte;
+  }
+  if (a.palette != b.palette) return "palette";
+  for (std::size_t i = 0; i < a.journal.size() && i < b.journal.size(); ++i)
+    if (a.journal[i] != b.journal[i])
+      return "log line " + std::to_string(i + 1) + ": " + a.journal[i] + " | " + b.journal[i];
+  if (a.journal.size() != b.journal.size())
+    return "log of " + std::to_string(a.journal.size()) + " lines against " +
+           std::to_string(b.journal.size());
+  if (a.couleur != b.couleur) return "current colour";
+  if (a.x != b.x || a.y != b.y) return "graphics position";
+  if (a.touche != b.touche) return "waiting key";
+  return {};
+}
