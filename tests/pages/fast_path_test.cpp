@@ -18,9 +18,11 @@ void Compare(int32_t nombre, const std::string& touches) {
   int32_t n1 = nombre, b1 = 2, n2 = nombre, b2 = 2;
   Dessin d;
   d.touches = touches;
-  Capte(d, [&] { ModeEdition(n1, b1); }, litteral);
+  Capte(
+      d, [&] { ModeEdition(n1, b1); }, litteral);
   d.litterale = false;
-  Capte(d, [&] { ModeEdition(n2, b2); }, rapide);
+  Capte(
+      d, [&] { ModeEdition(n2, b2); }, rapide);
   ASSERT_EQ(Difference(litteral, rapide), "");
   ASSERT_EQ(n1, n2);
   ASSERT_EQ(b1, b2);

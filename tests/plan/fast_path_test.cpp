@@ -58,8 +58,8 @@ TEST(PlanVoieRapide, SweepsCutShort) {
 }
 
 TEST(PlanVoieRapide, LargeNumbersAndWalks) {
-  const std::pair<int32_t, int32_t> cas[] = {
-      {5501, 2}, {5500, 3}, {5040, 11}, {4951, 6}, {4621, 5}, {2310, 221}, {3001, 2}, {1024, 5}};
+  const std::pair<int32_t, int32_t> cas[] = {{5501, 2}, {5500, 3},   {5040, 11}, {4951, 6},
+                                             {4621, 5}, {2310, 221}, {3001, 2},  {1024, 5}};
   for (const auto& [n, b] : cas) Compare(n, b);
   for (const auto& [n, b] : cas) Compare(n, b, "Enter", n / 3);
   // Full and partial redraws after moves of the number and the base.
