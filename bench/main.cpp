@@ -52,6 +52,7 @@ bool DeuxVoies(const std::string& nom, const std::function<void()>& avant,
   for (const bool litterale : {true, false}) {
     benchmark::RegisterBenchmark((nom + (litterale ? kLitteral : kRapide)).c_str(),
                                  [=](benchmark::State& state) {
+                                   const bool precedente = VoieLitterale();
                                    ChoisitVoieLitterale(litterale);
                                    for (auto _ : state) {
                                      state.PauseTiming();
@@ -59,7 +60,7 @@ bool DeuxVoies(const std::string& nom, const std::function<void()>& avant,
                                      state.ResumeTiming();
                                      dessine();
                                    }
-                                   ChoisitVoieLitterale(false);
+                                   ChoisitVoieLitterale(precedente);
                                  })
         ->Unit(benchmark::kMillisecond);
   }

@@ -3,16 +3,16 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "numtheory/modulo.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 
 namespace {
 
-// The residue of x modulo n in 0 .. n - 1: the start handed to the single-period searches,
-// reduced here so that the neighbour of an extreme base cannot overflow.
-int32_t Residu(int64_t x, int32_t n) {
-  const int64_t r = x % n;
-  return static_cast<int32_t>(r < 0 ? r + n : r);
+// The start handed to the single-period searches, reduced here so that the neighbour of an
+// extreme base cannot overflow.
+int32_t Depart(int64_t x, int32_t n) {
+  return static_cast<int32_t>(Residu(x, n));
 }
 
 // b moves by d round the residues of n; a step down adds n first, so that the dividend
@@ -59,12 +59,12 @@ bool BaseMoinsUn(int32_t& n, int32_t& b) {
 
 void SautPremiers(int32_t& n, int32_t& b, int fois, int32_t sens) {
   for (int i = 0; i < fois; ++i) n = PremierSuivant(n + sens, sens);
-  b = BasePerUniqInv(n, Residu(int64_t{b} - sens, n), -sens);
+  b = BasePerUniqInv(n, Depart(int64_t{b} - sens, n), -sens);
 }
 
 bool PremierEtBasePerUniq(int32_t& n, int32_t& b, int32_t sens) {
   const int32_t avant = n;
   n = PremierSuivant(n, sens);
-  b = BasePerUniq(n, Residu(int64_t{b} + sens, n), sens);
+  b = BasePerUniq(n, Depart(int64_t{b} + sens, n), sens);
   return n != avant;
 }

@@ -106,6 +106,15 @@ void TexteDroite(int y, const char* format, ...) {
   va_end(arguments);
 }
 
+void Efface(int y, int largeur) {
+  char gomme[81];
+  const int n = largeur < 0 ? 0 : largeur > 80 ? 80 : largeur;
+  std::memset(gomme, 219, static_cast<std::size_t>(n));
+  gomme[n] = 0;
+  platform::setcolor(COULEUR_FOND);
+  platform::outtextxy(1, y, gomme);
+}
+
 // The console bell character, sounded without drawing anything.
 void Bip() {
   platform::bell();

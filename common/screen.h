@@ -31,8 +31,23 @@ void Texte(int x, int y, const char* format, ...) __attribute__((format(printf, 
 void TexteCentre(int y, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void TexteDroite(int y, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// Rows of the line grid, 14 pixels apart from y = 1.
+constexpr int YLigne(int k) {
+  return 1 + 14 * k;
+}
 // The bottom prompt line.
-constexpr int Y_INVITE = 463;
+constexpr int Y_INVITE = YLigne(33);
+
+// Colour roles of the text pages (palette indices).
+constexpr int COULEUR_FOND = 0;     // erasing
+constexpr int COULEUR_TITRE = 2;    // titles in spaced capitals, warnings
+constexpr int COULEUR_TEXTE = 7;    // explanations
+constexpr int COULEUR_NOTE = 13;    // prompts and notes
+constexpr int COULEUR_TOUCHE = 15;  // key names, emphasis
+
+// Blanks `largeur` characters from (1, y) with full blocks (code 219) in the background
+// colour, which stays the current colour.
+void Efface(int y, int largeur);
 
 // A beep: the console bell.
 void Bip();

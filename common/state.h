@@ -10,22 +10,34 @@
 
 constexpr int32_t TAILLE_TABLEAUX = 5550;  // entries of each work array
 
+// The settings of a first start, when INIT.TXT is missing; a value line holding 0 gives
+// the threshold back its default.
+constexpr int32_t NOMBRE_DEFAUT = 1013;
+constexpr int32_t BASE_DEFAUT = 170;
+constexpr int32_t DEBUT_ALEA_DEFAUT = 150;
+constexpr int32_t LONGUEUR_ALEA_DEFAUT = 2350;
+constexpr int32_t PALIER1_DEFAUT = 2500;
+constexpr int32_t PALIER2_DEFAUT = 3200;
+constexpr int32_t PALIER3_DEFAUT = 5000;
+
 struct EntreeGalerie {
   int32_t Nombre = 0;
   int32_t Base = 0;
   int32_t NombreShift = 0;
   int32_t BaseShift = 0;
 };
+// Every entry of a gallery made afresh, when its file is missing.
+constexpr EntreeGalerie ENTREE_GALERIE_DEFAUT{7, 3, 7, 3};
 
 struct Etat {
   // The current pair and the settings of INIT.TXT.
-  int32_t gl_Nombre = 1013;
-  int32_t gl_Base = 170;
-  int32_t gl_DebutAlea = 150;
-  int32_t gl_LongueurAlea = 2350;
-  int32_t gl_Palier1 = 2500;
-  int32_t gl_Palier2 = 3200;
-  int32_t gl_Palier3 = 5000;
+  int32_t gl_Nombre = NOMBRE_DEFAUT;
+  int32_t gl_Base = BASE_DEFAUT;
+  int32_t gl_DebutAlea = DEBUT_ALEA_DEFAUT;
+  int32_t gl_LongueurAlea = LONGUEUR_ALEA_DEFAUT;
+  int32_t gl_Palier1 = PALIER1_DEFAUT;
+  int32_t gl_Palier2 = PALIER2_DEFAUT;
+  int32_t gl_Palier3 = PALIER3_DEFAUT;
 
   // Entries 1 to 12, one per function key; entry 0 is never used.
   std::array<EntreeGalerie, 13> gl_Galerie{};
@@ -42,10 +54,8 @@ struct Etat {
   int32_t gl_NoPer = 0;
   int32_t gl_NbDeja = 0;
 
-  // The main key loop's last key, and the two flags of the random modes.
+  // The main key loop's last key: Esc ends the loop, whichever page read it.
   int16_t derniere_touche = 0;
-  bool flag_nombre = false;
-  bool flag_16k8 = false;
 };
 
 extern Etat etat;

@@ -34,14 +34,23 @@ bool BaseAcceptee(const ValeurLue& lue);
 // The file's bytes for the table as it stands.
 std::string TexteGalerie();
 
+// Reads etat.gl_NomFichier; fills etat.gl_Galerie[1 .. 12] (a bad value is announced and
+// drawn at random from etat.gl_DebutAlea, gl_LongueurAlea) and sets galerie_a_sauvegarder
+// when the file did not read as a gallery. A missing file is announced and made afresh.
 void LitGalerie();
-// Rewrites the whole file; false when it could not be written (the failure is told).
+// Writes etat.gl_Galerie to the file etat.gl_NomFichier (none for an empty name), after a
+// copy of a file that did not read as a gallery; clears galerie_a_sauvegarder. False when
+// the file could not be written (the failure is told).
 bool EcritGalerie();
-// Ctrl+Fk (shift 0) and Alt+Fk (shift 1): confirm, store and rewrite the file on o or O.
+// Ins, and Enter or Ins at the end of a slide show: clears the screen, keeps (n, b) in
+// etat.gl_Galerie[12] and rewrites the file.
+void GardeSousF12(int32_t n, int32_t b);
+// Ctrl+Fk (shift 0) and Alt+Fk (shift 1): confirm; on o or O store (n, b) in
+// etat.gl_Galerie[k] (Nombre, Base or the Shift pair) and rewrite the file.
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b);
 
 // The two random draws shared by the gallery's replacements and the random modes, each from
-// one generator output r (0 .. 32767). A number is held in 2 .. 5500; the base of a number
-// below 3 is 1.
+// one generator output r (0 .. 32767). A number is held in 2 .. 5500, from
+// etat.gl_DebutAlea over gl_LongueurAlea; the base of a number below 3 is 1.
 int32_t NombreAleatoire(int r);
 int32_t BaseAleatoire(int r, int32_t n);

@@ -26,6 +26,7 @@ void Centre(int y, const char* texte) {
 }
 
 void PageFichierAbsent() {
+  platform::set_caption("galerie");
   platform::clearviewport();
   platform::setcolor(2);
   Centre(71, "======= A T T E N T I O N =======");
@@ -50,6 +51,7 @@ int TirageDePage() {
 // range shown is the one the reader accepts; a base line that held no number says so, since
 // its 0 lies inside that range.
 void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t remplacement) {
+  platform::set_caption("galerie");
   platform::clearviewport();
   platform::setcolor(2);
   Centre(71, "E R R E U R  ! ! !");
@@ -211,7 +213,7 @@ void LitGalerie() {
   std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier));
   if (fichier == nullptr) {
     PageFichierAbsent();
-    for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = EntreeGalerie{7, 3, 7, 3};
+    for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
     EcritGalerie();
     return;
   }

@@ -5,10 +5,12 @@
 #include "gallery/gallery.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 #include "platform/text.h"
 
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   const bool decale = shift != 0;
+  platform::set_caption("enregistrement");
   platform::clearviewport();
   platform::setcolor(2);
   TexteCentre(71, "%s", "A T T E N T I O N");
@@ -48,5 +50,12 @@ void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
     entree.Nombre = n;
     entree.Base = b;
   }
+  EcritGalerie();
+}
+
+void GardeSousF12(int32_t n, int32_t b) {
+  platform::clearviewport();
+  etat.gl_Galerie[12].Nombre = n;
+  etat.gl_Galerie[12].Base = b;
   EcritGalerie();
 }

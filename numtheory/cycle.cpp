@@ -2,8 +2,11 @@
 // long division in the bases r and r + n.
 #include "numtheory/cycle.h"
 
+#include <cassert>
+
 int32_t CyclePeriode(int32_t n, int32_t b, int32_t k, int16_t* Nb_PeriodeEntiere,
                      int16_t* Nb_Periode) {
+  assert(n >= 2 && n <= 5550 && k >= 1 && k <= n - 1 && b >= 0);
   int32_t r = b % n;
   if (r == 1) r = n + 1;  // its equal modulo n: the same remainders
   const int32_t s = r + n;

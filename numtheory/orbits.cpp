@@ -1,6 +1,9 @@
 #include "numtheory/orbits.h"
 
+#include <cassert>
+
 int32_t PuissanceMod(int32_t b, int32_t e, int32_t n) {
+  assert(n >= 1 && b >= 0 && e >= 0);
   int64_t resultat = 1 % n;
   int64_t carre = b % n;
   for (int32_t reste = e; reste > 0; reste >>= 1) {
@@ -11,6 +14,7 @@ int32_t PuissanceMod(int32_t b, int32_t e, int32_t n) {
 }
 
 void LongueursCycles(int32_t n, int32_t r, std::vector<int32_t>& longueur) {
+  assert(n >= 1 && r >= 0);
   const auto taille = static_cast<std::size_t>(n);
   longueur.assign(taille, 0);
   // marque[x]: 0 before x is met, else 1 + the start of the walk that met it.

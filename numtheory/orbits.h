@@ -1,6 +1,7 @@
 // The orbits of the residues of n under multiplication by r: every residue runs, perhaps
 // after a tail, into one cycle. One walk gives every residue's cycle, so that the period of
-// each fraction k/n costs a look-up instead of a long division.
+// each fraction k/n costs a look-up instead of a long division. Debug builds assert the
+// preconditions.
 #pragma once
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,7 @@
 // Primes and factorisation by trial division over a built-in table.
 #include "numtheory/primes.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -21,6 +22,7 @@ const int16_t gl_Premiers[200] = {
     0,    0,    0,    0,    0,    0,    0,    0};
 
 int32_t PlusPetitDiviseur(int32_t n) {
+  assert(n >= 0 && n < DIVISEUR_PLAFOND);
   const int32_t lim = static_cast<int32_t>(std::sqrt(static_cast<double>(n))) + 1;
   // The prime equal to lim is still tried; the first one above it ends the walk.
   for (int32_t i = 0;; ++i) {
@@ -31,6 +33,7 @@ int32_t PlusPetitDiviseur(int32_t n) {
 }
 
 int32_t PremierSuivant(int32_t a, int32_t pas) {
+  assert((pas == 1 || pas == -1) && a >= 0 && a < DIVISEUR_PLAFOND);
   if (a <= 2 && pas < 0) return 2;
   int32_t g = a;
   if (a >= NOMBRE_MAX && pas > 0) {
@@ -54,6 +57,7 @@ int32_t Pgcd(int32_t a, int32_t b) {
 }
 
 int32_t NbBasesPerUniq(int32_t n) {
+  assert(n >= 2);
   const int32_t m = n - 1;
   int32_t compte = 0;
   for (int32_t i = 1; i < m; ++i)
@@ -62,6 +66,7 @@ int32_t NbBasesPerUniq(int32_t n) {
 }
 
 int32_t PartiePureMoinsUn(int32_t n, int32_t b) {
+  assert(n >= 1);
   int32_t g = n;
   int32_t d;
   do {
@@ -72,6 +77,7 @@ int32_t PartiePureMoinsUn(int32_t n, int32_t b) {
 }
 
 std::string TexteFacteurs(int32_t n) {
+  assert(n >= 1 && n < DIVISEUR_PLAFOND);
   int32_t facteur[20] = {};
   int32_t exposant[20] = {};
   int32_t k = 0;

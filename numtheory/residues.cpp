@@ -1,6 +1,9 @@
 #include "numtheory/residues.h"
 
+#include <cassert>
+
 #include "numtheory/orbits.h"
+#include "numtheory/primes.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ bool OrdreMaximal(int32_t n, int32_t k, const FacteursNombre& f) {
 }  // namespace
 
 FacteursNombre Factorise(int32_t n) {
+  assert(n >= 1);
   FacteursNombre f;
   f.nombre = n;
   int32_t reste = n;
@@ -38,6 +42,7 @@ FacteursNombre Factorise(int32_t n) {
 }
 
 int32_t PartiePureMoinsUnDe(const FacteursNombre& facteurs, int32_t b) {
+  assert(b >= 0);
   int32_t g = facteurs.nombre;
   for (int32_t i = 0; i < facteurs.compte; ++i)
     if (b % facteurs.premier[i] == 0) g /= facteurs.puissance[i];
@@ -45,6 +50,7 @@ int32_t PartiePureMoinsUnDe(const FacteursNombre& facteurs, int32_t b) {
 }
 
 int32_t InverseEuclide(int32_t n, int32_t b) {
+  assert(n >= 1 && b >= 0);
   const int32_t a = b % n;
   if (a == 0 || a == 1) return a;
   // Invariant: r0 = s0 * a (mod n) and r1 = s1 * a (mod n).
@@ -64,6 +70,7 @@ int32_t InverseEuclide(int32_t n, int32_t b) {
 }
 
 void BasesPerUniqDuPremier(int32_t n, std::vector<uint8_t>& unique) {
+  assert(n >= 2 && PlusPetitDiviseur(n) == n);
   const auto taille = static_cast<std::size_t>(n);
   unique.assign(taille, 0);
   if (n < 2) return;

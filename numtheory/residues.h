@@ -1,5 +1,6 @@
 // Whole tables of the residues of n at once, for the screens that ask a question of every
 // residue: single-period bases of a prime, inverses, the part of n prime to a residue.
+// Each precondition is written beside its routine; debug builds assert them.
 #pragma once
 #include <cstdint>
 #include <vector>

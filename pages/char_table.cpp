@@ -5,8 +5,10 @@
 #include "pages/pages.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 
 int16_t TableCaracteres() {
+  platform::set_caption("table des caractères");
   platform::clearviewport();
   platform::setcolor(15);
   // Code 0 ends its own text, so its entry shows no glyph.

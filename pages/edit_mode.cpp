@@ -5,24 +5,20 @@
 
 #include "common/state.h"
 #include "common/voie.h"
+#include "numtheory/modulo.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
 #include "pages/pages.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/platform.h"
 #include "platform/text.h"
 
 namespace {
 
 constexpr int kTailleLigne = 128;
 constexpr int32_t kBasesListees = 450;  // bounds the output, not the search
-
-// The residue in 0 .. v - 1.
-int64_t Residu(int64_t x, int64_t v) {
-  const int64_t r = x % v;
-  return r < 0 ? r + v : r;
-}
 
 bool Relatif(const char* ligne) {
   return ligne[0] == '+' || ligne[0] == '-';
@@ -40,6 +36,7 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   const int64_t b = base;
   char ligne[kTailleLigne];
 
+  platform::set_caption("édition");
   platform::clearviewport();
   platform::console_gotoxy(1, 1);
   platform::console_printf(

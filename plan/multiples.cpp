@@ -28,7 +28,7 @@ void EtapeMultiple(int32_t n, int32_t k) {
   if (NbMultiples == MULTIPLES_MAX) {
     // The list is full: the marker goes on the row after the tenth pair, in the colour of
     // the previous ticks.
-    Texte(1, 239, "Et d'autre...");
+    Texte(1, 99 + 14 * MULTIPLES_MAX, "Et d'autre...");
   } else if (!DejaListe(k)) {
     if (NbMultiples == 0) {
       platform::setcolor(15);
@@ -41,8 +41,8 @@ void EtapeMultiple(int32_t n, int32_t k) {
     NbMultiples = r + 1;
   }
   platform::setcolor(inv <= k ? 5 : 13);
-  TraceGraduation(n, k, 239, 215);
-  TraceGraduation(n, inv, 239, 215);
+  TraceGraduation(n, k, GRADUATION_LONGUE, GRADUATION_DEDANS);
+  TraceGraduation(n, inv, GRADUATION_LONGUE, GRADUATION_DEDANS);
 }
 
 void LigneTouchesFonction() {

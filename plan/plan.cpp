@@ -9,6 +9,7 @@
 #include "common/deplacements.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/touches.h"
 #include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
@@ -18,6 +19,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 #include "platform/text.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
@@ -42,20 +44,15 @@ using plan::TraceGraduation;
 int32_t AncBase = 0;
 int32_t AncInv = 0;
 
-// 15 full blocks: drawn in colour 0 it blanks a label of 120 x 8 pixels.
-constexpr char TexteGomme[] = "\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB";
-
-void Efface(int y) {
-  platform::setcolor(0);
-  platform::outtextxy(1, y, TexteGomme);
-}
+// 15 characters blank a label of the left column, 120 x 8 pixels.
+constexpr int LARGEUR_ETIQUETTE = 15;
 
 bool EstPremier(int32_t n) {
   return PlusPetitDiviseur(n) == n;
 }
 
 void TickBaseInv(int32_t n, int32_t k) {
-  TraceGraduation(n, k, plan::RAYON_PLAN + 17, 215);
+  TraceGraduation(n, k, plan::GRADUATION_BASE, plan::GRADUATION_DEDANS);
 }
 
 // Blanks the two ticks of the last partial redraw, both before any new tick is drawn: a new
@@ -104,14 +101,14 @@ void TotPerComposee(int32_t n, int32_t b) {
 }
 
 void PartielleComposee(int32_t n, int32_t b) {
-  Efface(29);
+  Efface(29, LARGEUR_ETIQUETTE);
   platform::setcolor(2);
   Texte(1, 29, "Base=%ld", static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
   EffaceAnciennes(n, b, inv);
-  Efface(43);
+  Efface(43, LARGEUR_ETIQUETTE);
   MarquesComposee(n, b, inv);
-  Efface(57);
+  Efface(57, LARGEUR_ETIQUETTE);
   TotPerComposee(n, b);
 }
 
@@ -130,7 +127,8 @@ void ImageComposee(int32_t n, int32_t b) {
     // The self-inverse residues.
     platform::setcolor(13);
     for (int32_t k = 1; k <= n - 1; ++k) {
-      if (BaseInverse(n, k) == k) TraceGraduation(n, k, plan::RAYON_PLAN + 19, 215);
+      if (BaseInverse(n, k) == k)
+        TraceGraduation(n, k, plan::GRADUATION_LONGUE, plan::GRADUATION_DEDANS);
       if (platform::key_waiting()) break;
     }
     // Every residue's share of periods, as a line toward the centre.
@@ -148,10 +146,10 @@ void ImageComposee(int32_t n, int32_t b) {
 }
 
 void PartiellePremier(int32_t n, int32_t b) {
-  Efface(15);
-  Efface(29);
-  Efface(43);
-  Efface(57);
+  Efface(15, LARGEUR_ETIQUETTE);
+  Efface(29, LARGEUR_ETIQUETTE);
+  Efface(43, LARGEUR_ETIQUETTE);
+  Efface(57, LARGEUR_ETIQUETTE);
   platform::setcolor(2);
   Texte(1, 15, "Base   =%ld", static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
@@ -237,6 +235,7 @@ void AffichePlan(int32_t& n, int32_t& b) {
 
   bool complet = true;
   for (;;) {
+    platform::set_caption_pair(n, b, "plan");
     if (complet) {
       if (EstPremier(n))
         ImagePremier(n, b, li_PerUniq.data());
@@ -254,18 +253,18 @@ void AffichePlan(int32_t& n, int32_t& b) {
 
     complet = true;
     switch (touche) {
-      case 13:   // Enter
-      case -79:  // End
+      case TOUCHE_ENTREE:
+      case TOUCHE_FIN:
         return;
-      case 27:  // Esc
+      case TOUCHE_ESC:
         n = NombreEntree;
         b = BaseEntree;
         return;
-      case -77:  // Right
+      case TOUCHE_DROITE:
         BaseVoisine(n, b, 1);
         complet = false;
         break;
-      case -75:  // Left
+      case TOUCHE_GAUCHE:
         BaseVoisine(n, b, -1);
         complet = false;
         break;
@@ -275,48 +274,48 @@ void AffichePlan(int32_t& n, int32_t& b) {
       case '-':
         complet = BaseMoinsUn(n, b);
         break;
-      case -116:  // Ctrl+Right
+      case TOUCHE_CTRL_DROITE:
         BaseRapide(n, b, 1);
         complet = false;
         break;
-      case -115:  // Ctrl+Left
+      case TOUCHE_CTRL_GAUCHE:
         BaseRapide(n, b, -1);
         complet = false;
         break;
-      case -72:  // Up
+      case TOUCHE_HAUT:
         if (n < NOMBRE_MAX) ++n;
         break;
-      case -80:  // Down
+      case TOUCHE_BAS:
         if (n > 2) --n;
         break;
-      case -152:  // Alt+Up
+      case TOUCHE_ALT_HAUT:
         n = PremierSuivant(n + 1, +1);
         break;
-      case -160:  // Alt+Down
+      case TOUCHE_ALT_BAS:
         n = PremierSuivant(n - 1, -1);
         break;
-      case -157:  // Alt+Right
+      case TOUCHE_ALT_DROITE:
         complet = PremierEtBasePerUniq(n, b, 1);
         break;
-      case -155:  // Alt+Left
+      case TOUCHE_ALT_GAUCHE:
         complet = PremierEtBasePerUniq(n, b, -1);
         break;
-      case -141:  // Ctrl+Up
-      case -73:   // PgUp
-        SautPremiers(n, b, touche == -141 ? 10 : 50, 1);
+      case TOUCHE_CTRL_HAUT:
+      case TOUCHE_PGUP:
+        SautPremiers(n, b, touche == TOUCHE_CTRL_HAUT ? 10 : 50, 1);
         break;
-      case -145:  // Ctrl+Down
-      case -81:   // PgDn
-        SautPremiers(n, b, touche == -145 ? 10 : 50, -1);
+      case TOUCHE_CTRL_BAS:
+      case TOUCHE_PGDN:
+        SautPremiers(n, b, touche == TOUCHE_CTRL_BAS ? 10 : 50, -1);
         break;
       case 'H':
       case 'h':
         PageAide();
         break;
       default:
-        if (touche <= -59 && touche >= -68 && EstPremier(n)) {
-          const int32_t rang = -59 - touche;
-          if (rang < plan::NbMultiples) b = plan::TabMultiples[rang].Multiple;
+        // F1 to F10 on a prime: leave with the chosen multiple, or the base as it stands.
+        if (const int k = NumeroFonction(touche, TOUCHES_F); k >= 1 && k <= 10 && EstPremier(n)) {
+          if (k - 1 < plan::NbMultiples) b = plan::TabMultiples[k - 1].Multiple;
           return;
         }
         break;

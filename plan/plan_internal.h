@@ -2,9 +2,17 @@
 #pragma once
 #include <cstdint>
 
+#include "portrait/elements.h"
+
 namespace plan {
 
-constexpr int32_t RAYON_PLAN = 220;
+// The plan's circle is the portrait's small one, whatever the number; its ticks run from
+// inside it to beyond it: the base and its inverse to 237, the self-inverse residues and the
+// multiples to the portrait's large radius.
+constexpr int32_t RAYON_PLAN = RAYON_PETIT;
+constexpr int32_t GRADUATION_DEDANS = 215;
+constexpr int32_t GRADUATION_BASE = RAYON_PLAN + 17;
+constexpr int32_t GRADUATION_LONGUE = RAYON_GRAND;
 constexpr int32_t MULTIPLES_MAX = 10;
 
 // A single-period base dividing n - 1, with its inverse.

@@ -17,14 +17,7 @@ bool Interrompu = false;
 void ColonneDroite(int32_t n) {
   platform::setcolor(14);
   TexteDroite(57, "Graine = %ld", static_cast<long>(Graine(n)));
-  const int32_t NbBases = NbBasesPerUniq(n);
-  TexteDroite(15, "Nb bases = %ld", static_cast<long>(NbBases));
-  const double Abondance = static_cast<double>(NbBases) / (n - 1) * 100.0;
-  TexteDroite(1, "Abondance=%10.7f%%", Abondance);
-  platform::setcolor(13);
-  TexteDroite(29, "Abond.=%ld/%ld", static_cast<long>(NbBases), static_cast<long>(n - 1));
-  const int32_t g = Pgcd(n - 1, NbBases);
-  TexteDroite(43, "Abond.=%ld/%ld", static_cast<long>(NbBases / g), static_cast<long>((n - 1) / g));
+  ColonneAbondance(n, 14);
 }
 
 void BalayagePerUniq(int32_t n, int16_t* li_PerUniq) {

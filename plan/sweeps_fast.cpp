@@ -37,7 +37,8 @@ void BalayagesComposeeRapides(int32_t n) {
   platform::setcolor(13);
   for (int32_t k = 1; k <= n - 1; ++k) {
     // k is its own inverse exactly when k * k = 1 modulo n (1 included).
-    if (static_cast<int64_t>(k) * k % n == 1) TraceGraduation(n, k, RAYON_PLAN + 19, 215);
+    if (static_cast<int64_t>(k) * k % n == 1)
+      TraceGraduation(n, k, GRADUATION_LONGUE, GRADUATION_DEDANS);
     if (platform::key_waiting()) break;
   }
   const FacteursNombre facteurs = Factorise(n);

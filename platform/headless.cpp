@@ -36,7 +36,7 @@ int64_t g_wait_left = 0;  // of the wait: token in progress
 std::string g_shot_dir;
 int g_shots = 0;
 
-bool is_blank(char c) {
+bool is_script_blank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
@@ -140,14 +140,14 @@ std::string parse_key_script(std::string_view script, std::vector<ScriptStep>* s
   int64_t total_wait_ms = 0;
   std::size_t i = 0;
   while (true) {
-    while (i < script.size() && is_blank(script[i])) ++i;
+    while (i < script.size() && is_script_blank(script[i])) ++i;
     if (i >= script.size()) break;
     bool now = false;
     if (starts_with_nocase(script.substr(i), "now:")) {
       if (!after_key) return "now: must follow a key";
       now = true;
       i += 4;
-      if (i >= script.size() || is_blank(script[i])) return "now: needs a key";
+      if (i >= script.size() || is_script_blank(script[i])) return "now: needs a key";
     }
     if (script[i] == '"') {
       // A string: each character is a key of its own; \" and \\ stand for " and \.
@@ -180,7 +180,7 @@ std::string parse_key_script(std::string_view script, std::vector<ScriptStep>* s
       continue;
     }
     const std::size_t start = i;
-    while (i < script.size() && !is_blank(script[i])) ++i;
+    while (i < script.size() && !is_script_blank(script[i])) ++i;
     const std::string_view word = script.substr(start, i - start);
     ScriptStep step;
     step.now = now;

@@ -38,6 +38,8 @@ namespace platform::log {
 void open(const std::string& path);  // empty path: no log
 void close();
 bool is_open();
+// Writes out the lines held back.
+void flush();
 // One line "text X Y COLOUR TEXT"; TEXT mapped from code page 437 to UTF-8.
 void text(int x, int y, int colour, const char* bytes);
 // One line "console TEXT" per console output.

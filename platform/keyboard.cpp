@@ -35,6 +35,8 @@ Key pop_key() {
 
 bool wait_any(bool has_deadline, int64_t deadline_ms) {
   input::throw_if_ended();
+  // The program is idle until the key: the log is up to date meanwhile.
+  log::flush();
   return backend::current().wait(has_deadline, deadline_ms);
 }
 

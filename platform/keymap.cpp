@@ -137,40 +137,4 @@ bool named_from_text(std::string_view name, Named& named) {
   return false;
 }
 
-char32_t next_code_point(std::string_view text, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char c0 = byte(pos);
-  std::size_t len = 0;
-  char32_t cp = 0;
-  if (c0 < 0x80) {
-    ++pos;
-    return c0;
-  } else if ((c0 & 0xE0) == 0xC0) {
-    len = 2;
-    cp = c0 & 0x1F;
-  } else if ((c0 & 0xF0) == 0xE0) {
-    len = 3;
-    cp = c0 & 0x0F;
-  } else if ((c0 & 0xF8) == 0xF0) {
-    len = 4;
-    cp = c0 & 0x07;
-  } else {
-    ++pos;
-    return 0xFFFD;
-  }
-  if (pos + len > text.size()) {
-    ++pos;
-    return 0xFFFD;
-  }
-  for (std::size_t k = 1; k < len; ++k) {
-    if ((byte(pos + k) & 0xC0) != 0x80) {
-      ++pos;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (byte(pos + k) & 0x3F);
-  }
-  pos += len;
-  return cp;
-}
-
 }  // namespace platform::keymap

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/text.h"
 
 namespace platform::keymap {
 
@@ -72,7 +73,7 @@ std::vector<Key> map_text(std::string_view utf8);
 // A key name of the script, case-insensitive ("PgUp", "f11", "Break").
 bool named_from_text(std::string_view name, Named& named);
 
-// Decodes one UTF-8 character at pos and moves pos past it; malformed bytes give U+FFFD.
-char32_t next_code_point(std::string_view text, std::size_t& pos);
+// The one UTF-8 decoder of the program (platform/text.h).
+using platform::next_code_point;
 
 }  // namespace platform::keymap

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -8,20 +9,40 @@ namespace platform::log {
 
 namespace {
 
-std::FILE* g_file = nullptr;
+using Horloge = std::chrono::steady_clock;
 
-// Flushed line by line so that a crash still leaves every line written before it.
+std::FILE* g_file = nullptr;
+Horloge::time_point g_flushed;
+// A portrait writes tens of thousands of lines: one system call each would cost more than
+// the drawing.
+constexpr auto kFlushEvery = std::chrono::milliseconds(50);
+
+// Flushed at every wait for a key, at the end, and at least every 50 ms while the program
+// draws: a crash loses at most the lines of its last moments.
 void write_line(const std::string& line) {
   std::fputs(line.c_str(), g_file);
   std::fputc('\n', g_file);
-  std::fflush(g_file);
+  const auto now = Horloge::now();
+  if (now - g_flushed >= kFlushEvery) {
+    std::fflush(g_file);
+    g_flushed = now;
+  }
 }
 
 }  // namespace
 
 void open(const std::string& path) {
   close();
-  if (!path.empty()) g_file = std::fopen(path.c_str(), "wb");
+  if (path.empty()) return;
+  g_file = std::fopen(path.c_str(), "wb");
+  if (g_file != nullptr) std::setvbuf(g_file, nullptr, _IOFBF, 1 << 16);
+  g_flushed = Horloge::now();
+}
+
+void flush() {
+  if (g_file == nullptr) return;
+  std::fflush(g_file);
+  g_flushed = Horloge::now();
 }
 
 void close() {

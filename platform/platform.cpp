@@ -64,9 +64,15 @@ const Config& config() {
   return g_config;
 }
 
-void set_caption_pair(long number, long base) {
+void set_caption_pair(long number, long base, const std::string& screen) {
   g_pair_name = std::to_string(number) + "-" + std::to_string(base);
-  g_caption = "Portrait " + std::to_string(number) + " " + std::to_string(base);
+  const std::string pair = std::to_string(number) + " " + std::to_string(base);
+  g_caption = screen.empty() ? "Portrait " + pair : "Portrait - " + screen + " " + pair;
+  update_title();
+}
+
+void set_caption(const std::string& screen) {
+  g_caption = "Portrait - " + screen;
   update_title();
 }
 
@@ -93,6 +99,10 @@ bool keep_file(const std::string& path, const std::string& bytes) {
 
 void close_log() {
   log::close();
+}
+
+void flush_log() {
+  log::flush();
 }
 
 std::string screenshot_stem() {

@@ -23,9 +23,13 @@ struct WindowClosed {};
 // Ctrl+C or Ctrl+Break: the program ends at once, writing no file.
 struct BreakRequested {};
 
-// The window title and the name of screenshots saved with PrintScreen or Ctrl+S.
-void set_caption_pair(long number, long base);
-// The window's title as it stands ("Portrait N B", and the files not saved).
+// The window title follows the screen. A portrait is titled "Portrait N B"; another
+// screen of a pair "Portrait - SCREEN N B" (the plan). The pair also names the screenshots
+// saved with PrintScreen or Ctrl+S.
+void set_caption_pair(long number, long base, const std::string& screen = "");
+// A page without a pair: "Portrait - SCREEN" (UTF-8). Screenshots keep the last pair's name.
+void set_caption(const std::string& screen);
+// The window's title as it stands (the screen's caption, and the files not saved).
 const std::string& window_title();
 
 // Tells how a write of `file` went. A failure prints a line naming the file and the system's
@@ -43,5 +47,7 @@ bool save_screen_png(const std::string& path);
 
 // Flushes and closes the log (also done by closegraph).
 void close_log();
+// Writes out the log lines held back (they are also written at every wait for a key).
+void flush_log();
 
 }  // namespace platform

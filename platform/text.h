@@ -45,6 +45,43 @@ constexpr char32_t kHighHalf[128] = {
 
 }  // namespace detail
 
+// Decodes one UTF-8 character at pos and moves pos past it; malformed bytes give U+FFFD.
+constexpr char32_t next_code_point(std::string_view text, std::size_t& pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char c0 = byte(pos);
+  std::size_t len = 0;
+  char32_t cp = 0;
+  if (c0 < 0x80) {
+    ++pos;
+    return c0;
+  } else if ((c0 & 0xE0) == 0xC0) {
+    len = 2;
+    cp = c0 & 0x1F;
+  } else if ((c0 & 0xF0) == 0xE0) {
+    len = 3;
+    cp = c0 & 0x0F;
+  } else if ((c0 & 0xF8) == 0xF0) {
+    len = 4;
+    cp = c0 & 0x07;
+  } else {
+    ++pos;
+    return 0xFFFD;
+  }
+  if (pos + len > text.size()) {
+    ++pos;
+    return 0xFFFD;
+  }
+  for (std::size_t k = 1; k < len; ++k) {
+    if ((byte(pos + k) & 0xC0) != 0x80) {
+      ++pos;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (byte(pos + k) & 0x3F);
+  }
+  pos += len;
+  return cp;
+}
+
 // The code page 437 byte for a Unicode character, or -1 when there is none.
 constexpr int unicode_to_cp437(char32_t c) {
   if (c < 0x80) return static_cast<int>(c);
@@ -60,26 +97,9 @@ struct Cp437Text {
   char bytes[capacity]{};
   constexpr Cp437Text() {
     std::size_t out = 0;
+    const std::string_view text(S.chars, capacity);
     for (std::size_t i = 0; i < capacity && S.chars[i] != 0;) {
-      const auto c0 = static_cast<unsigned char>(S.chars[i]);
-      char32_t cp = 0;
-      std::size_t len = 1;
-      if (c0 < 0x80) {
-        cp = c0;
-      } else if ((c0 & 0xE0) == 0xC0) {
-        cp = c0 & 0x1F;
-        len = 2;
-      } else if ((c0 & 0xF0) == 0xE0) {
-        cp = c0 & 0x0F;
-        len = 3;
-      } else {
-        cp = c0 & 0x07;
-        len = 4;
-      }
-      for (std::size_t k = 1; k < len; ++k)
-        cp = (cp << 6) | (static_cast<unsigned char>(S.chars[i + k]) & 0x3F);
-      i += len;
-      const int code = unicode_to_cp437(cp);
+      const int code = unicode_to_cp437(next_code_point(text, i));
       if (code < 0) throw "character without a code page 437 byte";
       bytes[out++] = static_cast<char>(code);
     }

@@ -15,11 +15,6 @@ bool Interrompu = false;
 
 namespace {
 
-void Efface(int y) {
-  platform::setcolor(0);
-  platform::outtextxy(1, y, Gomme);
-}
-
 // The share of n - 1 that the periods will cover: the bar, then the fraction.
 void Jauge(int32_t n, int32_t TotPer) {
   BarreJauge(static_cast<double>(TotPer) / (n - 1));
@@ -48,8 +43,8 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
   const int32_t TotPer = PartiePureMoinsUn(n, b);
   if (TotPer != n - 1) Jauge(n, TotPer);
   if (TotPer != 0) {
-    Efface(379);
-    Efface(393);
+    Efface(379, LARGEUR_GOMME);
+    Efface(393, LARGEUR_GOMME);
     platform::setcolor(13);
     Texte(1, 379, "CptPer:0");
     Texte(1, 393, "Fin à :%d"_cp, TotPer);
@@ -65,12 +60,12 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
       Texte(1, 71, "LngPer=%d=p-1", P);
       platform::setcolor(14);
       Texte(1, 85, "Seule periode");
-      Efface(379);
-      Efface(393);
+      Efface(379, LARGEUR_GOMME);
+      Efface(393, LARGEUR_GOMME);
     } else {
       if (TotPer != 0) {
-        Efface(113);
-        Efface(127);
+        Efface(113, LARGEUR_GOMME);
+        Efface(127, LARGEUR_GOMME);
         platform::setcolor(13);
         Texte(1, 113, "Divid:%d", k);
         Texte(1, 127, "LngPer:%d", P);
@@ -92,20 +87,20 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
     if (b % n == 0) fini = true;
 
     if (M == n - 1) {
-      Desaccord(421, b, g, e1, n);
-      Desaccord(435, inv, g, e2, n);
+      Desaccord(Y_LOG_BASE, b, g, e1, n);
+      Desaccord(Y_LOG_INVERSE, inv, g, e2, n);
       fini = true;
     } else if (etat.gl_NoPer != PrecNoPer) {
       PrecNoPer = etat.gl_NoPer;
       CptPer += etat.gl_LngPer;
-      Efface(71);
-      Efface(85);
-      Efface(99);
+      Efface(71, LARGEUR_GOMME);
+      Efface(85, LARGEUR_GOMME);
+      Efface(99, LARGEUR_GOMME);
       platform::setcolor(13);
       Texte(1, 71, "NoPer:%d", etat.gl_NoPer);
       Texte(1, 85, "LngPer:%d", etat.gl_LngPer);
       Texte(1, 99, "DerDiv:%d", k);
-      Efface(379);
+      Efface(379, LARGEUR_GOMME);
       platform::setcolor(13);
       Texte(1, 379, "CptPer:%d", CptPer);
       if (CptPer == TotPer && CptPer == n - 1) fini = true;
@@ -118,7 +113,7 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
   }
 
   if (M != n - 1 && TotPer != 0) {
-    Efface(71);
+    Efface(71, LARGEUR_GOMME);
     platform::setcolor(13);
     Texte(1, 71, "NbPer:%d", etat.gl_NoPer);
     if (CptPer != TotPer && !Interrompu) {
@@ -129,5 +124,5 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
   }
   if (Interrompu) return;
   platform::setcolor(14);
-  Texte(1, 239, "Fin");
+  Texte(1, Y_FIN, "Fin");
 }

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kGommeLargeur = 104;  // 13 full blocks from x = 1
+constexpr int kGommeLargeur = 8 * LARGEUR_GOMME;  // the full blocks from x = 1
 constexpr int kHauteurTexte = 8;
 constexpr std::array<int, 7> kRangs = {71, 85, 99, 113, 127, 379, 393};
 constexpr int kOpsParRang = 8;
@@ -44,8 +44,7 @@ class TextesDiffere {
     Rang* rang = Trouve(y);
     if (rang == nullptr) {
       Direct();
-      platform::setcolor(0);
-      platform::outtextxy(1, y, Gomme);
+      ::Efface(y, LARGEUR_GOMME);
       return;
     }
     platform::setcolor(0);
@@ -56,7 +55,7 @@ class TextesDiffere {
 
   void Texte(int y, const char* prefixe, int32_t valeur, bool avec_valeur) {
     Rang* rang = Trouve(y);
-    if (rang == nullptr || Longueur(prefixe, valeur, avec_valeur) > 13) {
+    if (rang == nullptr || Longueur(prefixe, valeur, avec_valeur) > LARGEUR_GOMME) {
       Direct();
       Dessine(y, {false, platform::getcolor(), prefixe, valeur, avec_valeur});
       return;
@@ -139,7 +138,7 @@ class TextesDiffere {
   static void Dessine(int y, const Op& op) {
     platform::setcolor(op.couleur);
     if (op.gomme) {
-      platform::outtextxy(1, y, Gomme);
+      ::Efface(y, LARGEUR_GOMME);
     } else if (op.avec_valeur) {
       ::Texte(1, y, "%s%d", op.prefixe, op.valeur);
     } else {
@@ -331,7 +330,8 @@ void Desaccord(TextesDiffere& textes, int32_t y, int32_t x, int32_t g, int32_t e
 
 void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, int32_t e2) {
   // Two residues: the literal routine is as quick, and its remainder search has a floor there.
-  if (n < 3) {
+  // A negative base is outside the portrait's range; the literal routine copes with it.
+  if (n < 3 || b < 0) {
     RecensePeriodes(n, b, inv, g, e1, e2);
     return;
   }
@@ -392,8 +392,8 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
     if (b % n == 0) fini = true;
 
     if (M == n - 1) {
-      Desaccord(textes, 421, b, g, e1, n);
-      Desaccord(textes, 435, inv, g, e2, n);
+      Desaccord(textes, Y_LOG_BASE, b, g, e1, n);
+      Desaccord(textes, Y_LOG_INVERSE, inv, g, e2, n);
       fini = true;
     } else if (etat.gl_NoPer != PrecNoPer) {
       PrecNoPer = etat.gl_NoPer;
@@ -431,5 +431,5 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
   recensement.Termine(dernier);
   if (Interrompu) return;
   platform::setcolor(14);
-  Texte(1, 239, "Fin");
+  Texte(1, Y_FIN, "Fin");
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/screen.h"
+#include "numtheory/primes.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
@@ -17,8 +18,6 @@ double Angle(int32_t v, int32_t n) {
   return v * 2.0 / n * kPi;
 }
 }  // namespace
-
-char Gomme[14];
 
 Point PointResidu(int32_t v, int32_t n, int32_t r) {
   const double a = Angle(v, n);
@@ -54,4 +53,17 @@ void BarreJauge(double r) {
     PoseCrayon(399, y);
     LigneVers(640, y, r);
   }
+}
+
+void ColonneAbondance(int32_t n, int couleur_nb_bases) {
+  const int32_t NbBases = NbBasesPerUniq(n);
+  platform::setcolor(couleur_nb_bases);
+  TexteDroite(15, "Nb bases = %d", NbBases);
+  platform::setcolor(14);
+  const double Abondance = static_cast<double>(NbBases) / (n - 1) * 100.0;
+  TexteDroite(1, "Abondance=%10.7f%%", Abondance);
+  platform::setcolor(13);
+  TexteDroite(29, "Abond.=%d/%d", NbBases, n - 1);
+  const int32_t h = Pgcd(n - 1, NbBases);
+  TexteDroite(43, "Abond.=%d/%d", NbBases / h, (n - 1) / h);
 }

@@ -1,5 +1,6 @@
-// The pieces that the portrait's screen, its census and its figure share: the places of
-// the residues, the erase text, the bell, the logarithm line and the gauge bar.
+// The pieces that the portrait's screen, its census and its figure share, the plan too:
+// the places of the residues, the shared rows, the bell, the logarithm line, the gauge bar
+// and the abundance column.
 #pragma once
 #include <cstdint>
 
@@ -23,8 +24,13 @@ Point PointResidu(int32_t v, int32_t n, int32_t r);
 // The place of the label of residue k of n (n < 62), just outside the figure's circle.
 Point PointEtiquette(int32_t k, int32_t n);
 
-// The erase text: 13 full blocks. Drawn in colour 0 it blanks a label. Filled by Portrait.
-extern char Gomme[14];
+// The width of the census's erasures: 13 characters blank a counter and its value.
+constexpr int LARGEUR_GOMME = 13;
+
+// Rows the portrait's screen and its census share.
+constexpr int Y_FIN = 239;          // "Fin", at the left of the circle
+constexpr int Y_LOG_BASE = 421;     // the logarithm line of the base
+constexpr int Y_LOG_INVERSE = 435;  // that of the inverse
 
 // The logarithm line "b≡(g^e)n" at (1, y), in the current colour.
 void LigneLogarithme(int32_t y, int32_t b, int32_t g, int32_t e, int32_t n);
@@ -34,3 +40,7 @@ void Sonnerie();
 // The gauge over rows 1 to 3 from x = 399: colour 2 across, then colour 5 over the share r.
 // It stays in colour 5.
 void BarreJauge(double r);
+
+// The right column of a prime n: "Nb bases" (in colour couleur_nb_bases), the abundance as
+// a percentage, then as a fraction and in lowest terms.
+void ColonneAbondance(int32_t n, int couleur_nb_bases);

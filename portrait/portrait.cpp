@@ -97,8 +97,6 @@ void Portrait(int32_t n, int32_t b) {
   platform::set_caption_pair(n, b);
   platform::clearviewport();
   ChargePalette(TabPalettes[NiveauPalette(n)]);
-  for (int i = 0; i < 13; ++i) Gomme[i] = static_cast<char>(219);
-  Gomme[13] = 0;
 
   if (b == 0) {
     platform::setcolor(15);
@@ -132,21 +130,12 @@ void Portrait(int32_t n, int32_t b) {
     if (b % n != 0) {
       const int32_t L = LongueurPeriode(n, b);
       e1 = LogDiscret(n, g, b % n);
-      Logarithme(421, b, g, e1, n, L);
+      Logarithme(Y_LOG_BASE, b, g, e1, n, L);
       e2 = LogDiscret(n, g, inv % n);
-      Logarithme(435, inv, g, e2, n, L);
+      Logarithme(Y_LOG_INVERSE, inv, g, e2, n, L);
       Produits(n, b, inv, L);
     }
-    const int32_t NbBases = NbBasesPerUniq(n);
-    platform::setcolor(2);
-    TexteDroite(15, "Nb bases = %d", NbBases);
-    platform::setcolor(14);
-    const double A = static_cast<double>(NbBases) / (n - 1) * 100.0;
-    TexteDroite(1, "Abondance=%10.7f%%", A);
-    platform::setcolor(13);
-    TexteDroite(29, "Abond.=%d/%d", NbBases, n - 1);
-    const int32_t h = Pgcd(n - 1, NbBases);
-    TexteDroite(43, "Abond.=%d/%d", NbBases / h, (n - 1) / h);
+    ColonneAbondance(n, 2);
   } else {
     platform::setcolor(2);
     Texte(1, 1, "%d=%s", n, TexteFacteurs(n).c_str());
@@ -158,7 +147,7 @@ void Portrait(int32_t n, int32_t b) {
     platform::setcolor(15);
     const Point haut = PointResidu(0, n, RayonCercle(n));
     platform::putpixel(haut.x, haut.y, 15);
-    Texte(1, 239, "Fin");
+    Texte(1, Y_FIN, "Fin");
     TexteCentre(43, "Toujours juste");
     return;
   }

@@ -13,6 +13,7 @@
 #include "common/screen.h"
 #include "common/state.h"
 #include "gallery/gallery.h"
+#include "numtheory/modulo.h"
 #include "pages/pages.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -21,13 +22,14 @@
 #include "platform/script.h"
 #include "platform/text.h"
 #include "portrait/portrait.h"
+#include "shell/dossier.h"
 #include "shell/keyloop.h"
 #include "shell/settings.h"
 #include "shell/sorties.h"
 
 namespace {
 
-constexpr const char* kVersion = "1.0.0";
+constexpr const char* kVersion = PORTRAIT_VERSION;
 constexpr int kStatutUsage = 2;
 constexpr int kStatutInterruption = 130;
 // A file of the end sequence, or the image of --render, could not be written.
@@ -37,10 +39,13 @@ constexpr const char* kUsage =
     "Usage: portrait [OPTIONS] [GALLERY]\n"
     "Explores the periodic expansions of fractions: the portrait of a number in a base.\n"
     "\n"
-    "GALLERY is the gallery file of the function keys; without it .\\PORTRAIT.QOR, the\n"
-    "file PORTRAIT.QOR of the current directory. Two or more names: no gallery file.\n"
+    "GALLERY is the gallery file of the function keys; without it PORTRAIT.QOR in the\n"
+    "current directory. Two or more names: no gallery file. INIT.TXT, the settings, is\n"
+    "kept in the current directory too.\n"
     "\n"
     "Options:\n"
+    "  --dir DIR           work in the folder DIR (made when missing) instead of the\n"
+    "                      current directory; relative names are taken there\n"
     "  --headless          run without a window, keys from --keys\n"
     "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\"\n"
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
@@ -50,11 +55,36 @@ constexpr const char* kUsage =
     "                      into the PNG image FILE, without a window, and exit\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
-    "  --                  end of the options\n";
+    "  --                  end of the options\n"
+    "\n"
+    "Keys (h in the program shows the help page):\n"
+    "  Up, Down                number + 1, - 1\n"
+    "  Right, Left, +, -       base + 1, - 1 (+ and - go on to the next number at 0)\n"
+    "  Ctrl+Right, Ctrl+Left   base by a prime stride\n"
+    "  Alt+Up, Alt+Down        next, previous prime\n"
+    "  Alt+Right, Alt+Left     a prime's next, previous single-period base\n"
+    "  PgUp, PgDn              50 primes up, down; Ctrl+Up, Ctrl+Down: 10\n"
+    "  Ctrl+PgUp, Ctrl+PgDn    the walk through the numbers 16k + 8\n"
+    "  i                       the inverse base\n"
+    "  x, c, v                 a random pair, prime, base\n"
+    "  e, E, p                 slide shows: Esc restores the pair, Enter keeps it\n"
+    "  End                     the plan: Enter or End leaves, Esc restores the pair\n"
+    "  .                       type a number and a base\n"
+    "  a                       the character table\n"
+    "  h                       the help page, with every key\n"
+    "  Enter                   draw the portrait again\n"
+    "  Ins                     keep the pair in the gallery under F12\n"
+    "  F1..F12, Shift+F1..F12  recall a pair of the gallery\n"
+    "  Ctrl+Fk, Alt+Fk         store the pair under Fk, Shift+Fk\n"
+    "  Ctrl+Shift+Fk           the same as Alt+Fk, where the desktop keeps Alt+Fk\n"
+    "  Esc                     quit, keeping the pair for the next start\n"
+    "  Alt+Enter               full screen\n"
+    "  PrintScreen, Ctrl+S     save the screen as portrait-N-B.png\n";
 
 struct Options {
   platform::Config config;
   bool aide = false;
+  std::string dossier;
   bool version = false;
   bool rendu = false;
   int32_t rendu_nombre = 0;
@@ -111,6 +141,8 @@ std::string LitOptions(int argc, char** argv, Options& options) {
     } else if (mot == "--log") {
       if (!valeur(options.config.log_file) || options.config.log_file.empty())
         return "--log needs a file name";
+    } else if (mot == "--dir") {
+      if (!valeur(options.dossier) || options.dossier.empty()) return "--dir needs a folder";
     } else if (mot == "--font-dir") {
       if (!valeur(options.config.font_dir) || options.config.font_dir.empty())
         return "--font-dir needs a folder";
@@ -165,6 +197,7 @@ void Libere(std::vector<T>& tableau) {
 }
 
 void PagePremierDemarrage() {
+  platform::set_caption("bienvenue");
   platform::clearviewport();
   platform::setcolor(2);
   TexteCentre(71, "%s", "B I E N V E N U E  ! ! !");
@@ -185,11 +218,10 @@ void GardePaireDepart() {
   int32_t& n = etat.gl_Nombre;
   int32_t& b = etat.gl_Base;
   if (n < 2 || n > TAILLE_TABLEAUX) {
-    n = 1013;
-    b = 170;
+    n = NOMBRE_DEFAUT;
+    b = BASE_DEFAUT;
   } else if (b < 0 || b >= TAILLE_TABLEAUX) {
-    b %= n;
-    if (b < 0) b += n;
+    b = static_cast<int32_t>(Residu(b, n));
   }
 }
 
@@ -274,6 +306,15 @@ int app_main(int argc, char** argv) {
     std::printf("portrait %s\n", kVersion);
     return 0;
   }
+  // The folder first: every relative name of the line is taken there.
+  if (!options.dossier.empty()) {
+    const std::string echec = EntreDansDossier(options.dossier);
+    if (!echec.empty()) {
+      std::fprintf(stderr, "portrait: %s\n", echec.c_str());
+      return 1;
+    }
+  }
+
   {
     const std::string galerie =
         options.noms.size() > 1

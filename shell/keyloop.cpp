@@ -6,6 +6,7 @@
 #include "common/deplacements.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/touches.h"
 #include "gallery/gallery.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
@@ -14,11 +15,10 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 #include "portrait/portrait.h"
 
 namespace {
-
-constexpr int16_t TOUCHE_ESC = 27;
 
 void Redessine() {
   Portrait(etat.gl_Nombre, etat.gl_Base);
@@ -77,6 +77,7 @@ void BaseInverseOuPage() {
     etat.gl_Base = inverse;
     return;
   }
+  platform::set_caption("pas d'inverse");
   platform::clearviewport();
   platform::setcolor(2);
   TexteCentre(71, "A I E  ! ! !");
@@ -107,33 +108,18 @@ void BaseAuHasard() {
   etat.gl_Base = BaseAleatoire(platform::random_next(), etat.gl_Nombre);
 }
 
-void LanceAleatoire(bool nombre_fixe, bool regle_16k8) {
-  etat.flag_nombre = nombre_fixe;
-  etat.flag_16k8 = regle_16k8;
-  ModeAleatoire();
-}
-
-// The key number 1 .. 12 of a function-key code, given the codes of F1 and F11 of its
-// row (F1 .. F10 run downward from f1, F12 is f11 - 1), or 0.
-int NumeroFonction(int16_t code, int16_t f1, int16_t f11) {
-  if (code <= f1 && code > f1 - 10) return f1 - code + 1;
-  if (code == f11) return 11;
-  if (code == f11 - 1) return 12;
-  return 0;
-}
-
 // The gallery keys: recall (Fk, Shift+Fk) and the save dialog (Ctrl+Fk, Alt+Fk).
 // Returns false when the code is none of them.
 bool ToucheFonction(int16_t code) {
-  if (const int k = NumeroFonction(code, -59, -133)) {
+  if (const int k = NumeroFonction(code, TOUCHES_F)) {
     etat.gl_Nombre = etat.gl_Galerie[k].Nombre;
     etat.gl_Base = etat.gl_Galerie[k].Base;
-  } else if (const int ks = NumeroFonction(code, -84, -135)) {
+  } else if (const int ks = NumeroFonction(code, TOUCHES_SHIFT_F)) {
     etat.gl_Nombre = etat.gl_Galerie[ks].NombreShift;
     etat.gl_Base = etat.gl_Galerie[ks].BaseShift;
-  } else if (const int kc = NumeroFonction(code, -94, -137)) {
+  } else if (const int kc = NumeroFonction(code, TOUCHES_CTRL_F)) {
     EnregistrePortrait(0, static_cast<int16_t>(kc), etat.gl_Nombre, etat.gl_Base);
-  } else if (const int ka = NumeroFonction(code, -104, -139)) {
+  } else if (const int ka = NumeroFonction(code, TOUCHES_ALT_F)) {
     EnregistrePortrait(1, static_cast<int16_t>(ka), etat.gl_Nombre, etat.gl_Base);
   } else {
     return false;
@@ -147,18 +133,18 @@ void Dispatche(int16_t code) {
   int32_t& n = etat.gl_Nombre;
   int32_t& b = etat.gl_Base;
   switch (code) {
-    case 13:  // Enter: the same pair again
+    case TOUCHE_ENTREE:  // the same pair again
       break;
-    case 5:  // Ctrl+E
+    case TOUCHE_CTRL_E:
     case 'p':
     case 'P':
-      LanceAleatoire(true, true);
+      ModeAleatoire(true, true);
       return;
     case 'E':
-      LanceAleatoire(true, false);
+      ModeAleatoire(true, false);
       return;
     case 'e':
-      LanceAleatoire(false, false);
+      ModeAleatoire(false, false);
       return;
     case '+':
       BasePlusUn(n, b);
@@ -193,62 +179,59 @@ void Dispatche(int16_t code) {
     case 'X':
       NombreEtBaseAuHasard();
       break;
-    case -72:  // Up
+    case TOUCHE_HAUT:
       if (n < NOMBRE_MAX) ++n;
       break;
-    case -80:  // Down
+    case TOUCHE_BAS:
       if (n > 2) --n;
       break;
-    case -77:  // Right
+    case TOUCHE_DROITE:
       BaseVoisine(n, b, 1);
       break;
-    case -75:  // Left
+    case TOUCHE_GAUCHE:
       BaseVoisine(n, b, -1);
       break;
-    case -73:  // PgUp
+    case TOUCHE_PGUP:
       SautPremiers(n, b, 50, 1);
       break;
-    case -81:  // PgDn
+    case TOUCHE_PGDN:
       SautPremiers(n, b, 50, -1);
       break;
-    case -141:  // Ctrl+Up
+    case TOUCHE_CTRL_HAUT:
       SautPremiers(n, b, 10, 1);
       break;
-    case -145:  // Ctrl+Down
+    case TOUCHE_CTRL_BAS:
       SautPremiers(n, b, 10, -1);
       break;
-    case -116:  // Ctrl+Right
+    case TOUCHE_CTRL_DROITE:
       BaseRapide(n, b, 1);
       break;
-    case -115:  // Ctrl+Left
+    case TOUCHE_CTRL_GAUCHE:
       BaseRapide(n, b, -1);
       break;
-    case -152:  // Alt+Up
+    case TOUCHE_ALT_HAUT:
       n = PremierSuivant(n + 1, 1);
       break;
-    case -160:  // Alt+Down
+    case TOUCHE_ALT_BAS:
       n = PremierSuivant(n - 1, -1);
       break;
-    case -157:  // Alt+Right
+    case TOUCHE_ALT_DROITE:
       PremierEtBasePerUniq(n, b, 1);
       break;
-    case -155:  // Alt+Left
+    case TOUCHE_ALT_GAUCHE:
       PremierEtBasePerUniq(n, b, -1);
       break;
-    case -132:  // Ctrl+PgUp
+    case TOUCHE_CTRL_PGUP:
       Pas16k8Haut();
       break;
-    case -118:  // Ctrl+PgDn
+    case TOUCHE_CTRL_PGDN:
       Pas16k8Bas();
       break;
-    case -79:  // End
+    case TOUCHE_FIN:
       AffichePlan(n, b);
       break;
-    case -82:  // Ins: memorise the pair under F12
-      platform::clearviewport();
-      etat.gl_Galerie[12].Nombre = n;
-      etat.gl_Galerie[12].Base = b;
-      EcritGalerie();
+    case TOUCHE_INS:
+      GardeSousF12(n, b);
       break;
     default:
       ToucheFonction(code);
@@ -262,8 +245,6 @@ void Dispatche(int16_t code) {
 void BoucleTouches() {
   for (;;) {
     if (platform::key_waiting()) {
-      etat.flag_nombre = false;
-      etat.flag_16k8 = false;
       etat.derniere_touche = LitTouche();
       Dispatche(etat.derniere_touche);
     }

@@ -3,6 +3,7 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/touches.h"
 #include "gallery/gallery.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -56,28 +57,25 @@ void Reseme() {
   platform::random_seed(static_cast<uint16_t>(r + platform::clock_hundredths() * 10));
 }
 
-void ModeAleatoire() {
+void ModeAleatoire(bool nombre_fixe, bool regle_16k8) {
   const int32_t nombre_sauve = etat.gl_Nombre;
   const int32_t base_sauvee = etat.gl_Base;
   for (;;) {
     Reseme();
-    if (!etat.flag_nombre) etat.gl_Nombre = NombreAleatoire(platform::random_next());
+    if (!nombre_fixe) etat.gl_Nombre = NombreAleatoire(platform::random_next());
     etat.gl_Base = BaseAleatoire(platform::random_next(), etat.gl_Nombre);
-    if (etat.flag_16k8) Regle16k8(etat.gl_Nombre, etat.gl_Base);
+    if (regle_16k8) Regle16k8(etat.gl_Nombre, etat.gl_Base);
     Portrait(etat.gl_Nombre, etat.gl_Base);
     if (platform::key_waiting() || Pause()) break;
   }
   // The key that ends the show is consumed: it is the last key, not a command.
   const int16_t touche = LitTouche();
   etat.derniere_touche = touche;
-  if (touche == 27) {  // Esc: back to the pair of before the show, and the loop ends
+  if (touche == TOUCHE_ESC) {  // back to the pair of before the show, and the loop ends
     etat.gl_Nombre = nombre_sauve;
     etat.gl_Base = base_sauvee;
-  } else if (touche == 13 || touche == -82) {  // Enter or Ins: keep the pair under F12
-    platform::clearviewport();
-    etat.gl_Galerie[12].Nombre = etat.gl_Nombre;
-    etat.gl_Galerie[12].Base = etat.gl_Base;
-    EcritGalerie();
+  } else if (touche == TOUCHE_ENTREE || touche == TOUCHE_INS) {
+    GardeSousF12(etat.gl_Nombre, etat.gl_Base);
     Portrait(etat.gl_Nombre, etat.gl_Base);
   }
 }

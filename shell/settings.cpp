@@ -45,13 +45,13 @@ LectureInit LitTexteInit(std::FILE* fichier) {
         }
         break;
       case 10:
-        if (v[4] == 0) v[4] = 2500;
+        if (v[4] == 0) v[4] = PALIER1_DEFAUT;
         break;
       case 12:
-        if (v[5] == 0) v[5] = 3200;
+        if (v[5] == 0) v[5] = PALIER2_DEFAUT;
         break;
       case 14:
-        if (v[6] == 0) v[6] = 5000;
+        if (v[6] == 0) v[6] = PALIER3_DEFAUT;
         break;
       default:
         break;
@@ -63,13 +63,13 @@ LectureInit LitTexteInit(std::FILE* fichier) {
 bool LitInit() {
   std::FILE* fichier = OuvreLecture(NOM_INIT);
   if (fichier == nullptr) {
-    etat.gl_Nombre = 1013;
-    etat.gl_Base = 170;
-    etat.gl_DebutAlea = 150;
-    etat.gl_LongueurAlea = 2350;
-    etat.gl_Palier1 = 2500;
-    etat.gl_Palier2 = 3200;
-    etat.gl_Palier3 = 5000;
+    etat.gl_Nombre = NOMBRE_DEFAUT;
+    etat.gl_Base = BASE_DEFAUT;
+    etat.gl_DebutAlea = DEBUT_ALEA_DEFAUT;
+    etat.gl_LongueurAlea = LONGUEUR_ALEA_DEFAUT;
+    etat.gl_Palier1 = PALIER1_DEFAUT;
+    etat.gl_Palier2 = PALIER2_DEFAUT;
+    etat.gl_Palier3 = PALIER3_DEFAUT;
     return true;
   }
   const LectureInit lecture = LitTexteInit(fichier);

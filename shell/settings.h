@@ -21,7 +21,9 @@ LectureInit LitTexteInit(std::FILE* fichier);
 // The file's bytes for the current values.
 std::string TexteInit();
 
-// Returns true when the file was missing (a first start).
+// Fills etat.gl_Nombre, gl_Base, gl_DebutAlea, gl_LongueurAlea and gl_Palier1..3 from the
+// file, or with the defaults when it is missing. Returns true then (a first start).
 bool LitInit();
-// Rewrites the file; false when it could not be written (the failure is told).
+// Writes those seven fields back; false when the file could not be written (the failure
+// is told).
 bool EcritInit();

@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyboard.h"
 #include "tests/support/headless.h"
+#include "tests/support/run.h"
 
 using namespace platform;
 
@@ -88,4 +90,13 @@ TEST_F(OutTextLog, EveryTextIsOneLineWithItsPlaceColourAndGraphics) {
   outtextxy(321, 15, "");
   EXPECT_EQ(Journal(), (std::vector<std::string>{"text 225 71 2 B I E N V E N U E  ! ! !",
                                                  "text -3 700 7 Période◙♪", "text 321 15 7 "}));
+}
+
+// Lines are held back while the program draws, and are all in the file once it waits for a
+// key.
+TEST_F(OutTextLog, EveryLineIsInTheFileAtTheNextWait) {
+  Ouvre("a");
+  for (int i = 0; i < 2000; ++i) outtextxy(1, 1, "CptPer:1");
+  wait_for_key();
+  EXPECT_EQ(read_lines(Configuration().log_file).size(), 2000u);
 }

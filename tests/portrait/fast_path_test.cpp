@@ -133,9 +133,10 @@ TEST(VoieRapide, WholeRunsWithKeysWhileDrawing) {
   for (int voie = 0; voie < 2; ++voie) {
     const std::string dir = make_temp_dir();
     write_file(dir + "/INIT.TXT", InitTxt({1500, 1}));
+    const bool avant = VoieLitterale();
     ChoisitVoieLitterale(voie == 0);
     const RunResult run = run_program(dir, {"--keys", touches, "--shot", dir + "/shots"});
-    ChoisitVoieLitterale(false);
+    ChoisitVoieLitterale(avant);
     EXPECT_EQ(run.status, 0);
     journaux[voie] = run.log;
     std::vector<std::string> noms;

@@ -91,6 +91,39 @@ TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
   }
 }
 
+TEST(Restes, LeDemarrageOteCeuxDesEcrivainsDisparus) {
+  // A writer that is gone, and one that still runs (the test's parent).
+  const pid_t disparu = fork();
+  if (disparu == 0) _exit(0);
+  int statut = 0;
+  waitpid(disparu, &statut, 0);
+  const std::string mort = std::to_string(disparu);
+  const std::string vivant = std::to_string(getppid());
+  const std::string dir = make_temp_dir();
+  write_file(dir + "/INIT.TXT", InitTxt({1013, 170}));
+  fs::create_directory(dir + "/sous");
+  write_file(dir + "/sous/g.qor", Galerie());
+  fs::create_symlink("sous/g.qor", dir + "/lien.qor");
+  const struct {
+    std::string nom;
+    bool ote;
+  } table[] = {
+      {".INIT.TXT.tmp." + mort + ".abcdef", true},
+      {"sous/.g.qor.tmp." + mort + ".abcdef", true},
+      {"sous/.g.qor.bak.tmp." + mort + ".ABCDEF", true},
+      {".INIT.TXT.tmp." + vivant + ".abcdef", false},
+      // Beside the link rather than the file, another file's, another naming.
+      {".lien.qor.tmp." + mort + ".abcdef", false},
+      {"sous/.autre.tmp." + mort + ".abcdef", false},
+      {".INIT.TXT.tmp." + mort + ".abcdefg", false},
+  };
+  for (const auto& c : table) write_file(dir + "/" + c.nom, "reste");
+  const RunResult run = run_program(dir, {"--keys", "Esc", "lien.qor"});
+  EXPECT_EQ(run.status, 0);
+  for (const auto& c : table) EXPECT_EQ(fs::exists(dir + "/" + c.nom), !c.ote) << c.nom;
+  fs::remove_all(dir);
+}
+
 TEST(EcritureTuee, ChaqueFichierAncienOuNeufEntierSansReste) {
   // A gallery with wrong labels is copied to g.qor.bak before it is first replaced; the big
   // tail after its 60 lines makes that copy last.

@@ -33,6 +33,7 @@ platform::Config Headless::config(const std::string& touches) const {
 }
 
 std::vector<std::string> Headless::journal(const std::string& prefixe) const {
+  platform::flush_log();
   std::vector<std::string> lignes;
   for (auto& ligne : read_lines(dossier_ + ".log"))
     if (ligne.rfind(prefixe, 0) == 0) lignes.push_back(std::move(ligne));

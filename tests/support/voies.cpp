@@ -20,6 +20,7 @@ const std::string& Journal() {
 void Capte(const Dessin& d, const std::function<void()>& dessine, EcranCapte& e) {
   platform::configure(config_headless(d.touches, d.journal ? Journal() : ""));
   platform::initgraph();
+  const bool avant = VoieLitterale();
   ChoisitVoieLitterale(d.litterale);
   if (d.touche_apres >= 0) platform::push_key_after_checks(d.touche_apres, d.cle);
   try {
@@ -27,7 +28,7 @@ void Capte(const Dessin& d, const std::function<void()>& dessine, EcranCapte& e)
   } catch (const platform::WindowClosed&) {
     // The key script ran out: the screen is taken as it stands.
   }
-  ChoisitVoieLitterale(false);
+  ChoisitVoieLitterale(avant);
   const uint8_t* pixels = platform::screen_pixels();
   e.pixels.assign(pixels, pixels + platform::kScreenWidth * platform::kScreenHeight);
   const uint8_t* palette = platform::palette_values();

@@ -1,0 +1,51 @@
+#!/bin/sh
+# Installs the build into a temporary prefix and runs the installed program headless: from
+# a terminal in the current folder, from the desktop entry in a folder of its own.
+# Usage: install_test.sh BUILD_DIR [CMAKE]
+set -eu
+build=$1
+cmake=${2:-cmake}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+"$cmake" --install "$build" --prefix "$tmp/usr" >/dev/null
+prefix=$tmp/usr
+
+[ -x "$prefix/bin/portrait" ] || fail "no bin/portrait"
+entry=$prefix/share/applications/portrait.desktop
+[ -f "$entry" ] || fail "no desktop entry"
+grep -qx 'Type=Application' "$entry" || fail "the entry is no application"
+grep -qx 'Icon=portrait' "$entry" || fail "the entry names no icon"
+launcher=$(sed -n 's/^Exec=//p' "$entry")
+[ -x "$launcher" ] || fail "the entry's command $launcher is not there"
+icon=$prefix/share/icons/hicolor/256x256/apps/portrait.png
+[ -f "$icon" ] || fail "no icon"
+# A square PNG of 256 x 256: its IHDR width and height.
+size=$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')
+[ "$size" = "0000010000000100" ] || fail "the icon is not 256 x 256 ($size)"
+gzip -t "$prefix/share/man/man1/portrait.1.gz" || fail "the manual page is not gzip"
+gzip -dc "$prefix/share/man/man1/portrait.1.gz" | grep -q '^\.TH PORTRAIT 1' || fail "no manual page"
+
+# From a terminal: the files go to the current folder.
+mkdir "$tmp/ici"
+(cd "$tmp/ici" && "$prefix/bin/portrait" --headless --keys "Esc Esc Esc") ||
+  fail "the installed program did not end with status 0"
+[ -f "$tmp/ici/INIT.TXT" ] && [ -f "$tmp/ici/PORTRAIT.QOR" ] || fail "no files in the current folder"
+
+# From the desktop entry: a folder of its own under the home folder, made when missing.
+mkdir "$tmp/home" "$tmp/ailleurs"
+(cd "$tmp/ailleurs" && env -u XDG_DATA_HOME HOME="$tmp/home" "$launcher" --headless \
+  --keys "Esc Esc Esc") || fail "the desktop command did not end with status 0"
+own=$tmp/home/.local/share/portrait
+[ -f "$own/INIT.TXT" ] && [ -f "$own/PORTRAIT.QOR" ] || fail "no files in $own"
+[ -z "$(ls -A "$tmp/ailleurs")" ] || fail "the desktop command wrote to the current folder"
+[ -z "$(ls -A "$tmp/home" | grep -v '^\.local$')" ] || fail "files in the home folder itself"
+
+# The installed program draws: one portrait into an image.
+"$prefix/bin/portrait" --render 61 5 "$tmp/p.png" || fail "--render failed"
+[ "$(od -An -tx1 -j1 -N3 "$tmp/p.png" | tr -d ' \n')" = "504e47" ] || fail "no PNG drawn"
+echo "installed and ran from $prefix"
