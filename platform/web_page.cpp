@@ -2,8 +2,10 @@
 // events, the bell through Web Audio, the files in the browser's local storage. Every wait
 // yields to the browser (Asyncify), so the page never freezes and an idle page does nothing.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <string>
 
@@ -49,8 +51,9 @@ EM_JS(void, js_show, (const uint8_t* rgba), {
 EM_JS(void, js_blocked, (int on), { Module.portraitPage.blocked(on != 0); });
 EM_JS(void, js_beep, (), { Module.portraitPage.beep(); });
 EM_JS(void, js_title, (const char* title), { Module.portraitPage.title(UTF8ToString(title)); });
+// 0 when kept, 1 when the storage is full, 2 when it refuses otherwise.
 EM_JS(int, js_store, (const char* name, const uint8_t* bytes, int size), {
-  return Module.portraitPage.store(UTF8ToString(name), HEAPU8.subarray(bytes, bytes + size)) ? 1 : 0;
+  return Module.portraitPage.store(UTF8ToString(name), HEAPU8.subarray(bytes, bytes + size));
 });
 EM_JS(void, js_full_screen, (), { Module.portraitPage.fullScreen(); });
 EM_JS(void, js_download_png, (const char* name), {
@@ -66,6 +69,12 @@ namespace platform {
 namespace {
 
 constexpr double kRefreshMs = 16;  // about 60 pictures a second while drawing
+
+// Emscripten's file system starts with a umask of 0777: a file the program creates would be
+// read-only for its next write. The usual mask instead.
+const struct UsualMask {
+  UsualMask() { umask(022); }
+} g_usual_mask;
 
 uint32_t g_rgba[kScreenWidth * kScreenHeight];
 bool g_open = false;
@@ -155,9 +164,11 @@ class Page final : public backend::Backend {
   // next visit.
   bool keep_file(const std::string& path, const std::string& bytes) override {
     const bool here = replace_file(path, bytes);
-    const bool stored = js_store(path.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()),
-                                 static_cast<int>(bytes.size())) != 0;
-    return here && stored;
+    const int refused = js_store(path.c_str(), reinterpret_cast<const uint8_t*>(bytes.data()),
+                                 static_cast<int>(bytes.size()));
+    // The reason told must be the storage's, not that of an older failure.
+    if (here && refused != 0) note_write_failure(refused == 1 ? ENOSPC : EACCES);
+    return here && refused == 0;
   }
 
   void reading_text(bool on) override { js_reading_text(on ? 1 : 0); }

@@ -166,12 +166,13 @@
       beep: beep,
       title: function (text) { document.title = text; },
       // Synchronous, so that a closing tab still keeps what the end sequence writes.
+      // 0 kept, 1 the storage is full, 2 it refuses (storage turned off, private mode).
       store: function (name, bytes) {
         try {
           localStorage.setItem(PREFIX + name, bytesToText(bytes));
-          return true;
+          return 0;
         } catch (e) {
-          return false;
+          return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2;
         }
       },
       fullScreen: toggleFullScreen,

@@ -101,6 +101,13 @@ async function press(page, word) {
   await untilWaiting(page, before);
 }
 
+// A button of the touch row or of the digit pad: a modifier toggle sends nothing by itself.
+async function touch(page, selector) {
+  const before = await page.evaluate(() => window.portraitState.waits);
+  await page.click(selector);
+  if (!selector.includes('data-mod')) await untilWaiting(page, before);
+}
+
 // Compared in the page: the PNG decoded by the browser against the canvas's own pixels.
 async function differences(page, pngBase64) {
   return page.evaluate(async (png) => {
@@ -130,9 +137,11 @@ const args = ['--disable-gpu', '--no-first-run', '--disable-background-networkin
   '--disable-component-update', '--disable-sync'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 
+let passed = 0;
 let failures = 0;
 function report(name, problems) {
   if (problems.length === 0) {
+    ++passed;
     console.log(`ok    ${name}`);
   } else {
     ++failures;
@@ -147,20 +156,25 @@ function screenProblems(result) {
   return problems;
 }
 
-// A fresh browser profile (so fresh local storage) for each check.
-async function withPage(name, body) {
+// A fresh browser profile (so fresh local storage) for each check; options may change the
+// viewport and the device pixel ratio.
+async function withPage(name, body, options = {}) {
   if (only && name !== only) return;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath, headless: true, args, viewport: { width: 1400, height: 1100 },
-    acceptDownloads: true,
+    acceptDownloads: true, ...options,
   });
   const errors = [];
   try {
     const page = context.pages()[0] || await context.newPage();
     page.on('pageerror', (error) => errors.push(error.message));
+    page.consoleLines = [];
+    page.on('console', (message) => page.consoleLines.push(message.text()));
     const problems = await body(page);
-    report(name, [...errors, ...problems]);
+    // Every write of the program is kept, unless a check makes it fail on purpose.
+    const notSaved = page.consoleLines.filter((line) => line.includes(' not saved: '));
+    report(name, [...errors, ...problems, ...notSaved]);
   } catch (error) {
     report(name, [...errors, String(error && error.message || error)]);
   } finally {
@@ -277,16 +291,144 @@ await withPage('a storm of keys neither crashes nor hangs the page', async (page
   await untilWaiting(page, before);
   return await page.evaluate(() => window.portraitState.ended) ? ['the program ended'] : [];
 });
-await withPage('Esc ends the program and the page says so', async (page) => {
+await withPage('Esc ends the program, the page says so and starts it again', async (page) => {
+  const keys = ['Enter', 'Enter', 'Enter', 'Right', 'Esc'];
   await start(page, false);
-  for (const word of ['Enter', 'Enter', 'Enter', 'Esc']) await press(page, word);
+  for (const word of keys) await press(page, word);
   const shown = await page.evaluate(() => window.portraitState.ended &&
     !document.getElementById('ended').hidden);
-  return shown ? [] : ['no word of the end on the page'];
+  if (!shown) return ['no word of the end on the page'];
+  await Promise.all([page.waitForEvent('load'), page.click('#restart')]);
+  await untilWaiting(page, 0);
+  return screenProblems(await differences(page, headlessShot([keys, []])));
 });
-server.close();
-if (failures > 0) {
-  console.log(`${failures} page test(s) failed`);
-  process.exit(1);
+
+// The same keys through the buttons under the screen, and typed on the digit pad.
+await withPage('the touch row and the digit pad send their keys', async (page) => {
+  const walk = ['Enter', 'Enter', 'Enter', 'Right', 'Up', 'Alt+Up', 'Ctrl+Right', 'Alt+Right', '+'];
+  const edit = ['.', '1', '0', '1', '3', 'Enter'];
+  const row = (key, mods) => `#touch [data-key="${key}"]` + (mods ? `[data-mods="${mods}"]` : ':not([data-mods])');
+  const padKey = (key) => `#pad [data-key="${key}"]`;
+  await start(page, false);
+  for (const selector of [row('Enter'), row('Enter'), row('Enter'), row('ArrowRight'), row('ArrowUp'),
+    row('ArrowUp', 4), '#touch [data-mod="ctrl"]', row('ArrowRight'), row('ArrowRight', 4), row('+')]) {
+    await touch(page, selector);
+  }
+  const problems = screenProblems(await differences(page, headlessShot([walk])));
+  await touch(page, row('.'));
+  if (await page.evaluate(() => document.getElementById('pad').hidden)) return [...problems, 'no digit pad'];
+  for (const key of ['1', '0', '1', '3', 'Enter']) await touch(page, padKey(key));
+  return [...problems, ...screenProblems(await differences(page, headlessShot([[...walk, ...edit]])))];
+});
+
+// Alt+Enter: the screen alone in full screen, Escape kept for the program.
+await withPage('Alt+Enter switches full screen and keeps Escape for the program', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  await page.evaluate(() => {
+    window.lockedKeys = null;
+    const lock = navigator.keyboard.lock.bind(navigator.keyboard);
+    navigator.keyboard.lock = (keys) => { window.lockedKeys = keys; return lock(keys); };
+  });
+  const problems = [];
+  const fullScreen = (on) => page.waitForFunction((wanted) =>
+    (document.fullscreenElement === document.getElementById('stage')) === wanted, on, { timeout: 10000 });
+  await page.keyboard.press('Alt+Enter');
+  await fullScreen(true);
+  await page.waitForFunction(() => window.lockedKeys !== null, null, { timeout: 10000 });
+  if (JSON.stringify(await page.evaluate(() => window.lockedKeys)) !== '["Escape"]') {
+    problems.push('Escape is not locked in full screen');
+  }
+  await page.keyboard.press('Alt+Enter');
+  await fullScreen(false);
+  await page.keyboard.press('Alt+Enter');
+  await fullScreen(true);
+  await press(page, 'Esc');
+  if (!await page.evaluate(() => window.portraitState.ended)) problems.push('Escape did not reach the program');
+  return problems;
+});
+
+// Seen after the page's own handler: which keys it took from the browser.
+await withPage("the program's keys are kept from the browser, the others are not", async (page) => {
+  const cases = [['F1', true], ['F5', true], ['F11', true], ['F12', true], ['Shift+F3', true],
+    ['Control+Shift+F4', true], ['Control+ArrowRight', true], ['Control+ArrowUp', true],
+    ['Control+s', true], ['Control+e', true], ['Tab', true], ['Backspace', true],
+    ['Alt+Shift+PageUp', true], ['Control+r', false], ['Control+t', false], ['Control+l', false]];
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  await page.evaluate(() => {
+    window.keptKeys = [];
+    window.addEventListener('keydown', (e) => {
+      if (!['Control', 'Shift', 'Alt'].includes(e.key)) window.keptKeys.push(e.defaultPrevented);
+    });
+  });
+  const problems = [];
+  for (const [key, kept] of cases) {
+    const before = await page.evaluate(() => window.keptKeys.length);
+    await page.keyboard.press(key);
+    const seen = await page.evaluate((i) => window.keptKeys[i], before);
+    if (seen !== kept) problems.push(`${key} ${kept ? 'reaches' : 'is taken from'} the browser`);
+  }
+  return problems;
+});
+
+// A whole factor of device pixels wherever it fits, below 1x only when nothing else fits.
+const SCALES = [
+  { viewport: { width: 1400, height: 1100 }, deviceScaleFactor: 1, cssWidth: 1280 },
+  { viewport: { width: 700, height: 600 }, deviceScaleFactor: 1, cssWidth: 640 },
+  { viewport: { width: 500, height: 800 }, deviceScaleFactor: 1, cssWidth: 484 },
+  { viewport: { width: 800, height: 700 }, deviceScaleFactor: 2, cssWidth: 640 },
+  { viewport: { width: 1300, height: 1000 }, deviceScaleFactor: 1.25, cssWidth: 1024 },
+];
+for (const scale of SCALES) {
+  const { viewport, deviceScaleFactor, cssWidth } = scale;
+  await withPage(`the screen at ${viewport.width}x${viewport.height}, ${deviceScaleFactor} device pixels per pixel`,
+    async (page) => {
+      await start(page, false);
+      const shown = await page.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        const box = canvas.getBoundingClientRect();
+        return { width: box.width, height: box.height, backing: [canvas.width, canvas.height],
+          rendering: getComputedStyle(canvas).imageRendering };
+      });
+      const problems = [];
+      if (shown.width !== cssWidth || shown.height !== cssWidth * 3 / 4) {
+        problems.push(`shown ${shown.width}x${shown.height}, not ${cssWidth}x${cssWidth * 3 / 4}`);
+      }
+      if (shown.backing.join('x') !== '640x480') problems.push(`the canvas is ${shown.backing.join('x')}`);
+      if (shown.rendering !== 'pixelated') problems.push(`image-rendering is ${shown.rendering}`);
+      return problems;
+    }, { viewport, deviceScaleFactor });
 }
-console.log('all page tests passed');
+
+// A storage that refuses is told with its own reason, and the program goes on.
+await withPage('a full storage is told with its reason', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  await page.evaluate(() => {
+    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+  });
+  await press(page, 'Ins');
+  const problems = [];
+  if (!page.consoleLines.some((line) => /^portrait: .*PORTRAIT\.QOR not saved: No space left on device$/.test(line))) {
+    problems.push(`no reason told: ${JSON.stringify(page.consoleLines.filter((l) => l.includes('not saved')))}`);
+  }
+  const title = await page.title();
+  if (!title.includes('non enregistré')) problems.push(`the title is "${title}"`);
+  page.consoleLines.length = 0;
+  await press(page, 'Right');
+  if (await page.evaluate(() => window.portraitState.ended)) problems.push('the program ended');
+  return problems;
+});
+
+server.close();
+if (passed + failures === 0) {
+  console.log(`no page test is named "${only}"`);
+  ++failures;
+} else if (failures > 0) {
+  console.log(`${failures} page test(s) failed`);
+} else {
+  console.log('all page tests passed');
+}
+console.log(`${passed} passed, ${failures} failed`);
+process.exit(failures > 0 ? 1 : 0);
