@@ -2,12 +2,9 @@
 #include "platform/safe_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,10 +21,7 @@ class SafeFile : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
   std::vector<std::string> names(const std::string& sub = "") const {
-    std::vector<std::string> list;
-    for (const auto& e : fs::directory_iterator(path(sub))) list.push_back(e.path().filename());
-    std::sort(list.begin(), list.end());
-    return list;
+    return file_names(path(sub));
   }
   std::string dir_;
 };
@@ -63,16 +57,14 @@ TEST_F(SafeFile, FailuresGiveTheSystemsReason) {
 TEST_F(SafeFile, FullDiskIsToldAndLeavesNothing) {
   // A file size limit fails the write half-way, as a full disk does.
   write_file(path("f"), "old");
-  struct rlimit limit {};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const struct rlimit before = limit;
-  limit.rlim_cur = 10;
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const bool written = platform::replace_file(path("f"), std::string(100, 'x'));
-  const bool copied = platform::copy_file_safely("/proc/self/exe", path("copy"));
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, previous);
+  bool written = true;
+  bool copied = true;
+  {
+    const FileSizeLimit limit(10);
+    ASSERT_TRUE(limit.set());
+    written = platform::replace_file(path("f"), std::string(100, 'x'));
+    copied = platform::copy_file_safely("/proc/self/exe", path("copy"));
+  }
   EXPECT_FALSE(written);
   EXPECT_FALSE(copied);
   EXPECT_EQ(platform::last_write_failure(), "File too large");

@@ -3,9 +3,7 @@
 // sample of large ones.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -139,11 +137,8 @@ TEST(VoieRapide, WholeRunsWithKeysWhileDrawing) {
     ChoisitVoieLitterale(avant);
     EXPECT_EQ(run.status, 0);
     journaux[voie] = run.log;
-    std::vector<std::string> noms;
-    for (const auto& f : std::filesystem::directory_iterator(dir + "/shots"))
-      noms.push_back(f.path().string());
-    std::sort(noms.begin(), noms.end());
-    for (const auto& nom : noms) images[voie].push_back(read_file(nom));
+    for (const auto& nom : file_names(dir + "/shots"))
+      images[voie].push_back(read_file(dir + "/shots/" + nom));
   }
   EXPECT_GT(journaux[0].size(), 100u);
   EXPECT_EQ(journaux[0], journaux[1]);
