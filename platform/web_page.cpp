@@ -109,6 +109,9 @@ class Page final : public backend::Backend {
 
   void present(bool soon) override {
     if (!g_open) return;
+    // The clock is a call out to the browser: read it only at every 16th call while drawing.
+    static unsigned calls = 0;
+    if (soon && (++calls & 15) != 0) return;
     if (soon && emscripten_get_now() - g_last_show < kRefreshMs) return;
     show();
     // Let the browser paint what has grown and deliver the keys pressed meanwhile; a page
@@ -119,6 +122,10 @@ class Page final : public backend::Backend {
   bool wait(bool has_deadline, int64_t deadline_ms) override {
     if (!g_open) throw WindowClosed{};
     show();
+    // The drawing that follows first yields a whole interval after the wait, not at once.
+    struct Restart {
+      ~Restart() { g_last_show = emscripten_get_now(); }
+    } restart;
     for (;;) {
       input::throw_if_ended();
       if (input::key_present()) return true;

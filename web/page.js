@@ -20,7 +20,8 @@
   const status = document.getElementById('status');
 
   // What the tests read: waits counts the waits in which the program sat with no key.
-  const state = { waits: 0, waiting: false, ended: false, running: false };
+  // keyAt and blockedAt (performance.now()) time a key's work up to the next wait.
+  const state = { waits: 0, waiting: false, ended: false, running: false, keyAt: 0, blockedAt: 0, startAt: 0 };
   window.portraitState = state;
 
   let restartWanted = false;  // new files uploaded: start again once the program has ended
@@ -138,7 +139,10 @@
         if (bytes !== null) Module.FS.writeFile(name, bytes);
       }
     }],
-    onRuntimeInitialized: function () { state.running = true; },
+    onRuntimeInitialized: function () {
+      state.running = true;
+      state.startAt = performance.now();
+    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     portraitWake: null,
@@ -153,7 +157,10 @@
         channel.port2.postMessage(0);
       },
       blocked: function (on) {
-        if (on) state.waits += 1;
+        if (on) {
+          state.waits += 1;
+          state.blockedAt = performance.now();
+        }
         state.waiting = on;
       },
       beep: beep,
@@ -189,6 +196,7 @@
   }
   function sendKey(key, code, mods, repeat) {
     if (!state.running) return false;
+    state.keyAt = performance.now();
     const keyPointer = cString(key);
     const codePointer = cString(code);
     const prevent = Module._portrait_key(keyPointer, codePointer, mods, repeat ? 1 : 0);

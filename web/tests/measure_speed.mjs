@@ -1,5 +1,5 @@
-// A measurement, not a test: the time the page takes to draw the heaviest portrait again
-// (Enter), against the native program's --render of the same pair. Prints both.
+// A measurement, not a test: the time the page takes to draw a portrait again (Enter),
+// from the key to the screen shown, and the native program's --render of the same pair.
 //   node measure_speed.mjs --site build-web/site --portrait build/portrait [--pair 5499,1]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -15,7 +15,7 @@ function option(name, fallback) {
 const site = path.resolve(option('--site', 'build-web/site'));
 const portrait = path.resolve(option('--portrait', 'build/portrait'));
 const [number, base] = option('--pair', '5499,1').split(',').map(Number);
-const rounds = 5;
+const rounds = 9;
 
 // INIT.TXT and the gallery of a headless run, with the pair put in INIT.TXT.
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-speed-'));
@@ -63,13 +63,16 @@ await page.focus('#screen');
 const web = [];
 for (let i = 0; i < rounds; ++i) {
   const before = await page.evaluate(() => window.portraitState.waits);
-  const start = await page.evaluate(() => performance.now());
   await page.keyboard.press('Enter');
-  await page.waitForFunction((b) => window.portraitState.waiting && window.portraitState.waits > b, before, { polling: 'raf' });
-  web.push(await page.evaluate(() => performance.now()) - start);
+  await page.waitForFunction((b) => window.portraitState.waiting && window.portraitState.waits > b, before);
+  // From the key's arrival to the next wait, the screen shown: measured inside the page.
+  web.push(await page.evaluate(() => window.portraitState.blockedAt - window.portraitState.keyAt));
 }
+const title = await page.title();
 await context.close();
 fs.rmSync(profile, { recursive: true, force: true });
 server.close();
-const best = (list) => Math.min(...list).toFixed(0);
-console.log(`portrait ${number} ${base}: native --render best ${best(native)} ms, page best ${best(web)} ms, ratio ${(Math.min(...web) / Math.min(...native)).toFixed(2)}`);
+const best = (list) => Math.min(...list).toFixed(2);
+// --render's time holds the process's start, the fonts and the PNG: the drawing alone is
+// portrait_bench's Portrait/N/B.
+console.log(`${title}: page, key to screen, best ${best(web)} ms; native --render (whole process) best ${best(native)} ms`);

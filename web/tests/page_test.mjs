@@ -262,6 +262,21 @@ await withPage('an idle page does nothing', async (page) => {
   const after = await page.evaluate(() => window.portraitState.waits);
   return after === before ? [] : [`the program woke ${after - before} times with no key`];
 });
+await withPage('a storm of keys neither crashes nor hangs the page', async (page) => {
+  const pool = ['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown', '+', '-', 'i', 'x', 'c', 'v', 'End',
+    'Enter', 'Alt+ArrowUp', 'Alt+ArrowRight', 'Control+ArrowRight', 'PageDown', 'h', 'a', '.', '7',
+    'Backspace', 'F1', 'Shift+F2', 'Insert', 'o', ' ', 'Tab', 'e', 'p', 'F10'];
+  let seed = 12345;
+  const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648);
+  await start(page, false);
+  for (let i = 0; i < 300; ++i) await page.keyboard.press(pool[next() % pool.length]);
+  await untilWaiting(page, 0);
+  // Still the program's: a key is read and answered.
+  const before = await page.evaluate(() => window.portraitState.waits);
+  await page.keyboard.press('Enter');
+  await untilWaiting(page, before);
+  return await page.evaluate(() => window.portraitState.ended) ? ['the program ended'] : [];
+});
 await withPage('Esc ends the program and the page says so', async (page) => {
   await start(page, false);
   for (const word of ['Enter', 'Enter', 'Enter', 'Esc']) await press(page, word);
