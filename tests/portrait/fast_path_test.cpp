@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,20 @@ TEST(VoieRapide, LargePairsWholeAndCutShort) {
       {63, 1},    {62, 3},      {62, 61},    {61, 2},      {61, 60},   {53, 52}};
   for (const auto& [n, b] : paires) Compare(n, b);
   for (const auto& [n, b] : paires) Compare(n, b, (n * 7 + b) % 300);
+}
+
+// Pairs drawn by a fixed generator, numbers 48 .. 5550 and bases 0 .. n + 1: the same pairs
+// at every run, none of them chosen by hand.
+TEST(VoieRapide, FixedRandomSample) {
+  std::minstd_rand tirage(20261224);
+  const auto jusqua = [&](int32_t borne) {
+    return static_cast<int32_t>(tirage() % static_cast<uint32_t>(borne + 1));
+  };
+  for (int k = 0; k < 16; ++k) {
+    const int32_t n = 48 + jusqua(5550 - 48);
+    const int32_t b = jusqua(n + 1);
+    Compare(n, b, k % 2 == 0 ? -1 : jusqua(400));
+  }
 }
 
 // A whole run of the program with keys pressed while it draws (now:): the same log and the
