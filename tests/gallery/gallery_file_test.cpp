@@ -12,6 +12,7 @@
 
 #include "common/state.h"
 #include "gallery/gallery.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
@@ -82,12 +83,6 @@ std::vector<std::string> LignesGalerie() {
     l.push_back(legende);
   return l;
 }
-std::string Joint(const std::vector<std::string>& lignes, const std::string& fin = "\r\n") {
-  std::string texte;
-  for (const auto& l : lignes) texte += l + fin;
-  return texte;
-}
-
 int32_t Champ(int k, int champ) {
   const EntreeGalerie& e = etat.gl_Galerie[static_cast<std::size_t>(k)];
   const int32_t valeurs[4] = {e.Nombre, e.Base, e.NombreShift, e.BaseShift};
