@@ -2,7 +2,6 @@
 #include "platform/safe_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,15 +24,6 @@ class SafeFile : public ::testing::Test {
   }
   std::string dir_;
 };
-
-// A process id that no process has any more.
-long dead_pid() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
 
 TEST_F(SafeFile, FailuresGiveTheSystemsReason) {
   fs::create_directory(path("folder"));
@@ -79,7 +69,7 @@ TEST_F(SafeFile, TemporaryNamesCarryThePid) {
 }
 
 TEST_F(SafeFile, LeftoversOfGoneWritersOnly) {
-  const long dead = dead_pid();
+  const long dead = gone_pid();
   const std::string gone = std::to_string(dead);
   const std::string alive = std::to_string(getppid());
   const std::string self = std::to_string(getpid());

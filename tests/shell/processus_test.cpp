@@ -85,11 +85,7 @@ TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
 
 TEST(Restes, LeDemarrageOteCeuxDesEcrivainsDisparus) {
   // A writer that is gone, and one that still runs (the test's parent).
-  const pid_t disparu = fork();
-  if (disparu == 0) _exit(0);
-  int statut = 0;
-  waitpid(disparu, &statut, 0);
-  const std::string mort = std::to_string(disparu);
+  const std::string mort = std::to_string(gone_pid());
   const std::string vivant = std::to_string(getppid());
   const std::string dir = make_temp_dir();
   write_file(dir + "/INIT.TXT", InitTxt({1013, 170}));

@@ -20,6 +20,8 @@ RunResult run_program(const std::string& dir, const std::vector<std::string>& ar
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
+// The id of a process that has just ended and been reaped: no process runs under it.
+long gone_pid();
 // The names of the entries of a folder, sorted.
 std::vector<std::string> file_names(const std::string& dir);
 // Every line of a file, without its '\n'.
