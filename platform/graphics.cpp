@@ -9,6 +9,7 @@
 #include "platform/internal.h"
 #include "platform/line.h"
 #include "platform/platform.h"
+#include "platform/recording.h"
 #include "platform/screen_buffer.h"
 
 namespace platform {
@@ -103,6 +104,7 @@ const char* grapherrormsg(int code) {
 }
 
 void closegraph() {
+  recording::stop();
   backend::current().close();
   log::close();
 }

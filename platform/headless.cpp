@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/recording.h"
 #include "platform/safe_file.h"
 #include "platform/script.h"
 
@@ -122,6 +123,7 @@ std::filesystem::path shot_path(int number) {
 }
 
 void take_shot() {
+  recording::frame(clock_ms());
   if (g_shot_dir.empty()) return;
   if (g_shots == 0) {
     std::error_code ignored;

@@ -25,6 +25,9 @@ void reset_virtual_clock();
 int64_t virtual_clock_ms();
 int64_t calendar_clock_ms();
 
+// Sets the title again from the caption, the recording and the files not saved.
+void refresh_title();
+
 // "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
 std::string screenshot_stem();
 // PrintScreen / Ctrl+S on the desktop: portrait-N-B.png in the current folder, never over

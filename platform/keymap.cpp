@@ -102,6 +102,8 @@ Result map_char(char32_t c, Mods mods) {
     if (letter == 'c') return act(Action::Break);
     // 19 is no key of the program: Ctrl+S keeps the screen instead.
     if (letter == 's') return act(Action::SaveScreen);
+    // Nor is 7 (the bell): Ctrl+G records the screen.
+    if (letter == 'g') return act(Action::Record);
     if (letter != 0) return ascii(static_cast<int>(letter - 'a') + 1);
     return none();
   }

@@ -55,6 +55,7 @@ enum class Action : uint8_t {
   Break,       // Ctrl+C, Ctrl+Break: the program ends at once
   FullScreen,  // Alt+Enter in the window and the page
   SaveScreen,  // PrintScreen, Ctrl+S: a PNG of the screen
+  Record,      // Ctrl+G in the window: starts or stops an animated GIF of the screen
 };
 
 struct Result {

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/internal.h"
+#include "platform/recording.h"
 #include "platform/safe_file.h"
 
 namespace platform {
@@ -30,7 +31,7 @@ struct NotSaved {
 std::vector<NotSaved> g_not_saved;
 
 void update_title() {
-  g_title = g_caption;
+  g_title = g_caption + recording::title_note();
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
     g_title += (i == 0 ? " - non enregistré : " : ", ") + g_not_saved[i].file;
   backend::current().set_title(g_title);
@@ -53,6 +54,8 @@ void configure(const Config& config) {
   input::reset_keyboard();
   reset_virtual_clock();
   input::reset_headless(config.keys_script, config.shot_dir);
+  recording::reset();
+  if (config.headless && !config.gif_file.empty()) recording::start(config.gif_file);
   random_seed(1);
   g_pair_name.clear();
   g_caption = "Portrait";
@@ -73,6 +76,10 @@ void set_caption_pair(long number, long base, const std::string& screen) {
 
 void set_caption(const std::string& screen) {
   g_caption = "Portrait - " + screen;
+  update_title();
+}
+
+void refresh_title() {
   update_title();
 }
 

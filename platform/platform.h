@@ -9,6 +9,7 @@ struct Config {
   std::string keys_script;  // headless: the key script (--keys)
   std::string shot_dir;     // headless: a PNG of the screen at each blocking wait (--shot)
   std::string log_file;     // a line per text, console output and bell (--log)
+  std::string gif_file;     // headless: an animation of the shots (--gif)
   std::string font_dir = "/usr/share/consolefonts";
 };
 
@@ -42,8 +43,13 @@ bool report_write(const std::string& file, bool ok, bool image = false);
 // replaced on the disk, or in the web page's storage. False when the bytes are not kept.
 bool keep_file(const std::string& path, const std::string& bytes);
 
-// Writes the screen as an indexed PNG with the palette in force.
-bool save_screen_png(const std::string& path);
+// Writes the screen as an indexed PNG with the palette in force, each pixel a block of
+// scale x scale (1 to kMaxScreenScale).
+constexpr int kMaxScreenScale = 8;
+bool save_screen_png(const std::string& path, int scale = 1);
+
+// The --gif animation, written by closegraph, could not be written.
+bool gif_write_failed();
 
 // Flushes and closes the log (also done by closegraph).
 void close_log();

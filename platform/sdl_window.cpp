@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/recording.h"
 #include "platform/safe_file.h"
 
 namespace platform {
@@ -42,6 +43,13 @@ bool g_swallow_text = false;
 bool g_text_repeat = false;
 bool g_audio_tried = false;
 SDL_AudioDeviceID g_audio = 0;
+
+// The recording ends with Esc and with the window, before the program sees them.
+void end_recording() {
+  if (!recording::active()) return;
+  recording::stop();
+  refresh_title();
+}
 
 // Without a display SDL falls back to drivers that show nothing and read no keys, where the
 // program would wait for ever; they are used only when asked for by name.
@@ -105,6 +113,7 @@ void show_screen() {
   SDL_RenderPresent(g_renderer);
   g_last_present = SDL_GetTicks64();
   g_dirty = false;
+  recording::offer(calendar_clock_ms());
 }
 
 void toggle_full_screen() {
@@ -141,6 +150,12 @@ void act(const keymap::Result& result, bool repeat) {
     case keymap::Action::SaveScreen:
       if (!repeat) save_screenshot();
       break;
+    case keymap::Action::Record:
+      if (!repeat) {
+        recording::toggle(calendar_clock_ms());
+        refresh_title();
+      }
+      break;
     case keymap::Action::None:
       break;
   }
@@ -149,10 +164,14 @@ void act(const keymap::Result& result, bool repeat) {
 void handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
+      end_recording();
       input::request_close();
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) input::request_close();
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        end_recording();
+        input::request_close();
+      }
       g_dirty = true;
       break;
     case SDL_RENDER_TARGETS_RESET:
@@ -164,6 +183,8 @@ void handle(const SDL_Event& event) {
       const sdl::KeyDown down = sdl::map_keydown(k.sym, k.scancode, k.mod);
       g_swallow_text = down.consumed;
       g_text_repeat = event.key.repeat != 0;
+      if (down.result.action == keymap::Action::Press && down.result.key.ascii == 27)
+        end_recording();
       if (down.consumed) act(down.result, g_text_repeat);
       break;
     }
@@ -265,6 +286,7 @@ class Window final : public backend::Backend {
 
   void present(bool soon) override {
     if (g_window == nullptr) return;
+    if (recording::interrupted()) input::request_break();
     if (soon && SDL_GetTicks64() - g_last_present < kRefreshMs) return;
     pump();
     show_screen();
@@ -276,13 +298,21 @@ class Window final : public backend::Backend {
     pump();
     show_screen();
     for (;;) {
+      if (recording::interrupted()) input::request_break();
       input::throw_if_ended();
       if (input::key_present()) return true;
       SDL_Event event;
       int got = 0;
-      if (has_deadline) {
-        const int64_t left = deadline_ms - clock_ms();
-        if (left <= 0) return false;
+      // A recorded screen that came too soon is taken once its turn comes.
+      const int64_t due = recording::due_ms();
+      if (due >= 0 && calendar_clock_ms() >= due) {
+        recording::offer(calendar_clock_ms());
+        continue;
+      }
+      if (has_deadline || due >= 0) {
+        int64_t left = has_deadline ? deadline_ms - clock_ms() : 1000;
+        if (has_deadline && left <= 0) return false;
+        if (due >= 0) left = std::min(left, std::max<int64_t>(due - calendar_clock_ms(), 1));
         // Waking now and then keeps the wait honest if the calendar clock jumps.
         got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<int64_t>(left, 1000)));
       } else {

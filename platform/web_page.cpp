@@ -178,8 +178,9 @@ Backend& screen() {
 }
 }  // namespace backend
 
-// The page has no folder to write in: the image is offered as a download of that name.
-bool save_screen_png(const std::string& path) {
+// The page has no folder to write in: the image is offered as a download of that name, at
+// the screen's own size.
+bool save_screen_png(const std::string& path, int /*scale*/) {
   const std::size_t slash = path.find_last_of('/');
   const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
   show();
@@ -218,6 +219,8 @@ EMSCRIPTEN_KEEPALIVE int portrait_key(const char* key, const char* code, int mod
       break;
     case Action::SaveScreen:
       if (!repeated) platform::save_screen_png(platform::screenshot_stem() + ".png");
+      break;
+    case Action::Record:  // the page keeps no animation
       break;
     case Action::None:
       break;

@@ -12,21 +12,20 @@
 namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr char kIdentique = static_cast<char>(240);  // ≡ in code page 437
-
-// The angle of residue v of n, clockwise from the top.
-double Angle(int32_t v, int32_t n) {
-  return v * 2.0 / n * kPi;
-}
 }  // namespace
 
+double AngleResidu(int32_t v, int32_t n) {
+  return v * 2.0 / n * kPi;
+}
+
 Point PointResidu(int32_t v, int32_t n, int32_t r) {
-  const double a = Angle(v, n);
+  const double a = AngleResidu(v, n);
   return {static_cast<int32_t>(std::sin(a) * r + 319.0),
           static_cast<int32_t>(240.0 - std::cos(a) * r)};
 }
 
 Point PointEtiquette(int32_t k, int32_t n) {
-  const double a = Angle(k, n);
+  const double a = AngleResidu(k, n);
   const double s = std::sin(a), c = std::cos(a);
   // The text's top-left corner: shifted left on the right half and up on the lower half,
   // so the label sits outside the circle.

@@ -18,6 +18,8 @@ constexpr int32_t RayonCercle(int32_t n) {
   return n < NOMBRE_ETIQUETTES ? RAYON_PETIT : RAYON_GRAND;
 }
 
+// The angle of residue v of n, clockwise from the top.
+double AngleResidu(int32_t v, int32_t n);
 // The point of residue v of n at radius r on the circle centred on (319, 240).
 Point PointResidu(int32_t v, int32_t n, int32_t r);
 

@@ -26,7 +26,8 @@ install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 }
 
-install_missing build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev console-data \
+install_missing build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgif-dev \
+  console-data \
   libgtest-dev libbenchmark-dev clang-format clang-14 libclang-rt-14-dev
 
 if [ "$web" -eq 1 ]; then

@@ -23,6 +23,7 @@
 #include "platform/text.h"
 #include "portrait/portrait.h"
 #include "shell/dossier.h"
+#include "shell/images.h"
 #include "shell/keyloop.h"
 #include "shell/settings.h"
 #include "shell/sorties.h"
@@ -53,6 +54,15 @@ constexpr const char* kUsage =
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
+    "  --scale K           with --render: each pixel a K x K block (1 <= K <= 8)\n"
+    "  --poster N B SIZE FILE\n"
+    "                      the figure of N in base B alone on SIZE x SIZE pixels\n"
+    "                      (2 <= N <= 5550, 0 <= B <= 5549, 64 <= SIZE <= 8192), a PNG\n"
+    "  --atlas N SIZE FILE the posters of the bases 0 .. N-1 of N (2 <= N <= 1000,\n"
+    "                      64 <= SIZE <= 480) in a grid, each base written under its own\n"
+    "  --atlas N1-N2 B SIZE FILE\n"
+    "                      the same for the numbers N1 to N2 (at most 1000) in base B\n"
+    "  --gif FILE          headless: an animated GIF of the screens --shot would save\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
     "  --                  end of the options\n"
@@ -79,7 +89,8 @@ constexpr const char* kUsage =
     "  Ctrl+Shift+Fk           the same as Alt+Fk, where the desktop keeps Alt+Fk\n"
     "  Esc                     quit, keeping the pair for the next start\n"
     "  Alt+Enter               full screen\n"
-    "  PrintScreen, Ctrl+S     save the screen as portrait-N-B.png\n";
+    "  PrintScreen, Ctrl+S     save the screen as portrait-N-B.png\n"
+    "  Ctrl+G                  start, stop recording the screen as portrait-N-B.gif\n";
 
 struct Options {
   platform::Config config;
@@ -90,6 +101,7 @@ struct Options {
   int32_t rendu_nombre = 0;
   int32_t rendu_base = 0;
   std::string rendu_image;
+  OptionsImages images;
   std::vector<std::string> noms;
 };
 
@@ -159,10 +171,15 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       options.rendu = true;
       options.rendu_nombre = static_cast<int32_t>(vn);
       options.rendu_base = static_cast<int32_t>(vb);
+    } else if (std::string e; LitOptionImage(argc, argv, i, options.images, options.config, e)) {
+      if (!e.empty()) return e;
     } else {
       return "unknown option " + mot;
     }
   }
+  if (std::string e = VerifieOptionsImages(options.images, options.rendu, options.config);
+      !e.empty())
+    return e;
   if (!options.config.headless && !options.rendu) {
     if (!options.config.keys_script.empty()) return "--keys needs --headless";
     if (!options.config.shot_dir.empty()) return "--shot needs --headless";
@@ -285,8 +302,9 @@ int Rendu(const Options& options) {
   etat.gl_Nombre = options.rendu_nombre;
   etat.gl_Base = options.rendu_base;
   Portrait(etat.gl_Nombre, etat.gl_Base);
-  const bool ecrit = platform::report_write(options.rendu_image,
-                                            platform::save_screen_png(options.rendu_image), true);
+  const bool ecrit = platform::report_write(
+      options.rendu_image, platform::save_screen_png(options.rendu_image, options.images.echelle),
+      true);
   FermeGraphique();
   return ecrit ? 0 : kStatutNonEcrit;
 }
@@ -322,27 +340,32 @@ int app_main(int argc, char** argv) {
             : CheminFichier(options.noms.empty() ? NOM_GALERIE_DEFAUT : options.noms[0]);
     const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
     if (!sorties.empty()) return Usage(sorties);
+    const std::string images = VerifieSortiesImages(options.images, options.config, galerie);
+    if (!images.empty()) return Usage(images);
   }
 
-  if (options.rendu) {
+  const bool image = options.images.genre != OptionsImages::Genre::Aucune;
+  if (options.rendu || image) {
     options.config.headless = true;
     options.config.keys_script.clear();
     options.config.shot_dir.clear();
   }
   platform::configure(options.config);
+  const auto fin = [&](int statut) { return StatutAnimation(options.config, statut); };
   try {
-    return options.rendu ? Rendu(options) : Explore(options);
-  } catch (const FinProgramme& fin) {
+    if (image) return FaitImage(options.images);
+    return fin(options.rendu ? Rendu(options) : Explore(options));
+  } catch (const FinProgramme& fin_programme) {
     // A start-up failure: nothing is written; the window goes with the process.
     FermeGraphique();
-    return fin.statut;
+    return fin(fin_programme.statut);
   } catch (const platform::BreakRequested&) {
     FermeGraphique();
-    return kStatutInterruption;
+    return fin(kStatutInterruption);
   } catch (const platform::WindowClosed&) {
     // Before the main key loop a closed window ends the program as a break does.
     FermeGraphique();
-    return kStatutInterruption;
+    return fin(kStatutInterruption);
   } catch (...) {
     FermeGraphique();
     throw;

@@ -97,7 +97,7 @@ TEST(KeyScript, BreakEndsAtOnce) {
 TEST(KeyScript, MalformedScriptsAreRefused) {
   for (const char* script :
        {"\"abc", "now:a", "Enter wait:1 now:a", "wait:", "wait:x", "wait:1.2.3", "wait:-1", "Foo",
-        "Ctrl+", "Ctrl+1", "Alt+Enter", "Ctrl+S", "\xe2\x82\xac", "\"a\xe2\x82\xac\"",
+        "Ctrl+", "Ctrl+1", "Alt+Enter", "Ctrl+S", "Ctrl+G", "\xe2\x82\xac", "\"a\xe2\x82\xac\"",
         "now:", "Enter now: Esc"})
     EXPECT_NE(platform::parse_key_script(script), "") << script;
   for (const char* script : {"", "  Enter\tEsc  ", "\"12 7\" Enter", "wait:0.5 wait:3", "\"\"",

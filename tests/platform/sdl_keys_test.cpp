@@ -100,6 +100,7 @@ const KeyRow kKeys[] = {
     {nullptr, SDLK_RETURN, SDL_SCANCODE_RETURN, kAlt, Action::FullScreen, 0},
     {nullptr, SDLK_PRINTSCREEN, SDL_SCANCODE_PRINTSCREEN, kNone, Action::SaveScreen, 0},
     {nullptr, 's', SDL_SCANCODE_S, kCtrl, Action::SaveScreen, 0},
+    {nullptr, 'g', SDL_SCANCODE_G, kCtrl, Action::Record, 0},
 };
 
 TEST(KeyTable, WindowAndScriptGiveTheSameCodes) {

@@ -1,0 +1,35 @@
+// Inside the platform layer: the animated GIF being recorded from the screen, headless
+// (--gif) or in the window (Ctrl+G).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform::recording {
+
+// Drops any recording without writing it, and forgets a failed one.
+void reset();
+
+// --gif: a recording written to path when it stops; each shot a frame at its virtual time.
+void start(const std::string& path);
+bool active();
+void frame(int64_t time_ms);
+// Writes the recording in progress (its last frame shown 2 s more) and tells how it went
+// (report_write). False when it could not be written; true when it was, or when none was
+// running.
+bool stop();
+
+// The window's recording. Ctrl+G starts one into portrait-N-B.gif (-1, -2 ... when the name
+// is taken) in the current folder, for the pair on screen, or stops and writes it.
+void toggle(int64_t now_ms);
+// Each screen the window shows: taken when it changed, at most 10 a second.
+void offer(int64_t now_ms);
+// When a changed screen waits for its turn: the time to offer it again; -1 when none waits.
+int64_t due_ms();
+// While the window records, Ctrl+C in the terminal (SIGINT) is caught so that the recording is
+// still written: the window turns it into a break (exit 130, no file of the program written).
+bool interrupted();
+
+// What the window's title adds while it records.
+std::string title_note();
+
+}  // namespace platform::recording

@@ -1,0 +1,78 @@
+// Ctrl+G in the SDL window, on SDL's dummy video driver: the key starts and stops the
+// recording and never reaches the program; Esc ends the recording and does reach it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/gif.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/platform.h"
+#include "tests/support/run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Touche(SDL_Keycode sym, SDL_Scancode scancode, uint16_t mod) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = sym;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.mod = mod;
+  SDL_PushEvent(&event);
+}
+
+// Lets the window take its events for a moment.
+bool Attend(int64_t ms) {
+  return platform::wait_for_key_until(platform::clock_ms() + ms);
+}
+
+TEST(FenetreEnregistre, CtrlGStartsAndStopsEscEnds) {
+  const fs::path precedent = fs::current_path();
+  const std::string dir = make_temp_dir();
+  fs::current_path(dir);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::Config config;
+  if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = polices;
+  platform::configure(config);
+  platform::initgraph();
+  if (platform::graphresult() != platform::grOk) {
+    unsetenv("SDL_VIDEODRIVER");
+    fs::current_path(precedent);
+    GTEST_SKIP() << "no SDL dummy video driver";
+  }
+  platform::set_caption_pair(7, 3);
+
+  Touche(SDLK_g, SDL_SCANCODE_G, KMOD_LCTRL);
+  EXPECT_FALSE(Attend(50));  // taken by the window: no key for the program
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - enregistrement GIF portrait-7-3.gif");
+  platform::putpixel(5, 5, 12);
+  EXPECT_FALSE(Attend(150));  // the changed screen becomes a frame
+  Touche(SDLK_g, SDL_SCANCODE_G, KMOD_LCTRL);
+  EXPECT_FALSE(Attend(50));
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3");
+  platform::GifRead premier;
+  ASSERT_TRUE(platform::read_gif(dir + "/portrait-7-3.gif", premier));
+  ASSERT_EQ(premier.frames.size(), 2u);
+  EXPECT_EQ(premier.frames[1].pixels[5 * 640 + 5], 12);
+
+  Touche(SDLK_g, SDL_SCANCODE_G, KMOD_LCTRL);
+  EXPECT_FALSE(Attend(50));
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - enregistrement GIF portrait-7-3-1.gif");
+  Touche(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE);
+  EXPECT_TRUE(Attend(50));
+  EXPECT_EQ(platform::read_key_raw(), 27);
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3");
+  EXPECT_TRUE(fs::exists(dir + "/portrait-7-3-1.gif"));
+
+  platform::closegraph();
+  unsetenv("SDL_VIDEODRIVER");
+  fs::current_path(precedent);
+}
+
+}  // namespace
