@@ -3,14 +3,11 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -28,12 +25,7 @@ class Dossier : public ::testing::Test {
   void SetUp() override { dossier_ = make_temp_dir(); }
   void TearDown() override { fs::remove_all(dossier_); }
   std::string chemin(const std::string& nom) const { return dossier_ + "/" + nom; }
-  std::vector<std::string> noms() const {
-    std::vector<std::string> liste;
-    for (const auto& e : fs::directory_iterator(dossier_)) liste.push_back(e.path().filename());
-    std::sort(liste.begin(), liste.end());
-    return liste;
-  }
+  std::vector<std::string> noms() const { return file_names(dossier_); }
   static mode_t mode(const std::string& chemin) {
     struct stat st {};
     stat(chemin.c_str(), &st);
@@ -161,15 +153,12 @@ TEST_F(Dossier, EchecEnCoursLaisseLAncienFichierEntier) {
   // A file size limit makes the new bytes fail half-way, as a full disk would.
   const std::string ancien(100, 'a');
   write_file(chemin("f"), ancien);
-  struct rlimit limite {};
-  getrlimit(RLIMIT_FSIZE, &limite);
-  const struct rlimit avant = limite;
-  limite.rlim_cur = 50;
-  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-  const bool ecrit = RemplaceFichier(chemin("f"), std::string(200, 'b'));
-  setrlimit(RLIMIT_FSIZE, &avant);
-  std::signal(SIGXFSZ, signal_avant);
+  bool ecrit = true;
+  {
+    const FileSizeLimit limite(50);
+    ASSERT_TRUE(limite.set());
+    ecrit = RemplaceFichier(chemin("f"), std::string(200, 'b'));
+  }
   EXPECT_FALSE(ecrit);
   EXPECT_EQ(read_file(chemin("f")), ancien);
   EXPECT_EQ(noms(), std::vector<std::string>{"f"});

@@ -1,12 +1,9 @@
 // The gallery file: its bytes, the reader's error pages and replacements, the missing-file
 // page, the copy of a file that was no gallery, and the two random draws.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -15,6 +12,7 @@
 
 #include "common/state.h"
 #include "gallery/gallery.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
@@ -85,12 +83,6 @@ std::vector<std::string> LignesGalerie() {
     l.push_back(legende);
   return l;
 }
-std::string Joint(const std::vector<std::string>& lignes, const std::string& fin = "\r\n") {
-  std::string texte;
-  for (const auto& l : lignes) texte += l + fin;
-  return texte;
-}
-
 int32_t Champ(int k, int champ) {
   const EntreeGalerie& e = etat.gl_Galerie[static_cast<std::size_t>(k)];
   const int32_t valeurs[4] = {e.Nombre, e.Base, e.NombreShift, e.BaseShift};
@@ -409,28 +401,20 @@ TEST(EcritGalerie, UneSeuleCopieDuMemeContenu) {
   Session session;
   etat.gl_NomFichier = "g.qor";
   const auto ecrit = [&] {
-    struct rlimit limite {};
-    getrlimit(RLIMIT_FSIZE, &limite);
-    const struct rlimit avant = limite;
-    limite.rlim_cur = 100;
-    const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    etat.galerie_a_sauvegarder = true;
-    testing::internal::CaptureStderr();
-    const bool ecrite = EcritGalerie();
-    const std::string erreurs = testing::internal::GetCapturedStderr();
-    setrlimit(RLIMIT_FSIZE, &avant);
-    std::signal(SIGXFSZ, signal_avant);
+    bool ecrite = true;
+    std::string erreurs;
+    {
+      const FileSizeLimit limite(100);
+      EXPECT_TRUE(limite.set());
+      etat.galerie_a_sauvegarder = true;
+      testing::internal::CaptureStderr();
+      ecrite = EcritGalerie();
+      erreurs = testing::internal::GetCapturedStderr();
+    }
     EXPECT_FALSE(ecrite);
     EXPECT_EQ(erreurs, "portrait: g.qor not saved: File too large\n");
   };
-  const auto noms = [&] {
-    std::vector<std::string> liste;
-    for (const auto& e : fs::directory_iterator(session.dossier()))
-      liste.push_back(e.path().filename());
-    std::sort(liste.begin(), liste.end());
-    return liste;
-  };
+  const auto noms = [&] { return file_names(session.dossier()); };
   write_file(session.chemin("g.qor"), "Mes notes\r\n");
   for (int depart = 0; depart < 3; ++depart) ecrit();
   EXPECT_EQ(noms(), (std::vector<std::string>{"g.qor", "g.qor.bak"}));

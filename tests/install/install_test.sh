@@ -29,6 +29,12 @@ size=$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')
 [ "$size" = "0000010000000100" ] || fail "the icon is not 256 x 256 ($size)"
 gzip -t "$prefix/share/man/man1/portrait.1.gz" || fail "the manual page is not gzip"
 gzip -dc "$prefix/share/man/man1/portrait.1.gz" | grep -q '^\.TH PORTRAIT 1' || fail "no manual page"
+# The manual page names every option that --help lists (roff writes each - as \-).
+man=$(gzip -dc "$prefix/share/man/man1/portrait.1.gz")
+for option in $("$prefix/bin/portrait" --help | sed -n 's/^  \(-[-a-z]*\)\(, \(-[-a-z]*\)\)\{0,1\}.*/\1 \3/p'); do
+  pattern="(^|[ \"])$(printf '%s' "$option" | sed 's/-/\\\\-/g')([^-a-z]|\$)"
+  printf '%s\n' "$man" | grep -qE -- "$pattern" || fail "the manual page does not name $option"
+done
 
 # From a terminal: the files go to the current folder.
 mkdir "$tmp/ici"

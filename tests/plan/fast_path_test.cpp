@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "plan/plan.h"
+#include "tests/support/reference.h"
 #include "tests/support/voies.h"
 
 namespace {
@@ -65,6 +67,21 @@ TEST(PlanVoieRapide, LargeNumbersAndWalks) {
   // Full and partial redraws after moves of the number and the base.
   Compare(1013, 170, "Up Alt+Down Right Ctrl+Right PgUp Down Left F1");
   Compare(720, 7, "Alt+Up Down Down + - Enter");
+}
+
+// Numbers 120 .. 5550 and bases 0 .. n + 1 drawn by a fixed generator, every other number
+// moved down to a prime, whole or cut short somewhere in the sweep.
+TEST(PlanVoieRapide, FixedRandomSample) {
+  std::minstd_rand tirage(5501);
+  const auto jusqua = [&](int32_t borne) {
+    return static_cast<int32_t>(tirage() % static_cast<uint32_t>(borne + 1));
+  };
+  for (int k = 0; k < 12; ++k) {
+    int32_t n = 120 + jusqua(5550 - 120);
+    while (k % 2 == 1 && !ref::EstPremier(n)) --n;
+    const int32_t b = jusqua(n + 1);
+    Compare(n, b, "Enter", k % 2 == 0 ? -1 : jusqua(n));
+  }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/platform.h"
 
 namespace {
@@ -32,6 +34,7 @@ TEST(Clock, VirtualClockGivesSecondsAndHundredths) {
   } steps[] = {{0, 0, 0, 0},        {9, 9, 0, 0},      {1, 10, 0, 1},           {1229, 1239, 1, 23},
                {-500, 1239, 1, 23}, {761, 2000, 2, 0}, {99999, 101999, 101, 99}};
   for (const auto& s : steps) {
+    SCOPED_TRACE("to " + std::to_string(s.ms) + " ms");
     platform::advance_virtual_clock(s.advance);
     EXPECT_EQ(platform::clock_ms(), s.ms);
     EXPECT_EQ(platform::clock_seconds(), s.seconds);

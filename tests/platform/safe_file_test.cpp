@@ -2,12 +2,8 @@
 #include "platform/safe_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,22 +20,10 @@ class SafeFile : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
   std::vector<std::string> names(const std::string& sub = "") const {
-    std::vector<std::string> list;
-    for (const auto& e : fs::directory_iterator(path(sub))) list.push_back(e.path().filename());
-    std::sort(list.begin(), list.end());
-    return list;
+    return file_names(path(sub));
   }
   std::string dir_;
 };
-
-// A process id that no process has any more.
-long dead_pid() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
 
 TEST_F(SafeFile, FailuresGiveTheSystemsReason) {
   fs::create_directory(path("folder"));
@@ -63,16 +47,14 @@ TEST_F(SafeFile, FailuresGiveTheSystemsReason) {
 TEST_F(SafeFile, FullDiskIsToldAndLeavesNothing) {
   // A file size limit fails the write half-way, as a full disk does.
   write_file(path("f"), "old");
-  struct rlimit limit {};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  const struct rlimit before = limit;
-  limit.rlim_cur = 10;
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  const bool written = platform::replace_file(path("f"), std::string(100, 'x'));
-  const bool copied = platform::copy_file_safely("/proc/self/exe", path("copy"));
-  setrlimit(RLIMIT_FSIZE, &before);
-  std::signal(SIGXFSZ, previous);
+  bool written = true;
+  bool copied = true;
+  {
+    const FileSizeLimit limit(10);
+    ASSERT_TRUE(limit.set());
+    written = platform::replace_file(path("f"), std::string(100, 'x'));
+    copied = platform::copy_file_safely("/proc/self/exe", path("copy"));
+  }
   EXPECT_FALSE(written);
   EXPECT_FALSE(copied);
   EXPECT_EQ(platform::last_write_failure(), "File too large");
@@ -87,7 +69,7 @@ TEST_F(SafeFile, TemporaryNamesCarryThePid) {
 }
 
 TEST_F(SafeFile, LeftoversOfGoneWritersOnly) {
-  const long dead = dead_pid();
+  const long dead = gone_pid();
   const std::string gone = std::to_string(dead);
   const std::string alive = std::to_string(getppid());
   const std::string self = std::to_string(getpid());

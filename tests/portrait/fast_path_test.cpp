@@ -3,9 +3,8 @@
 // sample of large ones.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -124,6 +123,20 @@ TEST(VoieRapide, LargePairsWholeAndCutShort) {
   for (const auto& [n, b] : paires) Compare(n, b, (n * 7 + b) % 300);
 }
 
+// Pairs drawn by a fixed generator, numbers 48 .. 5550 and bases 0 .. n + 1: the same pairs
+// at every run, none of them chosen by hand.
+TEST(VoieRapide, FixedRandomSample) {
+  std::minstd_rand tirage(20261224);
+  const auto jusqua = [&](int32_t borne) {
+    return static_cast<int32_t>(tirage() % static_cast<uint32_t>(borne + 1));
+  };
+  for (int k = 0; k < 16; ++k) {
+    const int32_t n = 48 + jusqua(5550 - 48);
+    const int32_t b = jusqua(n + 1);
+    Compare(n, b, k % 2 == 0 ? -1 : jusqua(400));
+  }
+}
+
 // A whole run of the program with keys pressed while it draws (now:): the same log and the
 // same shots.
 TEST(VoieRapide, WholeRunsWithKeysWhileDrawing) {
@@ -139,11 +152,8 @@ TEST(VoieRapide, WholeRunsWithKeysWhileDrawing) {
     ChoisitVoieLitterale(avant);
     EXPECT_EQ(run.status, 0);
     journaux[voie] = run.log;
-    std::vector<std::string> noms;
-    for (const auto& f : std::filesystem::directory_iterator(dir + "/shots"))
-      noms.push_back(f.path().string());
-    std::sort(noms.begin(), noms.end());
-    for (const auto& nom : noms) images[voie].push_back(read_file(nom));
+    for (const auto& nom : file_names(dir + "/shots"))
+      images[voie].push_back(read_file(dir + "/shots/" + nom));
   }
   EXPECT_GT(journaux[0].size(), 100u);
   EXPECT_EQ(journaux[0], journaux[1]);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,8 @@ TEST_F(Figure, ShortPeriodsAreOneWhitePixel) {
       {9, 1, 4, 1, 1, 394, 446},    // base 1: every remainder is k
   };
   for (const auto& c : cas) {
+    SCOPED_TRACE(std::to_string(c.k) + "/" + std::to_string(c.n) + " in base " +
+                 std::to_string(c.b));
     platform::clearviewport();
     etat.gl_NoPer = 0;
     etat.gl_NbDeja = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,8 @@ TEST_F(Pen, LineTouchesTheWalkersPixelsOnce) {
       {50, 400, 61, 10, {}},
   };
   for (const auto& s : cas) {
+    SCOPED_TRACE("(" + std::to_string(s.x0) + ", " + std::to_string(s.y0) + ") to (" +
+                 std::to_string(s.x1) + ", " + std::to_string(s.y1) + ")");
     std::vector<std::pair<int, int>> vus;
     platform::walk_line(s.x0, s.y0, s.x1, s.y1,
                         [&](int32_t x, int32_t y) { vus.emplace_back(x, y); });
@@ -118,6 +121,8 @@ TEST_F(Pen, FractionLinesEndAtTheTruncatedPoint) {
       {10, 10, 0, 3, 0.25, 7, 8},         {0, 0, -10, -3, 0.25, -2, 0},  // toward zero
   };
   for (const auto& c : cas) {
+    SCOPED_TRACE("(" + std::to_string(c.x0) + ", " + std::to_string(c.y0) + ") toward (" +
+                 std::to_string(c.x) + ", " + std::to_string(c.y) + ") by " + std::to_string(c.f));
     platform::clearviewport();
     platform::setcolor(5);
     PoseCrayon(c.x0, c.y0);

@@ -243,9 +243,7 @@ TEST(Demarrage, NomDuFichierGalerie) {
     ASSERT_GE(textes.size(), 5u);
     EXPECT_EQ(std::vector<std::string>(textes.begin(), textes.begin() + 5),
               Page(PageAbsente(c.affiche, c.x)));
-    std::vector<std::string> fichiers;
-    for (const auto& e : fs::directory_iterator(dir)) fichiers.push_back(e.path().filename());
-    std::sort(fichiers.begin(), fichiers.end());
+    const std::vector<std::string> fichiers = file_names(dir);
     std::vector<std::string> attendus = {"INIT.TXT"};
     if (!c.fichier.empty()) attendus.push_back(c.fichier);
     std::sort(attendus.begin(), attendus.end());
@@ -400,9 +398,7 @@ TEST(LigneDeCommande, Rendu) {
             std::string(reinterpret_cast<const char*>(platform::screen_pixels()), 640 * 480));
   for (int c = 0; c < 16; ++c) EXPECT_EQ(image.palette[c], platform::palette_rgb(c));
   EXPECT_EQ(image.palette[0], 0u);
-  std::vector<std::string> fichiers;
-  for (const auto& e : fs::directory_iterator(dir)) fichiers.push_back(e.path().filename());
-  EXPECT_EQ(fichiers, std::vector<std::string>{"p.png"});
+  EXPECT_EQ(file_names(dir), std::vector<std::string>{"p.png"});
 
   testing::internal::CaptureStderr();
   const RunResult rate = run_program(dir, {"--render", "7", "3", dir + "/absent/p.png"});

@@ -1,10 +1,8 @@
 // A write that fails is told: a line on the standard error naming the file and the system's
 // reason, a beep, the window title, and the exit status of the run.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -109,28 +107,23 @@ TEST(EcrituresRatees, DisquePleinALaFin) {
   const std::string galerie = Galerie();
   write_file(dir + "/INIT.TXT", init);
   write_file(dir + "/g.qor", galerie);
-  struct rlimit limite {};
-  getrlimit(RLIMIT_FSIZE, &limite);
-  const struct rlimit avant = limite;
-  limite.rlim_cur = 120;
-  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
-  // The log lies in the run's folder too: it is limited as well, so it is read from stderr.
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-  testing::internal::CaptureStderr();
-  const RunResult run = run_program(dir, {"--keys", "Right Esc", "g.qor"});
-  const std::string erreurs = testing::internal::GetCapturedStderr();
-  setrlimit(RLIMIT_FSIZE, &avant);
-  std::signal(SIGXFSZ, signal_avant);
+  RunResult run;
+  std::string erreurs;
+  {
+    // The log lies in the run's folder too: it is limited as well, so it is read from stderr.
+    const FileSizeLimit limite(120);
+    ASSERT_TRUE(limite.set());
+    testing::internal::CaptureStderr();
+    run = run_program(dir, {"--keys", "Right Esc", "g.qor"});
+    erreurs = testing::internal::GetCapturedStderr();
+  }
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(erreurs,
             "portrait: INIT.TXT not saved: File too large\n"
             "portrait: g.qor not saved: File too large\n");
   EXPECT_EQ(read_file(dir + "/INIT.TXT"), init);
   EXPECT_EQ(read_file(dir + "/g.qor"), galerie);
-  std::vector<std::string> noms;
-  for (const auto& e : fs::directory_iterator(dir)) noms.push_back(e.path().filename());
-  std::sort(noms.begin(), noms.end());
-  EXPECT_EQ(noms, (std::vector<std::string>{"INIT.TXT", "g.qor"}));
+  EXPECT_EQ(file_names(dir), (std::vector<std::string>{"INIT.TXT", "g.qor"}));
   fs::remove_all(dir);
 }
 

@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -48,13 +47,6 @@ bool AttendLigne(const std::string& journal, const std::string& debut) {
   return false;
 }
 
-std::vector<std::string> Noms(const std::string& dir) {
-  std::vector<std::string> noms;
-  for (const auto& e : fs::directory_iterator(dir)) noms.push_back(e.path().filename());
-  std::sort(noms.begin(), noms.end());
-  return noms;
-}
-
 TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
   const struct {
     int signal;
@@ -93,11 +85,7 @@ TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
 
 TEST(Restes, LeDemarrageOteCeuxDesEcrivainsDisparus) {
   // A writer that is gone, and one that still runs (the test's parent).
-  const pid_t disparu = fork();
-  if (disparu == 0) _exit(0);
-  int statut = 0;
-  waitpid(disparu, &statut, 0);
-  const std::string mort = std::to_string(disparu);
+  const std::string mort = std::to_string(gone_pid());
   const std::string vivant = std::to_string(getppid());
   const std::string dir = make_temp_dir();
   write_file(dir + "/INIT.TXT", InitTxt({1013, 170}));
@@ -142,7 +130,7 @@ TEST(EcritureTuee, ChaqueFichierAncienOuNeufEntierSansReste) {
     const std::string journal = dir + ".log";
     const std::string init = InitTxt({1013, 170});
     const auto prepare = [&] {
-      for (const auto& n : Noms(dir)) fs::remove(dir + "/" + n);
+      for (const auto& n : file_names(dir)) fs::remove(dir + "/" + n);
       write_file(dir + "/INIT.TXT", init);
       write_file(dir + "/g.qor", c.galerie);
     };
@@ -182,7 +170,7 @@ TEST(EcritureTuee, ChaqueFichierAncienOuNeufEntierSansReste) {
       // The next start leaves nothing but the program's files.
       waitpid(Lance(dir, journal, {"--keys", "Esc", "g.qor"}), &statut, 0);
       EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << essai << " " << statut;
-      for (const auto& n : Noms(dir))
+      for (const auto& n : file_names(dir))
         EXPECT_TRUE(n == "INIT.TXT" || n == "g.qor" || n == "g.qor.bak") << n;
     }
     EXPECT_EQ(tues, 50);

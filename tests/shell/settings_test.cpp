@@ -10,6 +10,7 @@
 
 #include "common/state.h"
 #include "platform/keyboard.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"
 
@@ -20,12 +21,6 @@ using Valeurs = std::array<int32_t, 7>;
 Valeurs Lues() {
   return {etat.gl_Nombre,  etat.gl_Base,    etat.gl_DebutAlea, etat.gl_LongueurAlea,
           etat.gl_Palier1, etat.gl_Palier2, etat.gl_Palier3};
-}
-
-std::string Joint(const std::vector<std::string>& lignes, const std::string& fin) {
-  std::string texte;
-  for (const auto& l : lignes) texte += l + fin;
-  return texte;
 }
 
 // Captions on the odd lines, the seven values on the even ones, as a user would keep them.

@@ -32,6 +32,12 @@ std::string Galerie(const std::vector<std::pair<int, Entree>>& entrees) {
   return s.str();
 }
 
+std::string Joint(const std::vector<std::string>& lignes, const std::string& fin) {
+  std::string texte;
+  for (const auto& l : lignes) texte += l + fin;
+  return texte;
+}
+
 std::vector<std::string> Lignes(const std::string& contenu) {
   std::vector<std::string> lignes;
   std::string ligne;

@@ -29,6 +29,8 @@ std::string Galerie(const std::vector<std::pair<int, Entree>>& entrees = {});
 
 // The lines of a text, without their CR LF or LF.
 std::vector<std::string> Lignes(const std::string& contenu);
+// The lines joined, each ended by `fin`.
+std::string Joint(const std::vector<std::string>& lignes, const std::string& fin = "\r\n");
 
 // The pair of every portrait, in drawing order, from its base line at (1, 29).
 std::vector<Paire> Portraits(const RunResult& run);

@@ -1,5 +1,8 @@
 // Runs the whole program in-process, headless, in a directory of its own.
 #pragma once
+#include <sys/resource.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,27 @@ RunResult run_program(const std::string& dir, const std::vector<std::string>& ar
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
+// The id of a process that has just ended and been reaped: no process runs under it.
+long gone_pid();
+// The names of the entries of a folder, sorted.
+std::vector<std::string> file_names(const std::string& dir);
 // Every line of a file, without its '\n'.
 std::vector<std::string> read_lines(const std::string& path);
 // Lines of the log that begin with prefix.
 std::vector<std::string> log_lines(const RunResult& run, const std::string& prefix);
+
+// While it lives, no file of this process grows past `bytes` (SIGXFSZ ignored, so the write
+// fails with EFBIG), as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  struct rlimit before_ {};
+  void (*signal_before_)(int) = SIG_DFL;
+  bool set_ = false;
+};
