@@ -47,15 +47,14 @@ void recolour_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const int16_t
   const std::ptrdiff_t pas_v = steep ? sx : sy * kScreenWidth;
   uint8_t* p = screen + ay0 * kScreenWidth + ax0;
   int32_t e = 2 * small - big;
+  // As walk_line's inner while (e never stays above 0 after one minor step), with no branch:
+  // the minor step is chosen by selects, which the compilers make without a jump.
+  const std::ptrdiff_t pas_uv = pas_u + pas_v;
   for (int32_t i = 0; i < big; ++i) {
     *p = next[*p & 15];
-    // As walk_line's inner while: e never stays above 0 after one minor step.
-    if (e > 0) {
-      p += pas_v;
-      e -= 2 * big;
-    }
-    p += pas_u;
-    e += 2 * small;
+    const bool minor = e > 0;
+    p += minor ? pas_uv : pas_u;
+    e += 2 * small - (minor ? 2 * big : 0);
   }
   uint8_t& fin = screen[ay1 * kScreenWidth + ax1];
   fin = next[fin & 15];

@@ -94,6 +94,29 @@ void show() {
   g_last_show = emscripten_get_now();
 }
 
+// The clock is a call out to the browser, dear beside a drawing call: it is read only every
+// so many calls, that number doubling while reads come closer than kReadMs apart and brought
+// down to the calls' pace when they come further, so a drawing of any pace still shows about
+// every kRefreshMs.
+bool time_to_show() {
+  constexpr double kReadMs = 1;
+  constexpr unsigned kMostCalls = 4096;
+  static unsigned stride = 16, left = 16;
+  static double last_read = 0;
+  if (--left != 0) return false;
+  const double now = emscripten_get_now();
+  const double apart = now - last_read;
+  last_read = now;
+  if (apart < kReadMs && stride < kMostCalls) {
+    stride *= 2;
+  } else if (apart > 2 * kReadMs) {
+    // At once to the pace of the calls: after a long wait too, the next read comes soon.
+    stride = std::max(1u, static_cast<unsigned>(stride * kReadMs / apart));
+  }
+  left = stride;
+  return now - g_last_show >= kRefreshMs;
+}
+
 // Kept while a wait sleeps with no key, for the page's tests.
 struct Blocked {
   Blocked() { js_blocked(1); }
@@ -118,10 +141,7 @@ class Page final : public backend::Backend {
 
   void present(bool soon) override {
     if (!g_open) return;
-    // The clock is a call out to the browser: read it only at every 16th call while drawing.
-    static unsigned calls = 0;
-    if (soon && (++calls & 15) != 0) return;
-    if (soon && emscripten_get_now() - g_last_show < kRefreshMs) return;
+    if (soon && !time_to_show()) return;
     show();
     // Let the browser paint what has grown and deliver the keys pressed meanwhile; a page
     // that is closing runs to the end at once.

@@ -28,5 +28,5 @@ target_link_options(portrait_exe PRIVATE
   "SHELL:-sALLOW_MEMORY_GROWTH=1"
   "SHELL:-sENVIRONMENT=web"
   "SHELL:-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_portrait_key,_portrait_close,_portrait_break]"
-  "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS]"
+  "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS,ENV]"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts")

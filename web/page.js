@@ -10,6 +10,9 @@
 
   const params = new URLSearchParams(location.search);
   const testMode = params.has('test');
+  // The literal routines instead of the fast paths, as PORTRAIT_LITTERAL=1 does natively:
+  // slow enough for a test to see a drawing grow.
+  const literal = params.has('litteral');
 
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
@@ -133,6 +136,7 @@
   window.Module = {
     arguments: ['--font-dir', '/fonts'],
     preRun: [function () {
+      if (literal) Module.ENV.PORTRAIT_LITTERAL = '1';
       // The files of the last visit, where the program looks for them.
       for (const name of FILES) {
         const bytes = storedBytes(name);

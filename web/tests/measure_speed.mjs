@@ -1,6 +1,6 @@
 // A measurement, not a test: the time the page takes to draw a portrait again (Enter),
 // from the key to the screen shown, and the native program's --render of the same pair.
-//   node measure_speed.mjs --site build-web/site --portrait build/portrait [--pair 5499,1]
+//   node measure_speed.mjs --site build-web/site --portrait build/portrait [--pair 5499,1] [--rounds 9]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -15,7 +15,7 @@ function option(name, fallback) {
 const site = path.resolve(option('--site', 'build-web/site'));
 const portrait = path.resolve(option('--portrait', 'build/portrait'));
 const [number, base] = option('--pair', '5499,1').split(',').map(Number);
-const rounds = 9;
+const rounds = Math.max(1, Number(option('--rounds', '9')));
 
 // INIT.TXT and the gallery of a headless run, with the pair put in INIT.TXT.
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-speed-'));
@@ -73,6 +73,13 @@ await context.close();
 fs.rmSync(profile, { recursive: true, force: true });
 server.close();
 const best = (list) => Math.min(...list).toFixed(2);
+// The median as well: on a loaded machine the best alone flatters.
+const median = (list) => {
+  const sorted = [...list].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return (sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2).toFixed(2);
+};
 // --render's time holds the process's start, the fonts and the PNG: the drawing alone is
 // portrait_bench's Portrait/N/B.
-console.log(`${title}: page, key to screen, best ${best(web)} ms; native --render (whole process) best ${best(native)} ms`);
+console.log(`${title}: page, key to screen, best ${best(web)} ms, median ${median(web)} ms; ` +
+  `native --render (whole process) best ${best(native)} ms, median ${median(native)} ms`);

@@ -63,12 +63,13 @@ function serve(root) {
 }
 
 // Runs of the headless program in one folder: the last shot of the last run, as base64.
-function headlessRuns(folder, runs) {
+function headlessRuns(folder, runs, environment = {}) {
   let last = null;
   runs.forEach((keys, i) => {
     const shots = path.join(folder, `shots-${i}`);
     try {
-      execFileSync(portrait, ['--headless', '--keys', keys.join(' '), '--shot', shots], { cwd: folder });
+      execFileSync(portrait, ['--headless', '--keys', keys.join(' '), '--shot', shots],
+        { cwd: folder, env: { ...process.env, ...environment } });
     } catch (error) {
       // The end of the script is a closed window: status 0 once the portrait is shown, 130 before.
       if (error.status !== 130) throw error;
@@ -206,6 +207,58 @@ for (const sequence of SEQUENCES) {
     return [...problems, ...screenProblems(await differences(page, headlessShot(sequence.runs)))];
   });
 }
+
+// A long drawing is shown as it grows: the literal routines draw 5500/1 for a good part of a
+// second, and the canvas, read again and again while the program works, shows at least one
+// two screens that are neither the one before the key nor the last; the last is the headless one.
+await withPage('a long drawing is shown as it grows', async (page) => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+  try {
+    headlessRuns(folder, [['Enter', 'Enter', 'Enter', 'Esc']]);
+    const lines = fs.readFileSync(path.join(folder, 'INIT.TXT'), 'latin1').split('\r\n');
+    lines[1] = '5500';
+    lines[3] = '1';
+    fs.writeFileSync(path.join(folder, 'INIT.TXT'), lines.join('\r\n'), 'latin1');
+    const files = ['INIT.TXT', 'PORTRAIT.QOR'].map((name) => [name,
+      fs.readFileSync(path.join(folder, name), 'latin1')]);
+    const wanted = headlessRuns(folder, [['Enter']], { PORTRAIT_LITTERAL: '1' });
+    await page.addInitScript((stored) => {
+      for (const [name, text] of stored) localStorage.setItem('portrait:' + name, text);
+    }, files);
+    await page.goto(address + '&litteral');
+    await untilWaiting(page, 0);
+    await page.focus('#screen');
+    // A digest of the canvas, and whether the program was at work when it was read.
+    const sample = () => page.evaluate(() => {
+      const canvas = document.getElementById('screen');
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let hash = 2166136261;
+      for (let i = 0; i < data.length; i += 4) {
+        hash = Math.imul(hash ^ (data[i] | (data[i + 1] << 8) | (data[i + 2] << 16)), 16777619);
+      }
+      return { hash: hash >>> 0, working: !window.portraitState.waiting,
+        waits: window.portraitState.waits, ended: window.portraitState.ended };
+    });
+    const before = await sample();
+    await page.keyboard.press('Enter');
+    const seen = [];
+    for (let s = await sample(); !s.ended && (s.working || s.waits === before.waits); s = await sample()) {
+      seen.push(s);
+      if (seen.length > 100000) throw new Error('the drawing never ended');
+    }
+    const last = await sample();
+    const problems = screenProblems(await differences(page, wanted));
+    // Two different screens in between: the figure grew while it was shown.
+    const between = new Set(seen.filter((s) => s.working && s.hash !== before.hash && s.hash !== last.hash)
+      .map((s) => s.hash));
+    if (between.size < 2) {
+      problems.push(`${between.size} screen(s) between the first and the last among ${seen.length} readings`);
+    }
+    return problems;
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
 
 // The files the page keeps are the desktop program's bytes, both ways.
 await withPage('downloads are the bytes the desktop program writes', async (page) => {
