@@ -36,6 +36,8 @@ void ColonneDroite(int32_t n);
 // Marks every single-period base of n in li_PerUniq[1 .. n-1] and draws its radial line;
 // hands each one dividing n - 1 to EtapeMultiple. Stops at once when a key is waiting.
 void BalayagePerUniq(int32_t n, int16_t* li_PerUniq);
+// The same sweep, the single-period bases read from one table of them.
+void BalayagePerUniqRapide(int32_t n, int16_t* li_PerUniq);
 // Whether the single-period bases are closed under k -> n - k, read from li_PerUniq.
 void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq);
 

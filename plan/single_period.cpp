@@ -1,7 +1,10 @@
 // The single-period bases of a prime: the right column, the sweep and the symmetry verdict.
+#include <vector>
+
 #include "common/screen.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
+#include "numtheory/residues.h"
 #include "plan/plan_internal.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -20,14 +23,19 @@ void ColonneDroite(int32_t n) {
   ColonneAbondance(n, 14);
 }
 
-void BalayagePerUniq(int32_t n, int16_t* li_PerUniq) {
+namespace {
+
+// One sweep for both paths: they differ only in how a base is known to be single-period and
+// in how its line is walked, never in what is drawn or when the key is tested.
+template <class EstUnique, class Trace>
+void Balayage(int32_t n, int16_t* li_PerUniq, EstUnique est_unique, Trace trace) {
   Interrompu = false;
   for (int32_t k = 1; k <= n - 1; ++k) {
-    if (LongueurPeriode(n, k) == n - 1) {
+    if (est_unique(k)) {
       li_PerUniq[k] = 1;
       PoseCrayon(319, 240);
       const Point p = PointResidu(k, n, RAYON_PLAN);
-      LigneRecolore(p.x, p.y);
+      trace(p.x, p.y);
       const int32_t q = (n - 1) / k;
       if (k * q == n - 1) EtapeMultiple(n, k);
     } else {
@@ -39,6 +47,21 @@ void BalayagePerUniq(int32_t n, int16_t* li_PerUniq) {
       break;
     }
   }
+}
+
+}  // namespace
+
+void BalayagePerUniq(int32_t n, int16_t* li_PerUniq) {
+  Balayage(
+      n, li_PerUniq, [n](int32_t k) { return LongueurPeriode(n, k) == n - 1; }, LigneRecolore);
+}
+
+void BalayagePerUniqRapide(int32_t n, int16_t* li_PerUniq) {
+  std::vector<uint8_t> unique;
+  BasesPerUniqDuPremier(n, unique);
+  Balayage(
+      n, li_PerUniq, [&unique](int32_t k) { return unique[static_cast<std::size_t>(k)] != 0; },
+      LigneRecoloreRapide);
 }
 
 void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {

@@ -1,7 +1,5 @@
 #include "plan/sweeps_fast.h"
 
-#include <vector>
-
 #include "numtheory/residues.h"
 #include "plan/plan_internal.h"
 #include "platform/graphics.h"
@@ -10,28 +8,6 @@
 #include "portrait/pen.h"
 
 namespace plan {
-
-void BalayagePerUniqRapide(int32_t n, int16_t* li_PerUniq) {
-  std::vector<uint8_t> unique;
-  BasesPerUniqDuPremier(n, unique);
-  Interrompu = false;
-  for (int32_t k = 1; k <= n - 1; ++k) {
-    if (unique[static_cast<std::size_t>(k)] != 0) {
-      li_PerUniq[k] = 1;
-      PoseCrayon(319, 240);
-      const Point p = PointResidu(k, n, RAYON_PLAN);
-      LigneRecoloreRapide(p.x, p.y);
-      const int32_t q = (n - 1) / k;
-      if (k * q == n - 1) EtapeMultiple(n, k);
-    } else {
-      li_PerUniq[k] = 0;
-    }
-    if (platform::key_waiting()) {
-      Interrompu = true;
-      break;
-    }
-  }
-}
 
 void BalayagesComposeeRapides(int32_t n) {
   platform::setcolor(13);
