@@ -176,12 +176,13 @@ TEST(VoieRapide, WholeRunsWithKeysWhileDrawing) {
   EXPECT_EQ(journaux[0], journaux[1]);
   ASSERT_GE(images[0].size(), 5u);
   ASSERT_EQ(images[0].size(), images[1].size());
-  for (std::size_t k = 0; k < images[0].size(); ++k)
+  for (std::size_t k = 0; k < images[0].size(); ++k) {
     EXPECT_EQ(images[0][k].size(), images[1][k].size()) << "shot " << k + 1;
-  const auto ecart = std::mismatch(images[0][k].begin(), images[0][k].end(), images[1][k].begin(),
-                                   images[1][k].end());
-  EXPECT_TRUE(ecart.first == images[0][k].end())
-      << "shot " << k + 1 << " differs from byte " << (ecart.first - images[0][k].begin());
+    const auto ecart = std::mismatch(images[0][k].begin(), images[0][k].end(), images[1][k].begin(),
+                                     images[1][k].end());
+    EXPECT_TRUE(ecart.first == images[0][k].end())
+        << "shot " << k + 1 << " differs from byte " << (ecart.first - images[0][k].begin());
+  }
 }
 
 }  // namespace
