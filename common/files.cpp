@@ -60,10 +60,6 @@ bool SauveFichier(const std::string& chemin, const std::string& octets) {
   return platform::report_write(chemin, RemplaceFichier(chemin, octets));
 }
 
-std::string RaisonEchec() {
-  return platform::last_write_failure();
-}
-
 int NettoieRestes(const std::string& chemin) {
   return platform::remove_leftovers(chemin);
 }

@@ -106,10 +106,6 @@ bool keep_file(const std::string& path, const std::string& bytes) {
   return backend::current().keep_file(path, bytes);
 }
 
-void close_log() {
-  log::close();
-}
-
 void flush_log() {
   log::flush();
 }

@@ -51,8 +51,6 @@ bool save_screen_png(const std::string& path, int scale = 1);
 // The --gif animation, written by closegraph, could not be written.
 bool gif_write_failed();
 
-// Flushes and closes the log (also done by closegraph).
-void close_log();
 // Writes out the log lines held back (they are also written at every wait for a key).
 void flush_log();
 
