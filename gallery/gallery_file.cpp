@@ -209,10 +209,10 @@ LectureGalerie LitTexteGalerie(std::FILE* fichier) {
   return lecture;
 }
 
-void LitGalerie() {
+void LitGalerie(bool annonce_absent) {
   std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier));
   if (fichier == nullptr) {
-    PageFichierAbsent();
+    if (annonce_absent) PageFichierAbsent();
     for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
     EcritGalerie();
     return;

@@ -29,9 +29,14 @@ struct NotSaved {
   bool image;
 };
 std::vector<NotSaved> g_not_saved;
+// The screenshot just written, named in the title for a few seconds.
+constexpr int64_t kSavedNoteMs = 3000;
+std::string g_saved;
+int64_t g_saved_until = 0;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
+  if (!g_saved.empty()) g_title += " - enregistré : " + g_saved;
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
     g_title += (i == 0 ? " - non enregistré : " : ", ") + g_not_saved[i].file;
   backend::current().set_title(g_title);
@@ -60,6 +65,7 @@ void configure(const Config& config) {
   g_pair_name.clear();
   g_caption = "Portrait";
   g_not_saved.clear();
+  g_saved.clear();
   update_title();
 }
 
@@ -80,6 +86,12 @@ void set_caption(const std::string& screen) {
 }
 
 void refresh_title() {
+  update_title();
+}
+
+void expire_title_note() {
+  if (g_saved.empty() || calendar_clock_ms() < g_saved_until) return;
+  g_saved.clear();
   update_title();
 }
 
@@ -122,7 +134,11 @@ void save_screenshot() {
     const std::string name = stem + (n == 0 ? "" : "-" + std::to_string(n)) + ".png";
     std::error_code error;
     if (std::filesystem::exists(name, error) || error) continue;
-    report_write(name, save_screen_png(name), true);
+    if (report_write(name, save_screen_png(name), true)) {
+      g_saved = name;
+      g_saved_until = calendar_clock_ms() + kSavedNoteMs;
+      update_title();
+    }
     return;
   }
 }

@@ -52,6 +52,8 @@ constexpr const char* kUsage =
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
     "  --log FILE          one line per text drawn, console output and beep\n"
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
+    "  --start N B         start on N in base B (2 <= N <= 5550, 0 <= B <= 5549) instead\n"
+    "                      of the pair of INIT.TXT; without INIT.TXT, no first-start pages\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
     "  --scale K           with --render: each pixel a K x K block (1 <= K <= 8)\n"
@@ -97,6 +99,9 @@ struct Options {
   bool aide = false;
   std::string dossier;
   bool version = false;
+  bool depart = false;  // --start
+  int32_t depart_nombre = 0;
+  int32_t depart_base = 0;
   bool rendu = false;
   int32_t rendu_nombre = 0;
   int32_t rendu_base = 0;
@@ -105,8 +110,9 @@ struct Options {
   std::vector<std::string> noms;
 };
 
+// The one line that matters, and where the rest is.
 int Usage(const std::string& erreur) {
-  std::fprintf(stderr, "portrait: %s\n%s", erreur.c_str(), kUsage);
+  std::fprintf(stderr, "portrait: %s\nTry 'portrait --help'.\n", erreur.c_str());
   return kStatutUsage;
 }
 
@@ -171,6 +177,18 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       options.rendu = true;
       options.rendu_nombre = static_cast<int32_t>(vn);
       options.rendu_base = static_cast<int32_t>(vb);
+    } else if (mot == "--start") {
+      if (options.depart) return "--start given twice";
+      std::string n, b;
+      if (!valeur(n) || !valeur(b)) return "--start needs a number and a base";
+      long long vn = 0, vb = 0;
+      if (!Entier(n, vn) || vn < 2 || vn > TAILLE_TABLEAUX)
+        return "--start: the number must lie in 2 .. " + std::to_string(TAILLE_TABLEAUX);
+      if (!Entier(b, vb) || vb < 0 || vb >= TAILLE_TABLEAUX)
+        return "--start: the base must lie in 0 .. " + std::to_string(TAILLE_TABLEAUX - 1);
+      options.depart = true;
+      options.depart_nombre = static_cast<int32_t>(vn);
+      options.depart_base = static_cast<int32_t>(vb);
     } else if (std::string e; LitOptionImage(argc, argv, i, options.images, options.config, e)) {
       if (!e.empty()) return e;
     } else {
@@ -180,6 +198,8 @@ std::string LitOptions(int argc, char** argv, Options& options) {
   if (std::string e = VerifieOptionsImages(options.images, options.rendu, options.config);
       !e.empty())
     return e;
+  if (options.depart && (options.rendu || options.images.genre != OptionsImages::Genre::Aucune))
+    return "--start gives the first pair of a run, not of a picture";
   if (!options.config.headless && !options.rendu) {
     if (!options.config.keys_script.empty()) return "--keys needs --headless";
     if (!options.config.shot_dir.empty()) return "--shot needs --headless";
@@ -253,14 +273,20 @@ void SequenceDepart(const Options& options) {
   NettoieRestes(NOM_INIT);
   NettoieRestes(CheminFichier(etat.gl_NomFichier));
   const bool premier_demarrage = LitInit();
+  if (options.depart) {
+    // The pair of the line; the settings stay those of the file, or the defaults.
+    etat.gl_Nombre = options.depart_nombre;
+    etat.gl_Base = options.depart_base;
+  }
   GardePaireDepart();
-  if (premier_demarrage) {
+  // Whoever names the first pair knows the program: no greeting pages.
+  if (premier_demarrage && !options.depart) {
     PagePremierDemarrage();
     platform::wait_for_key();
     etat.derniere_touche = LitTouche();
     PageAide();
   }
-  LitGalerie();
+  LitGalerie(!options.depart);
   Portrait(etat.gl_Nombre, etat.gl_Base);
 }
 
