@@ -73,7 +73,9 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
     platform::console_puts("\nListe de bases générant des périodes uniques: "_cp);
     // The fast path reads the single-period bases from one table of them.
     std::vector<uint8_t> unique;
-    if (!VoieLitterale()) BasesPerUniqDuPremier(v32, unique);
+    const Voie voie = VoieChoisie();
+    CompteEntree(Passage::ListeEdition, voie);
+    if (voie == Voie::Rapide) BasesPerUniqDuPremier(v32, unique);
     int32_t listees = 0;
     for (int32_t g = 2; g <= v32 - 1 && listees < kBasesListees; ++g) {
       if (unique.empty() ? LongueurPeriode(v32, g) == v32 - 1

@@ -223,9 +223,9 @@ void Alloue(std::vector<T>& tableau, const char* nom) {
 }
 
 void AlloueTableaux() {
-  Alloue(etat.Nb_PeriodeEntiere, "Nb_PeriodeEntiere");
-  Alloue(etat.Nb_Periode, "Nb_Periode");
-  Alloue(etat.gl_Deja, "gl_Deja");
+  Alloue(gl_Recensement.Nb_PeriodeEntiere, "Nb_PeriodeEntiere");
+  Alloue(gl_Recensement.Nb_Periode, "Nb_Periode");
+  Alloue(gl_Recensement.Deja, "gl_Deja");
 }
 
 template <class T>
@@ -292,9 +292,9 @@ void SequenceDepart(const Options& options) {
 
 // Returns false when a file could not be written (each failure told).
 bool SequenceFin() {
-  Libere(etat.Nb_PeriodeEntiere);
-  Libere(etat.Nb_Periode);
-  Libere(etat.gl_Deja);
+  Libere(gl_Recensement.Nb_PeriodeEntiere);
+  Libere(gl_Recensement.Nb_Periode);
+  Libere(gl_Recensement.Deja);
   const bool init = EcritInit();
   const bool galerie = EcritGalerie();
   FermeGraphique();
