@@ -336,6 +336,10 @@ void note_write_failure(int error) {
   fail(error);
 }
 
+void note_write_failure(const std::string& reason) {
+  g_failure = reason;
+}
+
 int remove_leftovers(const std::string& path) {
   if (path.empty()) return 0;
   fs::path target;

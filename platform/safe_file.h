@@ -33,6 +33,8 @@ std::string write_refusal(const std::string& path);
 const std::string& last_write_failure();
 // Keeps the system's reason of a failure found by the caller (an errno value).
 void note_write_failure(int error);
+// Keeps a reason of the program's own.
+void note_write_failure(const std::string& reason);
 
 // The name of a temporary file for `target` written by the process `pid`: a hidden name
 // beside the target that carries the pid, so a later start can tell whether its writer is
