@@ -46,6 +46,10 @@ struct Etat {
   // The gallery file read at start did not look like a gallery: keep a copy before the
   // first rewrite.
   bool galerie_a_sauvegarder = false;
+  // The system's error when INIT.TXT or the gallery file exists but could not be read: that
+  // file is then never written in this run (0 when it was read, or missing).
+  int init_illisible = 0;
+  int galerie_illisible = 0;
 
   // The main key loop's last key: Esc ends the loop, whichever page read it.
   int16_t derniere_touche = 0;

@@ -41,6 +41,38 @@ void PageFichierAbsent() {
   AttendTouche();
 }
 
+}  // namespace
+
+void PageFichierIllisible(const std::string& nom, int erreur, bool galerie) {
+  platform::set_caption(galerie ? "galerie" : "réglages");
+  platform::clearviewport();
+  platform::setcolor(2);
+  Centre(71, "======= A T T E N T I O N =======");
+  if (galerie) {
+    platform::setcolor(2);
+    Centre(155, "======= F I C H I E R   P O R T R A I T =======");
+  }
+  platform::setcolor(13);
+  TexteCentre(99, "Le fichier %s existe mais ne peut pas être lu : %s"_cp, nom.c_str(),
+              std::strerror(erreur));
+  platform::setcolor(13);
+  TexteCentre(127, "%s", "Il ne sera pas modifié."_cp);
+  platform::setcolor(13);
+  platform::outtextxy(1, 253, kSortie);
+  platform::setcolor(13);
+  platform::outtextxy(1, Y_INVITE, kInvite);
+  AttendTouche();
+}
+
+bool RefuseFichierIllisible(const std::string& nom, int erreur) {
+  if (erreur == 0) return false;
+  platform::note_write_failure(erreur);
+  platform::report_write(nom, false);
+  return true;
+}
+
+namespace {
+
 // One draw for one error page, seeded by the clock's milliseconds alone.
 int TirageDePage() {
   platform::random_seed(static_cast<uint16_t>(platform::clock_hundredths() * 10));
@@ -210,7 +242,15 @@ LectureGalerie LitTexteGalerie(std::FILE* fichier) {
 }
 
 void LitGalerie(bool annonce_absent) {
-  std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier));
+  int erreur = 0;
+  std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier), erreur);
+  if (fichier == nullptr && erreur != ENOENT) {
+    // There but unreadable: the defaults for this run, and the file left as it is.
+    etat.galerie_illisible = erreur;
+    PageFichierIllisible(etat.gl_NomFichier, erreur, true);
+    for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
+    return;
+  }
   if (fichier == nullptr) {
     if (annonce_absent) PageFichierAbsent();
     for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
@@ -259,6 +299,12 @@ bool EcritGalerie() {
   // Without a name there is no file to keep: nothing is written, and nothing failed.
   const std::string chemin = CheminFichier(etat.gl_NomFichier);
   if (chemin.empty()) return true;
+  if (RefuseFichierIllisible(chemin, etat.galerie_illisible)) return false;
+  if (const std::string refus = platform::write_refusal(chemin); !refus.empty()) {
+    // Not even a copy of what it points to.
+    platform::note_write_failure(refus);
+    return platform::report_write(chemin, false);
+  }
   if (etat.galerie_a_sauvegarder) {
     if (!GardeCopie(chemin)) return false;
     etat.galerie_a_sauvegarder = false;

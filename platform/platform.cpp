@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -51,6 +52,8 @@ Backend& current() {
 }  // namespace backend
 
 void configure(const Config& config) {
+  // A file size limit is a failed write like a full disk, told and survived, not a kill.
+  std::signal(SIGXFSZ, SIG_IGN);
   g_config = config;
   g_backend = &(config.headless ? backend::headless() : backend::screen());
   graphics_reset();
