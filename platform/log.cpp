@@ -11,6 +11,7 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
+// The run's one log (--log), written from every drawing call.
 std::FILE* g_file = nullptr;
 Horloge::time_point g_flushed;
 // A portrait writes tens of thousands of lines: one system call each would cost more than

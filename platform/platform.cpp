@@ -18,6 +18,8 @@
 namespace platform {
 
 namespace {
+// The run's configuration and backend, and the window's title: one of each per process, set
+// by configure and read by every platform call.
 Config g_config;
 backend::Backend* g_backend = nullptr;
 // The pair on screen, for the window title and the screenshots' names.

@@ -29,6 +29,7 @@ constexpr int kBeepMs = 100;
 // A burst of bells must not pile up seconds of sound: half a second at most.
 constexpr uint32_t kMaxQueuedBytes = kBeepRate * sizeof(int16_t) / 2;
 
+// The one window of the process and what it remembers between events.
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;

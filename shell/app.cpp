@@ -27,6 +27,7 @@
 #include "shell/keyloop.h"
 #include "shell/settings.h"
 #include "shell/sorties.h"
+#include "shell/table_touches.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ constexpr int kStatutInterruption = 130;
 // A file of the end sequence, or the image of --render, could not be written.
 constexpr int kStatutNonEcrit = 1;
 
-constexpr const char* kUsage =
+// The options, then the key list of the table.
+constexpr const char* kUsageOptions =
     "Usage: portrait [OPTIONS] [GALLERY]\n"
     "Explores the periodic expansions of fractions: the portrait of a number in a base.\n"
     "\n"
@@ -69,30 +71,7 @@ constexpr const char* kUsage =
     "  --version           show the version and exit\n"
     "  --                  end of the options\n"
     "\n"
-    "Keys (h in the program shows the help page):\n"
-    "  Up, Down                number + 1, - 1\n"
-    "  Right, Left, +, -       base + 1, - 1 (+ and - go on to the next number at 0)\n"
-    "  Ctrl+Right, Ctrl+Left   base by a prime stride\n"
-    "  Alt+Up, Alt+Down        next, previous prime\n"
-    "  Alt+Right, Alt+Left     a prime's next, previous single-period base\n"
-    "  PgUp, PgDn              50 primes up, down; Ctrl+Up, Ctrl+Down: 10\n"
-    "  Ctrl+PgUp, Ctrl+PgDn    the walk through the numbers 16k + 8\n"
-    "  i                       the inverse base\n"
-    "  x, c, v                 a random pair, prime, base\n"
-    "  e, E, p                 slide shows: Esc restores the pair, Enter keeps it\n"
-    "  End                     the plan: Enter or End leaves, Esc restores the pair\n"
-    "  .                       type a number and a base\n"
-    "  a                       the character table\n"
-    "  h                       the help page, with every key\n"
-    "  Enter                   draw the portrait again\n"
-    "  Ins                     keep the pair in the gallery under F12\n"
-    "  F1..F12, Shift+F1..F12  recall a pair of the gallery\n"
-    "  Ctrl+Fk, Alt+Fk         store the pair under Fk, Shift+Fk\n"
-    "  Ctrl+Shift+Fk           the same as Alt+Fk, where the desktop keeps Alt+Fk\n"
-    "  Esc                     quit, keeping the pair for the next start\n"
-    "  Alt+Enter               full screen\n"
-    "  PrintScreen, Ctrl+S     save the screen as portrait-N-B.png\n"
-    "  Ctrl+G                  start, stop recording the screen as portrait-N-B.gif\n";
+    "Keys (h in the program shows the help page):\n";
 
 struct Options {
   platform::Config config;
@@ -110,8 +89,12 @@ struct Options {
   std::vector<std::string> noms;
 };
 
-// The one line that matters, and where the rest is.
+std::string TexteUsage() {
+  return kUsageOptions + ListeTouches();
+}
+
 int Usage(const std::string& erreur) {
+  // The one line that matters, and where the rest is.
   std::fprintf(stderr, "portrait: %s\nTry 'portrait --help'.\n", erreur.c_str());
   return kStatutUsage;
 }
@@ -343,7 +326,7 @@ int app_main(int argc, char** argv) {
   const std::string erreur = LitOptions(argc, argv, options);
   if (!erreur.empty()) return Usage(erreur);
   if (options.aide) {
-    std::fputs(kUsage, stdout);
+    std::fputs(TexteUsage().c_str(), stdout);
     return 0;
   }
   if (options.version) {
