@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
 constexpr const char* kInvite = "Appuyez sur une touche pour continuer";
+// How long a write waits for another copy's write of the same gallery.
+constexpr int kAttenteVerrouMs = 2000;
 
 void Centre(int y, const char* texte) {
   platform::outtextxy(XCentre(texte), y, texte);
@@ -147,22 +149,52 @@ struct Lecteur {
   }
 };
 
-void LitNombre(const ValeurLue& lue, int32_t& nombre, bool shift) {
+// Each returns true when the value read was replaced.
+bool LitNombre(const ValeurLue& lue, int32_t& nombre, bool shift) {
   if (NombreAccepte(lue)) {
     nombre = lue.valeur;
-    return;
+    return false;
   }
   nombre = NombreAleatoire(TirageDePage());
   PageErreur(false, shift, lue.ligne, lue.valeur, nombre);
+  return true;
 }
 
-void LitBase(const ValeurLue& lue, int32_t& base, int32_t nombre, bool shift) {
+bool LitBase(const ValeurLue& lue, int32_t& base, int32_t nombre, bool shift) {
   if (BaseAcceptee(lue)) {
     base = lue.valeur;
-    return;
+    return false;
   }
   base = BaseAleatoire(TirageDePage(), nombre);
   PageErreur(true, shift, lue.ligne, lue.valeur, base);
+  return true;
+}
+
+// Another copy of the program may have written the file since this one last read or wrote
+// it: every pair this one has not changed since is taken from the file, when it reads as a
+// gallery and the pair passes the reader's checks (no page: a bad pair stays as it is here).
+void FusionneAvecLeFichier(const std::string& chemin) {
+  std::FILE* fichier = OuvreLecture(chemin);
+  if (fichier == nullptr) return;
+  const LectureGalerie lecture = LitTexteGalerie(fichier);
+  std::fclose(fichier);
+  if (!lecture.galerie) return;
+  for (std::size_t k = 1; k <= 12; ++k) {
+    for (std::size_t moitie = 0; moitie < 2; ++moitie) {
+      const EntreeGalerie& ici = etat.gl_Galerie[k];
+      const EntreeGalerie& su = etat.galerie_fichier[k];
+      const bool differe = moitie == 0
+                               ? ici.Nombre != su.Nombre || ici.Base != su.Base
+                               : ici.NombreShift != su.NombreShift || ici.BaseShift != su.BaseShift;
+      if (etat.galerie_changee[k][moitie] || differe) continue;
+      const ValeurLue& nombre = lecture.valeurs[4 * (k - 1) + 2 * moitie];
+      const ValeurLue& base = lecture.valeurs[4 * (k - 1) + 2 * moitie + 1];
+      if (!NombreAccepte(nombre) || !BaseAcceptee(base)) continue;
+      EntreeGalerie& entree = etat.gl_Galerie[k];
+      (moitie == 0 ? entree.Nombre : entree.NombreShift) = nombre.valeur;
+      (moitie == 0 ? entree.Base : entree.BaseShift) = base.valeur;
+    }
+  }
 }
 
 // Whether two regular files hold the same bytes.
@@ -254,6 +286,9 @@ void LitGalerie() {
   if (fichier == nullptr) {
     PageFichierAbsent();
     for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
+    // Defaults, not stores: another copy's file, made meanwhile, wins over them.
+    etat.galerie_changee = {};
+    etat.galerie_fichier = etat.gl_Galerie;
     EcritGalerie();
     return;
   }
@@ -265,11 +300,15 @@ void LitGalerie() {
       return lecture.valeurs[static_cast<std::size_t>(4 * (k - 1) + champ)];
     };
     EntreeGalerie& entree = etat.gl_Galerie[k];
-    LitNombre(lue(0), entree.Nombre, false);
-    LitBase(lue(1), entree.Base, entree.Nombre, false);
-    LitNombre(lue(2), entree.NombreShift, true);
-    LitBase(lue(3), entree.BaseShift, entree.NombreShift, true);
+    // A replaced value is this run's own: no other copy's value will take its place.
+    bool remplace = LitNombre(lue(0), entree.Nombre, false);
+    remplace = LitBase(lue(1), entree.Base, entree.Nombre, false) || remplace;
+    etat.galerie_changee[static_cast<std::size_t>(k)][0] = remplace;
+    remplace = LitNombre(lue(2), entree.NombreShift, true);
+    remplace = LitBase(lue(3), entree.BaseShift, entree.NombreShift, true) || remplace;
+    etat.galerie_changee[static_cast<std::size_t>(k)][1] = remplace;
   }
+  etat.galerie_fichier = etat.gl_Galerie;
   etat.galerie_a_sauvegarder = !lecture.galerie;
 }
 
@@ -305,11 +344,22 @@ bool EcritGalerie() {
     platform::note_write_failure(refus);
     return platform::report_write(chemin, false);
   }
+  // Under the lock no other copy writes between the reading and the writing; it is never
+  // held across a wait for a key.
+  const platform::FileLock verrou(chemin, kAttenteVerrouMs);
+  if (verrou.timed_out())
+    std::fprintf(stderr, "portrait: %s is locked by another copy: written without merging\n",
+                 chemin.c_str());
   if (etat.galerie_a_sauvegarder) {
     if (!GardeCopie(chemin)) return false;
     etat.galerie_a_sauvegarder = false;
+  } else if (verrou.held()) {
+    FusionneAvecLeFichier(chemin);
   }
 
   const std::string texte = TexteGalerie();
-  return SauveFichier(chemin, texte);
+  if (!SauveFichier(chemin, texte)) return false;
+  etat.galerie_changee = {};
+  etat.galerie_fichier = etat.gl_Galerie;
+  return true;
 }
