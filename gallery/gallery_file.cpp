@@ -20,6 +20,10 @@ namespace {
 
 constexpr const char* kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
 constexpr const char* kInvite = "Appuyez sur une touche pour continuer";
+// Lines 61 to 65 of the file.
+constexpr const char* kLegende[] = {"", "1 - Nombre pour la touche", "2 - Base pour la touche",
+                                    "3 - Nombre pour <Shift> la touche",
+                                    "4 - Base pour <Shift> la touche"};
 // How long a write waits for another copy's write of the same gallery.
 constexpr int kAttenteVerrouMs = 2000;
 
@@ -173,12 +177,13 @@ bool LitBase(const ValeurLue& lue, int32_t& base, int32_t nombre, bool shift) {
 // Another copy of the program may have written the file since this one last read or wrote
 // it: every pair this one has not changed since is taken from the file, when it reads as a
 // gallery and the pair passes the reader's checks (no page: a bad pair stays as it is here).
-void FusionneAvecLeFichier(const std::string& chemin) {
+// Returns false when the file now holds more than a gallery the writer would write again.
+bool FusionneAvecLeFichier(const std::string& chemin) {
   std::FILE* fichier = OuvreLecture(chemin);
-  if (fichier == nullptr) return;
+  if (fichier == nullptr) return true;
   const LectureGalerie lecture = LitTexteGalerie(fichier);
   std::fclose(fichier);
-  if (!lecture.galerie) return;
+  if (!lecture.galerie) return false;
   for (std::size_t k = 1; k <= 12; ++k) {
     for (std::size_t moitie = 0; moitie < 2; ++moitie) {
       const EntreeGalerie& ici = etat.gl_Galerie[k];
@@ -195,6 +200,7 @@ void FusionneAvecLeFichier(const std::string& chemin) {
       (moitie == 0 ? entree.Base : entree.BaseShift) = base.valeur;
     }
   }
+  return !lecture.notes;
 }
 
 // Whether two regular files hold the same bytes.
@@ -270,6 +276,13 @@ LectureGalerie LitTexteGalerie(std::FILE* fichier) {
     for (int champ = 0; champ < 4; ++champ)
       lecture.valeurs[static_cast<std::size_t>(4 * (k - 1) + champ)] = lecteur.Valeur();
   }
+  // A missing legend loses nothing; other text there, or after it, is the user's.
+  for (const char* legende : kLegende) {
+    const std::string ligne = lecteur.Ligne();
+    if (lecteur.fin && ligne.empty()) return lecture;
+    if (ligne != legende) lecture.notes = true;
+  }
+  if (std::getc(fichier) != EOF) lecture.notes = true;
   return lecture;
 }
 
@@ -309,7 +322,7 @@ void LitGalerie() {
     etat.galerie_changee[static_cast<std::size_t>(k)][1] = remplace;
   }
   etat.galerie_fichier = etat.gl_Galerie;
-  etat.galerie_a_sauvegarder = !lecture.galerie;
+  etat.galerie_a_sauvegarder = !lecture.galerie || lecture.notes;
 }
 
 std::string TexteGalerie() {
@@ -326,11 +339,7 @@ std::string TexteGalerie() {
     ligne(std::to_string(entree.NombreShift));
     ligne(std::to_string(entree.BaseShift));
   }
-  ligne("");
-  ligne("1 - Nombre pour la touche");
-  ligne("2 - Base pour la touche");
-  ligne("3 - Nombre pour <Shift> la touche");
-  ligne("4 - Base pour <Shift> la touche");
+  for (const char* legende : kLegende) ligne(legende);
   return texte;
 }
 
@@ -350,11 +359,12 @@ bool EcritGalerie() {
   if (verrou.timed_out())
     std::fprintf(stderr, "portrait: %s is locked by another copy: written without merging\n",
                  chemin.c_str());
+  // What the user wrote in the file meanwhile is kept as a copy too.
+  if (verrou.held() && !etat.galerie_a_sauvegarder && !FusionneAvecLeFichier(chemin))
+    etat.galerie_a_sauvegarder = true;
   if (etat.galerie_a_sauvegarder) {
     if (!GardeCopie(chemin)) return false;
     etat.galerie_a_sauvegarder = false;
-  } else if (verrou.held()) {
-    FusionneAvecLeFichier(chemin);
   }
 
   const std::string texte = TexteGalerie();

@@ -356,11 +356,25 @@ TEST(EcritGalerie, CopieDUnFichierQuiNEtaitPasUneGalerie) {
   const std::string galerie = Joint(LignesGalerie());
   std::string etiquette = galerie;
   etiquette.replace(etiquette.find("touche F7"), 9, "touche F8");
+  std::vector<std::string> lignes = LignesGalerie();
+  lignes[62] = "2 - Base, mes notes";
+  const std::string legende = Joint(lignes);
+  lignes.resize(60);
+  const std::string sans_legende = Joint(lignes);
+  const std::string lf = Joint(LignesGalerie(), "\n");
   const std::vector<Cas> table = {
       {"notes", "Mes notes\r\n12\r\n", true},
       {"etiquette", etiquette, true},
       {"galerie", galerie, false},
       {"vide", "", false},
+      // The user's lines after the gallery, or in its legend; not a legend left out, nor
+      // other line ends.
+      {"notes_apres", galerie + "Mes notes\r\n", true},
+      {"un_octet_apres", galerie + "\n", true},
+      {"legende", legende, true},
+      {"sans_legende", sans_legende, false},
+      {"sans_fin_de_ligne", galerie.substr(0, galerie.size() - 2), false},
+      {"lf", lf, false},
   };
   for (const Cas& cas : table) {
     SCOPED_TRACE(cas.nom);
