@@ -27,6 +27,8 @@ int64_t calendar_clock_ms();
 
 // Sets the title again from the caption, the recording and the files not saved.
 void refresh_title();
+// The log or a shot could not be written (told already): the run ends with status 1.
+void note_output_failure();
 
 // "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
 std::string screenshot_stem();
