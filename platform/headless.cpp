@@ -132,7 +132,7 @@ void take_shot() {
   }
   ++g_shots;
   const std::string path = shot_path(g_shots).string();
-  report_write(path, save_screen_png(path), true);
+  if (!report_write(path, save_screen_png(path), true)) note_output_failure();
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ int64_t calendar_clock_ms();
 void refresh_title();
 // Drops the screenshot's name from the title once its few seconds are over.
 void expire_title_note();
+// The log or a shot could not be written (told already): the run ends with status 1.
+void note_output_failure();
 
 // "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
 std::string screenshot_stem();

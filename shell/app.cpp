@@ -347,10 +347,11 @@ int app_main(int argc, char** argv) {
         options.noms.size() > 1
             ? std::string()
             : CheminFichier(options.noms.empty() ? NOM_GALERIE_DEFAUT : options.noms[0]);
-    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
-    if (!sorties.empty()) return Usage(sorties);
+    // The images first: the other check creates the log.
     const std::string images = VerifieSortiesImages(options.images, options.config, galerie);
     if (!images.empty()) return Usage(images);
+    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
+    if (!sorties.empty()) return Usage(sorties);
   }
 
   const bool image = options.images.genre != OptionsImages::Genre::Aucune;
@@ -360,9 +361,13 @@ int app_main(int argc, char** argv) {
     options.config.shot_dir.clear();
   }
   platform::configure(options.config);
-  const auto fin = [&](int statut) { return StatutAnimation(options.config, statut); };
+  const auto fin = [&](int statut) {
+    statut = StatutAnimation(options.config, statut);
+    // A log or a shot that could not be written was told; the run went on, but it failed.
+    return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
+  };
   try {
-    if (image) return FaitImage(options.images);
+    if (image) return fin(FaitImage(options.images));
     return fin(options.rendu ? Rendu(options) : Explore(options));
   } catch (const FinProgramme& fin_programme) {
     // A start-up failure: nothing is written; the window goes with the process.
