@@ -52,6 +52,7 @@ void configure(const Config& config) {
   console_reset();
   log::open(config.log_file);
   input::reset_keyboard();
+  input::reset_pointer();
   reset_virtual_clock();
   input::reset_headless(config.keys_script, config.shot_dir);
   recording::reset();
