@@ -85,8 +85,10 @@ bool Pointeur(Pointage& p, const platform::PointerEvent& e) {
 
 // Pointing until it ends; returns the key to act on, or 0.
 int16_t Boucle(Pointage& p) {
+  int32_t dessine = -1;  // the residue on screen
   for (;;) {
-    Dessine(p);
+    if (dessine != p.residu) Dessine(p);
+    dessine = p.residu;
     if (!platform::wait_for_key_or_pointer()) {
       platform::PointerEvent e;
       while (platform::take_pointer(e)) {
@@ -116,6 +118,7 @@ int16_t Boucle(Pointage& p) {
       case TOUCHE_PERIODE_ENTIERE:
         PagePeriode(p.n, p.b, p.residu);
         platform::set_caption_pair(p.n, p.b);
+        dessine = -1;
         break;
       default:
         platform::restore_screen(p.ecran);

@@ -161,7 +161,9 @@ struct Tirage {
                                                     "e", "E", "p", "P", "Ctrl+E"};
     static const std::vector<std::string> pages = {"h", "H", "a", "A", "End", "."};
     static const std::vector<std::string> autres = {
-        "Home", "Del", "Tab", "z", "7", "o", "O", "Space", "Backspace", "wait:3", "wait:6"};
+        "Home",      "Del",          "Tab",           "z",         "7", "o", "O", "Space",
+        "Backspace", "wait:3",       "wait:6",        "Shift+Tab", "?", "=", "<", ">",
+        "point:3",   "mouse:319,20", "click:320,240", "mouse:1,1"};
     static const std::vector<std::string> fins = {"Esc", "Ctrl+C", "Break"};
     fin = false;
     const int t = Entre(0, 999);
