@@ -216,10 +216,12 @@ TEST(Soak, RandomKeysNeverHangNorCrash) {
     while (!fin && touches < 25 && faites + touches < total) {
       std::string t = tirage.Touche(fin);
       // Now and then a key pressed while the program is still drawing.
-      if (apres_touche && !fin && t.find(' ') == std::string::npos && t.rfind("wait:", 0) != 0 &&
-          tirage.Chance(0.1))
+      // The pointer's steps are no keys: now: takes none of them, nor follows them.
+      const bool pointeur = t.find(':') != std::string::npos && t.rfind("wait:", 0) != 0;
+      if (apres_touche && !fin && !pointeur && t.find(' ') == std::string::npos &&
+          t.rfind("wait:", 0) != 0 && tirage.Chance(0.1))
         t = "now:" + t;
-      apres_touche = t.rfind("wait:", 0) != 0;
+      apres_touche = t.rfind("wait:", 0) != 0 && !pointeur;
       script += (script.empty() ? "" : " ") + t;
       ++touches;
     }
