@@ -66,7 +66,7 @@ const LigneLegende kLegende[] = {
     {L::Libelle, "< >"_cp, "Le reste pointé moins un, plus un."_cp},
     {L::Libelle, "r/n = 0,PRE(PER)"_cp, "Le bandeau : les chiffres de r/n en base b, de 0"_cp},
     {L::Suite, ""_cp, "à 9 puis A à Z ; en décimal au-delà de la base 36."_cp},
-    {L::Libelle, "En vert"_cp, "Les cordes de la période pointée (ou celle où"_cp},
+    {L::Libelle, "En magenta"_cp, "Les cordes de la période pointée (ou celle où"_cp},
     {L::Suite, ""_cp, "tombe le reste après sa prépériode)."_cp},
     {L::Libelle, "="_cp, "Toute la période du reste pointé, page par page."_cp},
     {L::Libelle, "<Esc>"_cp, "Finit le pointage seulement ; toute autre touche"_cp},

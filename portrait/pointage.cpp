@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr signed char kVertVif = 58;  // bright green, in no portrait's palette
+constexpr signed char kMagentaVif = 61;  // bright magenta, in no portrait's palette
 constexpr signed char kBleuNuit = 1;  // dark blue under the strip's texts
 
 void Pixel(Point p) {
@@ -25,7 +25,7 @@ void PalettePointage() {
   platform::palettetype record{};
   record.size = 13;
   for (signed char& c : record.colors) c = -1;
-  record.colors[COULEUR_POINTEE] = kVertVif;
+  record.colors[COULEUR_POINTEE] = kMagentaVif;
   record.colors[COULEUR_BANDEAU] = kBleuNuit;
   platform::setallpalette(&record);
 }

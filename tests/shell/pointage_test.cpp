@@ -231,7 +231,7 @@ TEST(Pointage, HighlightsExactlyTheChordsAndPutsTheScreenBack) {
       }
     }
     EXPECT_EQ(differents, 0);
-    EXPECT_EQ(ecran.palette[11], 58);
+    EXPECT_EQ(ecran.palette[11], 61);
     // Esc ends the pointing only: the screen and the palette are the portrait's again, and
     // the program runs on to the end of the script without drawing again.
     const auto [fini, apres] = Essai({c.n, c.b}, "Enter " + c.touches + " Esc");
