@@ -13,7 +13,7 @@
 namespace {
 
 constexpr signed char kMagentaVif = 61;  // bright magenta, in no portrait's palette
-constexpr signed char kBleuNuit = 1;  // dark blue under the strip's texts
+constexpr signed char kBleuNuit = 1;     // dark blue under the strip's texts
 
 void Pixel(Point p) {
   platform::putpixel(p.x, p.y, COULEUR_POINTEE);

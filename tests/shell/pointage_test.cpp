@@ -242,6 +242,20 @@ TEST(Pointage, HighlightsExactlyTheChordsAndPutsTheScreenBack) {
   }
 }
 
+// A census cut short by Tab stays cut short: pointing and Esc leave the screen a key the
+// loop ignores leaves, with no "Fin" and no second bell.
+TEST(Pointage, AnInterruptedPortraitStaysAsItIs) {
+  const auto [ignore, coupe] = Essai({5482, 3}, "Up now:Home");
+  const auto [pointe, apres] = Essai({5482, 3}, "Up now:Tab Esc");
+  EXPECT_EQ(Bandeaux(pointe.run).size(), 1u);
+  EXPECT_EQ(Portraits(pointe.run).size(), 2u);
+  EXPECT_EQ(Compte(pointe.run, "bell"), Compte(ignore.run, "bell"));
+  EXPECT_EQ(Compte(ignore.run, "text 1 239 14 Fin"), 1);  // the first portrait only
+  EXPECT_EQ(Compte(pointe.run, "text 1 239 14 Fin"), 1);
+  EXPECT_TRUE(apres.pixels == coupe.pixels);
+  EXPECT_TRUE(apres.palette == coupe.palette);
+}
+
 // Tab walks the periods in the census's order, from the dividends its DerDiv lines show.
 TEST(Pointage, TabFollowsTheCensusAndWraps) {
   const Paire paires[] = {{7, 2}, {91, 10}, {1000, 7}, {360, 16}, {12, 10}};
