@@ -62,6 +62,7 @@ void configure(const Config& config) {
   graphics_reset();
   console_reset();
   input::reset_keyboard();
+  input::reset_pointer();
   reset_virtual_clock();
   input::reset_headless(config.keys_script, config.shot_dir);
   recording::reset();

@@ -50,7 +50,8 @@ constexpr const char* kUsageOptions =
     "  --dir DIR           work in the folder DIR (made when missing) instead of the\n"
     "                      current directory; relative names are taken there\n"
     "  --headless          run without a window, keys from --keys\n"
-    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\"\n"
+    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\";\n"
+    "                      point:R, mouse:X,Y and click:X,Y drive the pointer\n"
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
     "  --log FILE          one line per text drawn, console output and beep\n"
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
@@ -71,7 +72,10 @@ constexpr const char* kUsageOptions =
     "  --version           show the version and exit\n"
     "  --                  end of the options\n"
     "\n"
-    "Keys (h in the program shows the help page):\n";
+    "Keys (h in the program shows the help page, ? the legend of every label and the
+"
+    "keys the help page leaves out):
+";
 
 struct Options {
   platform::Config config;
