@@ -136,7 +136,11 @@ void toggle(int64_t now_ms) {
     return;
   }
   const std::string name = free_name();
-  if (name.empty()) return;
+  if (name.empty()) {
+    note_write_failure("every name up to " + screenshot_stem() + "-999.gif is taken");
+    report_write(screenshot_stem() + ".gif", false, true);
+    return;
+  }
   open(name, true);
   catch_interrupt(true);
   take(now_ms);

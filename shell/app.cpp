@@ -50,10 +50,13 @@ constexpr const char* kUsageOptions =
     "  --dir DIR           work in the folder DIR (made when missing) instead of the\n"
     "                      current directory; relative names are taken there\n"
     "  --headless          run without a window, keys from --keys\n"
-    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\"\n"
+    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\";\n"
+    "                      point:R, mouse:X,Y and click:X,Y drive the pointer\n"
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
     "  --log FILE          one line per text drawn, console output and beep\n"
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
+    "  --start N B         start on N in base B (2 <= N <= 5550, 0 <= B <= 5549) instead\n"
+    "                      of the pair of INIT.TXT; without INIT.TXT, no first-start pages\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
     "  --scale K           with --render: each pixel a K x K block (1 <= K <= 8)\n"
@@ -69,13 +72,19 @@ constexpr const char* kUsageOptions =
     "  --version           show the version and exit\n"
     "  --                  end of the options\n"
     "\n"
-    "Keys (h in the program shows the help page):\n";
+    "Keys (h in the program shows the help page, ? the legend of every label and the
+"
+    "keys the help page leaves out):
+";
 
 struct Options {
   platform::Config config;
   bool aide = false;
   std::string dossier;
   bool version = false;
+  bool depart = false;  // --start
+  int32_t depart_nombre = 0;
+  int32_t depart_base = 0;
   bool rendu = false;
   int32_t rendu_nombre = 0;
   int32_t rendu_base = 0;
@@ -89,7 +98,8 @@ std::string TexteUsage() {
 }
 
 int Usage(const std::string& erreur) {
-  std::fprintf(stderr, "portrait: %s\n%s", erreur.c_str(), TexteUsage().c_str());
+  // The one line that matters, and where the rest is.
+  std::fprintf(stderr, "portrait: %s\nTry 'portrait --help'.\n", erreur.c_str());
   return kStatutUsage;
 }
 
@@ -154,6 +164,18 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       options.rendu = true;
       options.rendu_nombre = static_cast<int32_t>(vn);
       options.rendu_base = static_cast<int32_t>(vb);
+    } else if (mot == "--start") {
+      if (options.depart) return "--start given twice";
+      std::string n, b;
+      if (!valeur(n) || !valeur(b)) return "--start needs a number and a base";
+      long long vn = 0, vb = 0;
+      if (!Entier(n, vn) || vn < 2 || vn > TAILLE_TABLEAUX)
+        return "--start: the number must lie in 2 .. " + std::to_string(TAILLE_TABLEAUX);
+      if (!Entier(b, vb) || vb < 0 || vb >= TAILLE_TABLEAUX)
+        return "--start: the base must lie in 0 .. " + std::to_string(TAILLE_TABLEAUX - 1);
+      options.depart = true;
+      options.depart_nombre = static_cast<int32_t>(vn);
+      options.depart_base = static_cast<int32_t>(vb);
     } else if (std::string e; LitOptionImage(argc, argv, i, options.images, options.config, e)) {
       if (!e.empty()) return e;
     } else {
@@ -163,6 +185,8 @@ std::string LitOptions(int argc, char** argv, Options& options) {
   if (std::string e = VerifieOptionsImages(options.images, options.rendu, options.config);
       !e.empty())
     return e;
+  if (options.depart && (options.rendu || options.images.genre != OptionsImages::Genre::Aucune))
+    return "--start gives the first pair of a run, not of a picture";
   if (!options.config.headless && !options.rendu) {
     if (!options.config.keys_script.empty()) return "--keys needs --headless";
     if (!options.config.shot_dir.empty()) return "--shot needs --headless";
@@ -236,14 +260,20 @@ void SequenceDepart(const Options& options) {
   NettoieRestes(NOM_INIT);
   NettoieRestes(CheminFichier(etat.gl_NomFichier));
   const bool premier_demarrage = LitInit();
+  if (options.depart) {
+    // The pair of the line; the settings stay those of the file, or the defaults.
+    etat.gl_Nombre = options.depart_nombre;
+    etat.gl_Base = options.depart_base;
+  }
   GardePaireDepart();
-  if (premier_demarrage) {
+  // Whoever names the first pair knows the program: no greeting pages.
+  if (premier_demarrage && !options.depart) {
     PagePremierDemarrage();
     platform::wait_for_key();
     etat.derniere_touche = LitTouche();
     PageAide();
   }
-  LitGalerie();
+  LitGalerie(!options.depart);
   Portrait(etat.gl_Nombre, etat.gl_Base);
 }
 
@@ -321,10 +351,11 @@ int app_main(int argc, char** argv) {
         options.noms.size() > 1
             ? std::string()
             : CheminFichier(options.noms.empty() ? NOM_GALERIE_DEFAUT : options.noms[0]);
-    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
-    if (!sorties.empty()) return Usage(sorties);
+    // The images first: the other check creates the log.
     const std::string images = VerifieSortiesImages(options.images, options.config, galerie);
     if (!images.empty()) return Usage(images);
+    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
+    if (!sorties.empty()) return Usage(sorties);
   }
 
   const bool image = options.images.genre != OptionsImages::Genre::Aucune;
@@ -334,9 +365,13 @@ int app_main(int argc, char** argv) {
     options.config.shot_dir.clear();
   }
   platform::configure(options.config);
-  const auto fin = [&](int statut) { return StatutAnimation(options.config, statut); };
+  const auto fin = [&](int statut) {
+    statut = StatutAnimation(options.config, statut);
+    // A log or a shot that could not be written was told; the run went on, but it failed.
+    return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
+  };
   try {
-    if (image) return FaitImage(options.images);
+    if (image) return fin(FaitImage(options.images));
     return fin(options.rendu ? Rendu(options) : Explore(options));
   } catch (const FinProgramme& fin_programme) {
     // A start-up failure: nothing is written; the window goes with the process.

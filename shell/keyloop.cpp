@@ -17,6 +17,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "portrait/portrait.h"
+#include "shell/pointage.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ bool ToucheFonction(int16_t code) {
 
 // One key of the table. Keys outside it change nothing and draw nothing.
 void Dispatche(int16_t code) {
+  etat.derniere_touche = code;
   int32_t& n = etat.gl_Nombre;
   int32_t& b = etat.gl_Base;
   switch (code) {
@@ -185,6 +187,14 @@ void Dispatche(int16_t code) {
     case TOUCHE_INS:
       GardeSousF12(n, b);
       break;
+    case TOUCHE_TAB:
+    case TOUCHE_SHIFT_TAB:
+      // Pointing puts the screen back: the key that ends it is acted on as from here.
+      if (const int16_t suite = PointeParTouche(code)) Dispatche(suite);
+      return;
+    case '?':
+      LegendeSurEcran();
+      return;
     default:
       if (Deplace(code, n, b) == Deplacement::Aucun) {
         ToucheFonction(code);
@@ -200,11 +210,19 @@ void Dispatche(int16_t code) {
 void BoucleTouches() {
   for (;;) {
     if (platform::key_waiting()) {
-      etat.derniere_touche = LitTouche();
-      Dispatche(etat.derniere_touche);
+      Dispatche(LitTouche());
     }
     // The last key is tested before any wait, so a page closed with Esc ends the loop.
     if (etat.derniere_touche == TOUCHE_ESC) break;
-    if (!platform::key_waiting()) platform::wait_for_key();
+    if (platform::key_waiting()) continue;
+    if (!PointageOffert()) {
+      platform::wait_for_key();
+      continue;
+    }
+    // On a portrait the mouse and a tap point at residues; they are no keys.
+    platform::PointerEvent evenement;
+    if (!platform::wait_for_key_or_pointer() && platform::take_pointer(evenement)) {
+      if (const int16_t suite = PointeParPointeur(evenement)) Dispatche(suite);
+    }
   }
 }
