@@ -96,18 +96,26 @@ std::vector<Document> Documents() {
     if (ligne.rfind(".B ", 0) == 0) page_man.colonne += ligne.substr(3) + "\n";
   documents.push_back(page_man);
 
-  std::string page = Entre(Source("web/index.html"), "<section id=\"help\">", "</section>");
-  for (const auto& [entite, texte] : std::map<std::string, std::string>{
-           {"&uarr;", "↑"}, {"&darr;", "↓"}, {"&rarr;", "→"}, {"&larr;", "←"}, {"&amp;", "&"}})
-    for (auto i = page.find(entite); i != std::string::npos; i = page.find(entite, i))
-      page.replace(i, entite.size(), texte);
+  // The tags go first, then the entities, so that &lt; stays a key.
+  const auto texte = [](std::string html) {
+    html = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+    for (const auto& [entite, lettres] : std::map<std::string, std::string>{{"&uarr;", "↑"},
+                                                                            {"&darr;", "↓"},
+                                                                            {"&rarr;", "→"},
+                                                                            {"&larr;", "←"},
+                                                                            {"&lt;", "<"},
+                                                                            {"&gt;", ">"},
+                                                                            {"&amp;", "&"}})
+      for (auto i = html.find(entite); i != std::string::npos; i = html.find(entite, i))
+        html.replace(i, entite.size(), lettres);
+    return html;
+  };
+  const std::string page = Entre(Source("web/index.html"), "<section id=\"help\">", "</section>");
+  Document web{"web/index.html", texte(page)};
   const std::regex dt("<dt>([^<]*)</dt>");
-  std::string colonne;
   for (auto i = std::sregex_iterator(page.begin(), page.end(), dt); i != std::sregex_iterator();
        ++i)
-    colonne += (*i)[1].str() + "\n";
-  Document web{"web/index.html", std::regex_replace(page, std::regex("<[^>]*>"), " ")};
-  web.colonne = colonne;
+    web.colonne += texte((*i)[1].str()) + "\n";
   web.parties = fleches;
   web.parties.insert(
       {{"-", "−"}, {"Shift", "Maj"}, {"End", "Fin"}, {"Esc", "Échap"}, {"Enter", "Entrée"}});
@@ -164,9 +172,11 @@ TEST(TableTouches, NoDocumentNamesAKeyTheTableLacks) {
         connus.insert(autre != d.a_la_place.end() ? autre->second : Epelle(nom, d.parties));
       }
     }
-    // A range names its ends; the words between are no keys.
+    // A range names its ends; the words between are no keys, nor are the pointer's gestures
+    // named beside the keys that point.
+    const std::set<std::string> autres = {"...", "the", "mouse", "a", "tap"};
     for (const std::string& mot : Mots(d.colonne))
-      EXPECT_TRUE(connus.count(mot) || mot == "...") << mot << " is not in the table";
+      EXPECT_TRUE(connus.count(mot) || autres.count(mot)) << mot << " is not in the table";
   }
 }
 
