@@ -1,11 +1,6 @@
 #include "common/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
+#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
 
@@ -20,29 +15,7 @@ std::FILE* OuvreLecture(const std::string& chemin) {
 }
 
 std::FILE* OuvreLecture(const std::string& chemin, int& erreur) {
-  erreur = ENOENT;
-  if (chemin.empty()) return nullptr;
-  // Non-blocking, so that a FIFO or a terminal given as a file name never stalls the start.
-  const int fd = open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    // A name that no file can have is a missing file too.
-    erreur = (errno == ENOTDIR || errno == ENAMETOOLONG) ? ENOENT : errno;
-    return nullptr;
-  }
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    erreur = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    close(fd);
-    return nullptr;
-  }
-  std::FILE* fichier = fdopen(fd, "rb");
-  if (fichier == nullptr) {
-    erreur = errno;
-    close(fd);
-    return nullptr;
-  }
-  erreur = 0;
-  return fichier;
+  return platform::open_for_reading(chemin, erreur);
 }
 
 bool LitLigneDos(std::FILE* fichier, char* tampon, int taille, bool& fin) {

@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +9,7 @@
 #include "common/state.h"
 #include "gallery/gallery.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
@@ -205,10 +204,8 @@ bool FusionneAvecLeFichier(const std::string& chemin) {
 
 // Whether two regular files hold the same bytes.
 bool MemeContenu(const std::string& a, const std::string& b) {
-  struct stat sa {
-  }, sb{};
-  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
-  if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size) return false;
+  const platform::FileStatus sa = platform::file_status(a), sb = platform::file_status(b);
+  if (!sa.regular || !sb.regular || sa.size != sb.size) return false;
   std::FILE* fa = OuvreLecture(a);
   std::FILE* fb = OuvreLecture(b);
   bool meme = fa != nullptr && fb != nullptr;
@@ -229,13 +226,12 @@ bool MemeContenu(const std::string& a, const std::string& b) {
 // user's files too. A copy of the same bytes is not made twice. Returns false (told) when it
 // should be kept but could not be.
 bool GardeCopie(const std::string& chemin) {
-  struct stat st {};
-  if (stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return true;
+  const platform::FileStatus fichier = platform::file_status(chemin);
+  if (!fichier.regular || fichier.size == 0) return true;
   std::string copie;
   for (int rang = 0; rang < 100; ++rang) {
     copie = chemin + ".bak" + (rang == 0 ? "" : "." + std::to_string(rang));
-    struct stat prise {};
-    if (lstat(copie.c_str(), &prise) != 0)
+    if (!platform::file_status(copie, false).exists)
       return platform::report_write(copie, CopieFichier(chemin, copie));
     if (MemeContenu(chemin, copie)) return true;
   }
