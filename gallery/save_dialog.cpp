@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "common/screen.h"
 #include "common/state.h"
@@ -8,32 +10,51 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 
+namespace {
+
+// One centred line of the page, in its colour; the texts come formatted.
+struct LigneCentree {
+  int y;
+  int couleur;
+  std::string texte;
+};
+
+template <class... Valeurs>
+std::string Formate(const char* format, Valeurs... valeurs) {
+  char tampon[128];
+  std::snprintf(tampon, sizeof tampon, format, valeurs...);
+  return tampon;
+}
+
+}  // namespace
+
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   const bool decale = shift != 0;
   platform::set_caption("enregistrement");
   platform::clearviewport();
-  platform::setcolor(2);
-  TexteCentre(71, "%s", "A T T E N T I O N");
-  platform::setcolor(15);
-  TexteCentre(99, "%s", "E N R E G I S T R E M E N T");
-  platform::setcolor(15);
-  TexteCentre(183, "Vous vous apprêtez à enregistrer %ld en base %ld"_cp, static_cast<long>(n),
-              static_cast<long>(b));
-  platform::setcolor(13);
-  TexteCentre(
-      127, decale ? "Vous venez d'appuyer sur <Alt>F%d" : "Vous venez d'appuyer sur <Ctrl>F%d", k);
-  platform::setcolor(15);
-  TexteCentre(
-      211,
-      decale ? "En l'associant avec la touche <Shift>F%d" : "En l'associant avec la touche F%d", k);
-  platform::setcolor(2);
-  TexteCentre(323, decale ? "Bient%ct sur <Shift>F%d" : "Bient%ct sur F%d", 147, k);
-  platform::setcolor(2);
-  TexteCentre(239, "%s", "Dans votre galerie de portrait");
-  platform::setcolor(15);
-  TexteCentre(281, "%s", "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)");
-  platform::setcolor(13);
-  TexteCentre(295, "%s", "(Toute autre touche sera considérée comme une annulation)"_cp);
+  // In drawing order, as the log has them.
+  const LigneCentree page[] = {
+      {71, 2, "A T T E N T I O N"},
+      {99, 15, "E N R E G I S T R E M E N T"},
+      {183, 15,
+       Formate("Vous vous apprêtez à enregistrer %ld en base %ld"_cp, static_cast<long>(n),
+               static_cast<long>(b))},
+      {127, 13,
+       Formate(decale ? "Vous venez d'appuyer sur <Alt>F%d" : "Vous venez d'appuyer sur <Ctrl>F%d",
+               k)},
+      {211, 15,
+       Formate(decale ? "En l'associant avec la touche <Shift>F%d"
+                      : "En l'associant avec la touche F%d",
+               k)},
+      {323, 2, Formate(decale ? "Bient%ct sur <Shift>F%d" : "Bient%ct sur F%d", 147, k)},
+      {239, 2, "Dans votre galerie de portrait"},
+      {281, 15, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)"},
+      {295, 13, "(Toute autre touche sera considérée comme une annulation)"_cp},
+  };
+  for (const LigneCentree& ligne : page) {
+    platform::setcolor(ligne.couleur);
+    TexteCentre(ligne.y, "%s", ligne.texte.c_str());
+  }
   platform::setcolor(13);
   Texte(1, Y_INVITE, "%s", "Appuyez sur une touche (o) pour continuer");
 
