@@ -36,6 +36,7 @@ std::vector<NotSaved> g_not_saved;
 constexpr int64_t kSavedNoteMs = 3000;
 std::string g_saved;
 int64_t g_saved_until = 0;
+// An output of the run (an image, the log) could not be written: the run ends with 1.
 bool g_output_failed = false;
 
 void update_title() {
