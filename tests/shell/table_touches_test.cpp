@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -98,7 +97,10 @@ std::vector<Document> Documents() {
 
   // The tags go first, then the entities, so that &lt; stays a key.
   const auto texte = [](std::string html) {
-    html = std::regex_replace(html, std::regex("<[^>]*>"), " ");
+    for (auto debut = html.find('<'); debut != std::string::npos; debut = html.find('<', debut)) {
+      const auto fin = html.find('>', debut);
+      html.replace(debut, fin == std::string::npos ? std::string::npos : fin + 1 - debut, " ");
+    }
     for (const auto& [entite, lettres] : std::map<std::string, std::string>{{"&uarr;", "↑"},
                                                                             {"&darr;", "↓"},
                                                                             {"&rarr;", "→"},
@@ -112,10 +114,11 @@ std::vector<Document> Documents() {
   };
   const std::string page = Entre(Source("web/index.html"), "<section id=\"help\">", "</section>");
   Document web{"web/index.html", texte(page)};
-  const std::regex dt("<dt>([^<]*)</dt>");
-  for (auto i = std::sregex_iterator(page.begin(), page.end(), dt); i != std::sregex_iterator();
-       ++i)
-    web.colonne += texte((*i)[1].str()) + "\n";
+  for (auto debut = page.find("<dt>"); debut != std::string::npos;
+       debut = page.find("<dt>", debut)) {
+    debut += 4;
+    web.colonne += texte(page.substr(debut, page.find("</dt>", debut) - debut)) + "\n";
+  }
   web.parties = fleches;
   web.parties.insert(
       {{"-", "−"}, {"Shift", "Maj"}, {"End", "Fin"}, {"Esc", "Échap"}, {"Enter", "Entrée"}});
