@@ -1,5 +1,6 @@
 // The single-period bases of a prime that divide n - 1, offered on F1 to F10.
 #include "common/screen.h"
+#include "common/textes.h"
 #include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/residues.h"
@@ -28,11 +29,11 @@ void EtapeMultiple(int32_t n, int32_t k) {
   if (NbMultiples == MULTIPLES_MAX) {
     // The list is full: the marker goes on the row after the tenth pair, in the colour of
     // the previous ticks.
-    Texte(1, 99 + 14 * MULTIPLES_MAX, "Et d'autre...");
+    Texte(1, 99 + 14 * MULTIPLES_MAX, "%s", Txt().plan_et_autres);
   } else if (!DejaListe(k)) {
     if (NbMultiples == 0) {
       platform::setcolor(15);
-      Texte(1, 85, "Multiples:");
+      Texte(1, 85, "%s", Txt().plan_multiples);
     }
     const int32_t r = NbMultiples;
     TabMultiples[r] = {k, inv};
@@ -51,7 +52,7 @@ void LigneTouchesFonction() {
   if (NbMultiples == 1)
     Texte(1, 449, "F1 => %ld", static_cast<long>(TabMultiples[0].Multiple));
   else
-    Texte(1, 449, "F1 à F%ld => multiples"_cp, static_cast<long>(NbMultiples));
+    Texte(1, 449, Txt().plan_f1_a_fk, static_cast<long>(NbMultiples));
 }
 
 }  // namespace plan

@@ -9,6 +9,7 @@
 #include "common/deplacements.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "common/touches.h"
 #include "common/voie.h"
 #include "numtheory/periods.h"
@@ -81,14 +82,14 @@ void MarquesComposee(int32_t n, int32_t b, int32_t inv) {
     platform::setcolor(15);
     TickBaseInv(n, b);
     platform::setcolor(CouleurInvComposee(b, inv));
-    Texte(1, 43, "BaseInv=%ld", static_cast<long>(inv));
+    Texte(1, 43, Txt().plan_base_inv, static_cast<long>(inv));
     platform::setcolor(b == inv ? 5 : 2);
     TickBaseInv(n, inv);
   } else {
     platform::setcolor(14);
     TickBaseInv(n, b);
     platform::setcolor(7);
-    Texte(1, 43, "Pas d'inverse");
+    Texte(1, 43, "%s", Txt().plan_pas_inverse);
   }
 }
 
@@ -115,7 +116,7 @@ void PartielleComposee(int32_t n, int32_t b) {
 void ImageComposee(int32_t n, int32_t b) {
   platform::clearviewport();
   platform::setcolor(2);
-  Texte(1, 1, "Nombre=%ld", static_cast<long>(n));
+  Texte(1, 1, Txt().plan_nombre, static_cast<long>(n));
   platform::setcolor(13);
   Texte(1, 15, "n=%s", TexteFacteurs(n).c_str());
   platform::setcolor(2);
@@ -151,20 +152,20 @@ void PartiellePremier(int32_t n, int32_t b) {
   Efface(43, LARGEUR_ETIQUETTE);
   Efface(57, LARGEUR_ETIQUETTE);
   platform::setcolor(2);
-  Texte(1, 15, "Base   =%ld", static_cast<long>(b));
+  Texte(1, 15, Txt().plan_base, static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
   EffaceAnciennes(n, b, inv);
   platform::setcolor(15);
   TickBaseInv(n, b);
   platform::setcolor(CouleurInvPremier(b, inv));
-  Texte(1, 29, "BaseInv=%ld", static_cast<long>(inv));
+  Texte(1, 29, Txt().plan_base_inv, static_cast<long>(inv));
   platform::setcolor(b == inv ? 5 : 2);
   TickBaseInv(n, inv);
 
   if (b == 0) return;
   if (LongueurPeriode(n, b) == n - 1) {
     platform::setcolor(14);
-    Texte(1, 43, "%s", "Période unique"_cp);
+    Texte(1, 43, "%s", Txt().plan_periode_unique);
     platform::setcolor(15);
   } else {
     platform::setcolor(14);
@@ -184,24 +185,24 @@ void PartiellePremier(int32_t n, int32_t b) {
 void ImagePremier(int32_t n, int32_t b, int16_t* li_PerUniq) {
   platform::clearviewport();
   platform::setcolor(2);
-  Texte(1, 1, "Premier=%ld", static_cast<long>(n));
+  Texte(1, 1, Txt().plan_premier, static_cast<long>(n));
   platform::setcolor(13);
   TexteDroite(435, "p-1=%s", TexteFacteurs(n - 1).c_str());
   platform::setcolor(2);
-  Texte(1, 15, "Base   =%ld", static_cast<long>(b));
+  Texte(1, 15, Txt().plan_base, static_cast<long>(b));
   platform::setcolor(15);
   TickBaseInv(n, b);
 
   const int32_t inv = BaseInverse(n, b);
   platform::setcolor(b >= inv ? 7 : 13);
   if (inv != 0) {
-    Texte(1, 29, "BaseInv=%ld", static_cast<long>(inv));
+    Texte(1, 29, Txt().plan_base_inv, static_cast<long>(inv));
     platform::setcolor(b == inv ? 5 : 2);
     TickBaseInv(n, inv);
   }
   if (LongueurPeriode(n, b) == n - 1) {
     platform::setcolor(14);
-    Texte(1, 43, "%s", "Période unique"_cp);
+    Texte(1, 43, "%s", Txt().plan_periode_unique);
   }
 
   plan::ColonneDroite(n);
@@ -235,7 +236,7 @@ void AffichePlan(int32_t& n, int32_t& b) {
 
   bool complet = true;
   for (;;) {
-    platform::set_caption_pair(n, b, "plan");
+    platform::set_caption_pair(n, b, Txt().titre_plan);
     if (complet) {
       if (EstPremier(n))
         ImagePremier(n, b, li_PerUniq.data());
@@ -247,7 +248,7 @@ void AffichePlan(int32_t& n, int32_t& b) {
       PartielleComposee(n, b);
     }
     platform::setcolor(13);
-    Texte(1, Y_INVITE, "Appuyez sur une touche");
+    Texte(1, Y_INVITE, "%s", Txt().invite_touche_plan);
     while (!platform::key_waiting()) platform::wait_for_key();
     const int16_t touche = LitTouche();
 

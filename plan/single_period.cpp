@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "common/screen.h"
+#include "common/textes.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
@@ -19,7 +20,7 @@ bool Interrompu = false;
 
 void ColonneDroite(int32_t n) {
   platform::setcolor(14);
-  TexteDroite(57, "Graine = %ld", static_cast<long>(Graine(n)));
+  TexteDroite(57, Txt().plan_graine, static_cast<long>(Graine(n)));
   ColonneAbondance(n, 14);
 }
 
@@ -78,7 +79,7 @@ void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {
       platform::setcolor(5);
       Bip();
     }
-    TexteDroite(71, "%s", "Symétrique"_cp);
+    TexteDroite(71, "%s", Txt().plan_symetrique);
   }
   if (AntiSymetrique) {
     platform::setcolor(15);
@@ -89,15 +90,15 @@ void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {
     if (Symetrique) {
       platform::setcolor(14);
       platform::console_puts("\a\a\a");
-      TexteDroite(71, "%s", "AntiSym et Sym!");
+      TexteDroite(71, "%s", Txt().plan_anti_et_sym);
     } else {
-      TexteDroite(71, "%s", "AntiSymétrique"_cp);
+      TexteDroite(71, "%s", Txt().plan_antisymetrique);
     }
   }
   if (!Symetrique && !AntiSymetrique) {
     platform::setcolor(5);
     Bip();
-    TexteDroite(85, "%s", "ASymétrique"_cp);
+    TexteDroite(85, "%s", Txt().plan_asymetrique);
   }
 }
 

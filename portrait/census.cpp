@@ -2,6 +2,7 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "numtheory/cycle.h"
 #include "numtheory/primes.h"
 #include "platform/graphics.h"
@@ -46,8 +47,8 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
     Efface(379, LARGEUR_GOMME);
     Efface(393, LARGEUR_GOMME);
     platform::setcolor(13);
-    Texte(1, 379, "CptPer:0");
-    Texte(1, 393, "Fin à :%d"_cp, TotPer);
+    Texte(1, 379, "%s0", Txt().cpt_per);
+    Texte(1, 393, "%s%d", Txt().fin_a, TotPer);
   }
 
   // Stopping lets the current pass finish, the key test included.
@@ -57,9 +58,9 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
     etat.gl_LngPer = P;
     if (P == n - 1) {
       platform::setcolor(13);
-      Texte(1, 71, "LngPer=%d=p-1", P);
+      Texte(1, 71, Txt().lng_per_egal, P);
       platform::setcolor(14);
-      Texte(1, 85, "Seule periode");
+      Texte(1, 85, "%s", Txt().seule_periode);
       Efface(379, LARGEUR_GOMME);
       Efface(393, LARGEUR_GOMME);
     } else {
@@ -67,17 +68,17 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
         Efface(113, LARGEUR_GOMME);
         Efface(127, LARGEUR_GOMME);
         platform::setcolor(13);
-        Texte(1, 113, "Divid:%d", k);
-        Texte(1, 127, "LngPer:%d", P);
+        Texte(1, 113, "%s%d", Txt().divid, k);
+        Texte(1, 127, "%s%d", Txt().lng_per, P);
       }
       if (k == 1) {
         platform::setcolor(13);
         if (TotPer != 0) {
-          Texte(1, 71, "NoPer:1");
-          Texte(1, 85, "LngPer:%d", P);
+          Texte(1, 71, "%s1", Txt().no_per);
+          Texte(1, 85, "%s%d", Txt().lng_per, P);
         } else {
           platform::setcolor(15);
-          TexteCentre(43, "Toujours juste");
+          TexteCentre(43, "%s", Txt().toujours_juste);
         }
       }
     }
@@ -97,12 +98,12 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
       Efface(85, LARGEUR_GOMME);
       Efface(99, LARGEUR_GOMME);
       platform::setcolor(13);
-      Texte(1, 71, "NoPer:%d", etat.gl_NoPer);
-      Texte(1, 85, "LngPer:%d", etat.gl_LngPer);
-      Texte(1, 99, "DerDiv:%d", k);
+      Texte(1, 71, "%s%d", Txt().no_per, etat.gl_NoPer);
+      Texte(1, 85, "%s%d", Txt().lng_per, etat.gl_LngPer);
+      Texte(1, 99, "%s%d", Txt().der_div, k);
       Efface(379, LARGEUR_GOMME);
       platform::setcolor(13);
-      Texte(1, 379, "CptPer:%d", CptPer);
+      Texte(1, 379, "%s%d", Txt().cpt_per, CptPer);
       if (CptPer == TotPer && CptPer == n - 1) fini = true;
     }
 
@@ -115,14 +116,14 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
   if (M != n - 1 && TotPer != 0) {
     Efface(71, LARGEUR_GOMME);
     platform::setcolor(13);
-    Texte(1, 71, "NbPer:%d", etat.gl_NoPer);
+    Texte(1, 71, "%s%d", Txt().nb_per, etat.gl_NoPer);
     if (CptPer != TotPer && !Interrompu) {
       platform::setcolor(5);
       Sonnerie();
-      Texte(1, 337, "Aie:%d/%d", TotPer, CptPer);
+      Texte(1, 337, Txt().aie, TotPer, CptPer);
     }
   }
   if (Interrompu) return;
   platform::setcolor(14);
-  Texte(1, Y_FIN, "Fin");
+  Texte(1, Y_FIN, "%s", Txt().fin);
 }

@@ -17,6 +17,7 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "numtheory/cycle.h"
 #include "numtheory/orbits.h"
 #include "numtheory/primes.h"
@@ -348,8 +349,8 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
     textes.Efface(379);
     textes.Efface(393);
     platform::setcolor(13);
-    textes.Texte(379, "CptPer:0", 0, false);
-    textes.Texte(393, "Fin à :"_cp, TotPer, true);
+    textes.Texte(379, Txt().cpt_per, 0, true);
+    textes.Texte(393, Txt().fin_a, TotPer, true);
   }
 
   bool fini = false;
@@ -361,9 +362,9 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
     if (P == n - 1) {
       textes.Direct();
       platform::setcolor(13);
-      Texte(1, 71, "LngPer=%d=p-1", P);
+      Texte(1, 71, Txt().lng_per_egal, P);
       platform::setcolor(14);
-      textes.Texte(85, "Seule periode", 0, false);
+      textes.Texte(85, Txt().seule_periode, 0, false);
       textes.Efface(379);
       textes.Efface(393);
     } else {
@@ -371,18 +372,18 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
         textes.Efface(113);
         textes.Efface(127);
         platform::setcolor(13);
-        textes.Texte(113, "Divid:", k, true);
-        textes.Texte(127, "LngPer:", P, true);
+        textes.Texte(113, Txt().divid, k, true);
+        textes.Texte(127, Txt().lng_per, P, true);
       }
       if (k == 1) {
         platform::setcolor(13);
         if (TotPer != 0) {
-          textes.Texte(71, "NoPer:1", 0, false);
-          textes.Texte(85, "LngPer:", P, true);
+          textes.Texte(71, Txt().no_per, 1, true);
+          textes.Texte(85, Txt().lng_per, P, true);
         } else {
           platform::setcolor(15);
           textes.Direct();
-          TexteCentre(43, "Toujours juste");
+          TexteCentre(43, "%s", Txt().toujours_juste);
         }
       }
     }
@@ -402,12 +403,12 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
       textes.Efface(85);
       textes.Efface(99);
       platform::setcolor(13);
-      textes.Texte(71, "NoPer:", etat.gl_NoPer, true);
-      textes.Texte(85, "LngPer:", etat.gl_LngPer, true);
-      textes.Texte(99, "DerDiv:", k, true);
+      textes.Texte(71, Txt().no_per, etat.gl_NoPer, true);
+      textes.Texte(85, Txt().lng_per, etat.gl_LngPer, true);
+      textes.Texte(99, Txt().der_div, k, true);
       textes.Efface(379);
       platform::setcolor(13);
-      textes.Texte(379, "CptPer:", CptPer, true);
+      textes.Texte(379, Txt().cpt_per, CptPer, true);
       if (CptPer == TotPer && CptPer == n - 1) fini = true;
     }
 
@@ -420,16 +421,16 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
   if (M != n - 1 && TotPer != 0) {
     textes.Efface(71);
     platform::setcolor(13);
-    textes.Texte(71, "NbPer:", etat.gl_NoPer, true);
+    textes.Texte(71, Txt().nb_per, etat.gl_NoPer, true);
     if (CptPer != TotPer && !Interrompu) {
       textes.Direct();
       platform::setcolor(5);
       Sonnerie();
-      Texte(1, 337, "Aie:%d/%d", TotPer, CptPer);
+      Texte(1, 337, Txt().aie, TotPer, CptPer);
     }
   }
   recensement.Termine(dernier);
   if (Interrompu) return;
   platform::setcolor(14);
-  Texte(1, Y_FIN, "Fin");
+  Texte(1, Y_FIN, "%s", Txt().fin);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/screen.h"
+#include "common/textes.h"
 #include "numtheory/primes.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -57,12 +58,12 @@ void BarreJauge(double r) {
 void ColonneAbondance(int32_t n, int couleur_nb_bases) {
   const int32_t NbBases = NbBasesPerUniq(n);
   platform::setcolor(couleur_nb_bases);
-  TexteDroite(15, "Nb bases = %d", NbBases);
+  TexteDroite(15, Txt().nb_bases, NbBases);
   platform::setcolor(14);
   const double Abondance = static_cast<double>(NbBases) / (n - 1) * 100.0;
-  TexteDroite(1, "Abondance=%10.7f%%", Abondance);
+  TexteDroite(1, Txt().abondance, Abondance);
   platform::setcolor(13);
-  TexteDroite(29, "Abond.=%d/%d", NbBases, n - 1);
+  TexteDroite(29, Txt().abond, NbBases, n - 1);
   const int32_t h = Pgcd(n - 1, NbBases);
-  TexteDroite(43, "Abond.=%d/%d", NbBases / h, (n - 1) / h);
+  TexteDroite(43, Txt().abond, NbBases / h, (n - 1) / h);
 }

@@ -4,6 +4,7 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
@@ -34,7 +35,7 @@ namespace {
 void LigneFacteurs(int y, int32_t x) {
   platform::setcolor(13);
   if (PlusPetitDiviseur(x) == x) {
-    Texte(1, y, "%d premier", x);
+    Texte(1, y, Txt().premier, x);
   } else {
     Texte(1, y, "%d=%s", x, TexteFacteurs(x).c_str());
   }
@@ -119,12 +120,12 @@ void Portrait(int32_t n, int32_t b) {
   int32_t g = 0, e1 = 0, e2 = 0;
   if (PlusPetitDiviseur(n) == n) {
     platform::setcolor(2);
-    Texte(1, 1, "Prem=%d", n);
+    Texte(1, 1, Txt().prem, n);
     platform::setcolor(13);
     Texte(1, 15, "p-1=%s", TexteFacteurs(n - 1).c_str());
     platform::setcolor(14);
     g = Graine(n);
-    Texte(1, 407, "Graine = %d", g);
+    Texte(1, 407, Txt().graine, g);
     // A base whose residue is 0 has neither logarithm nor inverse: its lines are left out.
     // Otherwise the logarithms are those of the residues, which always are powers of g.
     if (b % n != 0) {
@@ -140,15 +141,15 @@ void Portrait(int32_t n, int32_t b) {
     platform::setcolor(2);
     Texte(1, 1, "%d=%s", n, TexteFacteurs(n).c_str());
     platform::setcolor(13);
-    Texte(1, 15, "Non premier");
+    Texte(1, 15, "%s", Txt().non_premier);
   }
 
   if (b == 0) {
     platform::setcolor(15);
     const Point haut = PointResidu(0, n, RayonCercle(n));
     platform::putpixel(haut.x, haut.y, 15);
-    Texte(1, Y_FIN, "Fin");
-    TexteCentre(43, "Toujours juste");
+    Texte(1, Y_FIN, "%s", Txt().fin);
+    TexteCentre(43, "%s", Txt().toujours_juste);
     return;
   }
   if (VoieLitterale())

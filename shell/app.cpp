@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/files.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "gallery/gallery.h"
 #include "numtheory/modulo.h"
 #include "pages/pages.h"
@@ -52,6 +54,8 @@ constexpr const char* kUsage =
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
     "  --log FILE          one line per text drawn, console output and beep\n"
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
+    "  --lang fr|en        the language of the screens (default: PORTRAIT_LANG, else fr);\n"
+    "                      the files stay the same in both\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
     "  --scale K           with --render: each pixel a K x K block (1 <= K <= 8)\n"
@@ -103,7 +107,18 @@ struct Options {
   std::string rendu_image;
   OptionsImages images;
   std::vector<std::string> noms;
+  std::optional<Langue> langue;
 };
+
+// --lang, else PORTRAIT_LANG, else French; an environment word that names no language is
+// left aside, as an unset one.
+Langue LangueDuDepart(const Options& options) {
+  if (options.langue) return *options.langue;
+  Langue langue = Langue::Francais;
+  const char* mot = std::getenv("PORTRAIT_LANG");
+  if (mot != nullptr && LangueDuMot(mot, langue)) return langue;
+  return Langue::Francais;
+}
 
 int Usage(const std::string& erreur) {
   std::fprintf(stderr, "portrait: %s\n%s", erreur.c_str(), kUsage);
@@ -158,6 +173,11 @@ std::string LitOptions(int argc, char** argv, Options& options) {
     } else if (mot == "--font-dir") {
       if (!valeur(options.config.font_dir) || options.config.font_dir.empty())
         return "--font-dir needs a folder";
+    } else if (mot == "--lang") {
+      std::string mot_langue;
+      Langue langue = Langue::Francais;
+      if (!valeur(mot_langue) || !LangueDuMot(mot_langue, langue)) return "--lang needs fr or en";
+      options.langue = langue;
     } else if (mot == "--render") {
       if (options.rendu) return "--render given twice";
       std::string n, b;
@@ -214,18 +234,18 @@ void Libere(std::vector<T>& tableau) {
 }
 
 void PagePremierDemarrage() {
-  platform::set_caption("bienvenue");
+  platform::set_caption(Txt().titre_bienvenue);
   platform::clearviewport();
   platform::setcolor(2);
-  TexteCentre(71, "%s", "B I E N V E N U E  ! ! !");
+  TexteCentre(71, "%s", Txt().bienvenue);
   platform::setcolor(7);
-  TexteCentre(141, "%s", "Pour ce premier démarrage, une info importante:"_cp);
+  TexteCentre(141, "%s", Txt().bienvenue_info);
   platform::setcolor(15);
-  TexteCentre(183, "%s", "Pour obtenir de l'aide, appuyez sur la touche 'H' comme HELP");
+  TexteCentre(183, "%s", Txt().bienvenue_aide);
   platform::setcolor(7);
-  TexteCentre(225, "%s", "Vous obtiendrez alors à tout moment l'ecran qui va suivre"_cp);
+  TexteCentre(225, "%s", Txt().bienvenue_ecran);
   platform::setcolor(13);
-  Texte(1, Y_INVITE, "%s", "Appuyez sur une touche pour continuer");
+  Texte(1, Y_INVITE, "%s", Txt().invite_touche);
 }
 
 // The portrait needs 2 <= n <= 5550 (the work arrays); a base of 0 .. 5549 stands as it is,
@@ -351,6 +371,7 @@ int app_main(int argc, char** argv) {
     options.config.shot_dir.clear();
   }
   platform::configure(options.config);
+  ChoisitLangue(LangueDuDepart(options));
   const auto fin = [&](int statut) { return StatutAnimation(options.config, statut); };
   try {
     if (image) return FaitImage(options.images);

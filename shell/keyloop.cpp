@@ -6,6 +6,7 @@
 #include "common/deplacements.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "common/touches.h"
 #include "gallery/gallery.h"
 #include "numtheory/periods.h"
@@ -77,17 +78,15 @@ void BaseInverseOuPage() {
     etat.gl_Base = inverse;
     return;
   }
-  platform::set_caption("pas d'inverse");
+  platform::set_caption(Txt().titre_sans_inverse);
   platform::clearviewport();
   platform::setcolor(2);
-  TexteCentre(71, "A I E  ! ! !");
+  TexteCentre(71, "%s", Txt().aie_titre);
   platform::setcolor(15);
   if (Reste(b, n) != 0)
-    TexteCentre(127, "La base %ld n'admet pas d'inverse pour %ld", static_cast<long>(b),
-                static_cast<long>(n));
+    TexteCentre(127, Txt().sans_inverse, static_cast<long>(b), static_cast<long>(n));
   else
-    TexteCentre(127, "La base %ld est multiple de %ld, elle n'admet pas d'inverse",
-                static_cast<long>(b), static_cast<long>(n));
+    TexteCentre(127, Txt().sans_inverse_multiple, static_cast<long>(b), static_cast<long>(n));
   etat.derniere_touche = LitTouche();
 }
 
