@@ -26,15 +26,15 @@ void Centre(int y, const char* texte) {
 void PageFichierAbsent() {
   platform::set_caption(Txt().titre_galerie);
   platform::clearviewport();
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Centre(71, Txt().galerie_attention);
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Centre(155, Txt().galerie_fichier);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   TexteCentre(99, Txt().galerie_absent, etat.gl_NomFichier.c_str());
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   platform::outtextxy(1, 253, Txt().galerie_sortie);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }
@@ -51,11 +51,11 @@ int TirageDePage() {
 void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t remplacement) {
   platform::set_caption(Txt().titre_galerie);
   platform::clearviewport();
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Centre(71, Txt().galerie_erreur);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   TexteCentre(99, Txt().galerie_ligne, ligne);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   if (base && lu == 0)
     TexteCentre(127, "%s", Txt().galerie_sans_nombre);
   else if (base)
@@ -64,16 +64,16 @@ void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t remplaceme
   else
     TexteCentre(127, Txt().galerie_nombre_hors, static_cast<long>(lu),
                 static_cast<long>(GALERIE_NOMBRE_MAX));
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   TexteCentre(155, Txt().galerie_revoyez, etat.gl_NomFichier.c_str());
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   TexteCentre(183, shift ? Txt().galerie_touche_shift : Txt().galerie_touche, (ligne - 1) / 5 + 1);
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   TexteCentre(211, base ? Txt().galerie_base_aleatoire : Txt().galerie_nombre_aleatoire,
               static_cast<long>(remplacement));
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   platform::outtextxy(1, 253, Txt().galerie_sortie);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }

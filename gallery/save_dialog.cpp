@@ -13,25 +13,25 @@ void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   const bool decale = shift != 0;
   platform::set_caption(Txt().titre_enregistrement);
   platform::clearviewport();
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   TexteCentre(71, "%s", Txt().sauve_attention);
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   TexteCentre(99, "%s", Txt().sauve_enregistrement);
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   TexteCentre(183, Txt().sauve_apprete, static_cast<long>(n), static_cast<long>(b));
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   TexteCentre(127, decale ? Txt().sauve_appui_alt : Txt().sauve_appui_ctrl, k);
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   TexteCentre(211, decale ? Txt().sauve_associe_shift : Txt().sauve_associe, k);
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   TexteCentre(323, decale ? Txt().sauve_bientot_shift : Txt().sauve_bientot, k);
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   TexteCentre(239, "%s", Txt().sauve_galerie);
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   TexteCentre(281, "%s", Txt().sauve_confirme);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   TexteCentre(295, "%s", Txt().sauve_annulation);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   Texte(1, Y_INVITE, "%s", Txt().sauve_invite);
 
   // Nothing is stored before the key is read: a window closed here changes nothing.

@@ -32,23 +32,23 @@ void EtapeMultiple(int32_t n, int32_t k) {
     Texte(1, 99 + 14 * MULTIPLES_MAX, "%s", Txt().plan_et_autres);
   } else if (!DejaListe(k)) {
     if (NbMultiples == 0) {
-      platform::setcolor(15);
+      platform::setcolor(COULEUR_TOUCHE);
       Texte(1, 85, "%s", Txt().plan_multiples);
     }
     const int32_t r = NbMultiples;
     TabMultiples[r] = {k, inv};
-    platform::setcolor(inv <= k ? 14 : 15);
+    platform::setcolor(inv <= k ? COULEUR_REPERE : COULEUR_TOUCHE);
     Texte(1, 99 + 14 * r, "%ld/%ld", static_cast<long>(k), static_cast<long>(inv));
     NbMultiples = r + 1;
   }
-  platform::setcolor(inv <= k ? 5 : 13);
+  platform::setcolor(inv <= k ? COULEUR_ALERTE : COULEUR_NOTE);
   TraceGraduation(n, k, GRADUATION_LONGUE, GRADUATION_DEDANS);
   TraceGraduation(n, inv, GRADUATION_LONGUE, GRADUATION_DEDANS);
 }
 
 void LigneTouchesFonction() {
   if (NbMultiples == 0) return;
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   if (NbMultiples == 1)
     Texte(1, 449, "F1 => %ld", static_cast<long>(TabMultiples[0].Multiple));
   else

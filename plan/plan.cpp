@@ -59,7 +59,7 @@ void TickBaseInv(int32_t n, int32_t k) {
 // Blanks the two ticks of the last partial redraw, both before any new tick is drawn: a new
 // base tick on the old inverse's place would otherwise be wiped out.
 void EffaceAnciennes(int32_t n, int32_t b, int32_t inv) {
-  platform::setcolor(0);
+  platform::setcolor(COULEUR_FOND);
   TickBaseInv(n, AncBase);
   TickBaseInv(n, AncInv);
   AncBase = b;
@@ -67,28 +67,28 @@ void EffaceAnciennes(int32_t n, int32_t b, int32_t inv) {
 }
 
 int CouleurInvComposee(int32_t b, int32_t inv) {
-  if (b == inv) return 15;
-  return b > inv ? 7 : 13;
+  if (b == inv) return COULEUR_TOUCHE;
+  return b > inv ? COULEUR_TEXTE : COULEUR_NOTE;
 }
 
 int CouleurInvPremier(int32_t b, int32_t inv) {
-  if (b == inv) return 5;
-  return b > inv ? 7 : 13;
+  if (b == inv) return COULEUR_ALERTE;
+  return b > inv ? COULEUR_TEXTE : COULEUR_NOTE;
 }
 
 // The base tick with the inverse's label and tick, or "Pas d'inverse".
 void MarquesComposee(int32_t n, int32_t b, int32_t inv) {
   if (inv != 0) {
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_TOUCHE);
     TickBaseInv(n, b);
     platform::setcolor(CouleurInvComposee(b, inv));
     Texte(1, 43, Txt().plan_base_inv, static_cast<long>(inv));
-    platform::setcolor(b == inv ? 5 : 2);
+    platform::setcolor(b == inv ? COULEUR_ALERTE : COULEUR_TITRE);
     TickBaseInv(n, inv);
   } else {
-    platform::setcolor(14);
+    platform::setcolor(COULEUR_REPERE);
     TickBaseInv(n, b);
-    platform::setcolor(7);
+    platform::setcolor(COULEUR_TEXTE);
     Texte(1, 43, "%s", Txt().plan_pas_inverse);
   }
 }
@@ -96,14 +96,14 @@ void MarquesComposee(int32_t n, int32_t b, int32_t inv) {
 // TotPer, how many non-zero residues lie on periods in base b, and its share of n - 1 as a bar.
 void TotPerComposee(int32_t n, int32_t b) {
   const int32_t TotPer = PartiePureMoinsUn(n, b);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   Texte(1, 57, "TotPer=%ld", static_cast<long>(TotPer));
   BarreJauge(static_cast<double>(TotPer) / (n - 1));
 }
 
 void PartielleComposee(int32_t n, int32_t b) {
   Efface(29, LARGEUR_ETIQUETTE);
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Texte(1, 29, "Base=%ld", static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
   EffaceAnciennes(n, b, inv);
@@ -115,18 +115,18 @@ void PartielleComposee(int32_t n, int32_t b) {
 
 void ImageComposee(int32_t n, int32_t b) {
   platform::clearviewport();
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Texte(1, 1, Txt().plan_nombre, static_cast<long>(n));
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   Texte(1, 15, "n=%s", TexteFacteurs(n).c_str());
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Texte(1, 29, "Base=%ld", static_cast<long>(b));
   MarquesComposee(n, b, BaseInverse(n, b));
   TotPerComposee(n, b);
 
   if (VoieLitterale()) {
     // The self-inverse residues.
-    platform::setcolor(13);
+    platform::setcolor(COULEUR_NOTE);
     for (int32_t k = 1; k <= n - 1; ++k) {
       if (BaseInverse(n, k) == k)
         TraceGraduation(n, k, plan::GRADUATION_LONGUE, plan::GRADUATION_DEDANS);
@@ -137,7 +137,7 @@ void ImageComposee(int32_t n, int32_t b) {
       const int32_t t = PartiePureMoinsUn(n, k);
       const Point p = PointResidu(k, n, plan::RAYON_PLAN);
       PoseCrayon(p.x, p.y);
-      LigneRecoloreVers(319, 240, static_cast<double>(t) / (n - 1));
+      LigneRecoloreVers(CENTRE_X, CENTRE_Y, static_cast<double>(t) / (n - 1));
       if (platform::key_waiting()) break;
     }
   } else {
@@ -151,24 +151,24 @@ void PartiellePremier(int32_t n, int32_t b) {
   Efface(29, LARGEUR_ETIQUETTE);
   Efface(43, LARGEUR_ETIQUETTE);
   Efface(57, LARGEUR_ETIQUETTE);
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Texte(1, 15, Txt().plan_base, static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
   EffaceAnciennes(n, b, inv);
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   TickBaseInv(n, b);
   platform::setcolor(CouleurInvPremier(b, inv));
   Texte(1, 29, Txt().plan_base_inv, static_cast<long>(inv));
-  platform::setcolor(b == inv ? 5 : 2);
+  platform::setcolor(b == inv ? COULEUR_ALERTE : COULEUR_TITRE);
   TickBaseInv(n, inv);
 
   if (b == 0) return;
   if (LongueurPeriode(n, b) == n - 1) {
-    platform::setcolor(14);
+    platform::setcolor(COULEUR_REPERE);
     Texte(1, 43, "%s", Txt().plan_periode_unique);
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_TOUCHE);
   } else {
-    platform::setcolor(14);
+    platform::setcolor(COULEUR_REPERE);
   }
   int32_t q = (n - 1) / b;
   if (b * q == n - 1)
@@ -184,24 +184,24 @@ void PartiellePremier(int32_t n, int32_t b) {
 
 void ImagePremier(int32_t n, int32_t b, int16_t* li_PerUniq) {
   platform::clearviewport();
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Texte(1, 1, Txt().plan_premier, static_cast<long>(n));
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   TexteDroite(435, "p-1=%s", TexteFacteurs(n - 1).c_str());
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Texte(1, 15, Txt().plan_base, static_cast<long>(b));
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   TickBaseInv(n, b);
 
   const int32_t inv = BaseInverse(n, b);
-  platform::setcolor(b >= inv ? 7 : 13);
+  platform::setcolor(b >= inv ? COULEUR_TEXTE : COULEUR_NOTE);
   if (inv != 0) {
     Texte(1, 29, Txt().plan_base_inv, static_cast<long>(inv));
-    platform::setcolor(b == inv ? 5 : 2);
+    platform::setcolor(b == inv ? COULEUR_ALERTE : COULEUR_TITRE);
     TickBaseInv(n, inv);
   }
   if (LongueurPeriode(n, b) == n - 1) {
-    platform::setcolor(14);
+    platform::setcolor(COULEUR_REPERE);
     Texte(1, 43, "%s", Txt().plan_periode_unique);
   }
 
@@ -247,7 +247,7 @@ void AffichePlan(int32_t& n, int32_t& b) {
     } else {
       PartielleComposee(n, b);
     }
-    platform::setcolor(13);
+    platform::setcolor(COULEUR_NOTE);
     Texte(1, Y_INVITE, "%s", Txt().invite_touche_plan);
     while (!platform::key_waiting()) platform::wait_for_key();
     const int16_t touche = LitTouche();

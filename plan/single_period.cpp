@@ -19,9 +19,9 @@ namespace plan {
 bool Interrompu = false;
 
 void ColonneDroite(int32_t n) {
-  platform::setcolor(14);
+  platform::setcolor(COULEUR_REPERE);
   TexteDroite(57, Txt().plan_graine, static_cast<long>(Graine(n)));
-  ColonneAbondance(n, 14);
+  ColonneAbondance(n, COULEUR_REPERE);
 }
 
 namespace {
@@ -34,7 +34,7 @@ void Balayage(int32_t n, int16_t* li_PerUniq, EstUnique est_unique, Trace trace)
   for (int32_t k = 1; k <= n - 1; ++k) {
     if (est_unique(k)) {
       li_PerUniq[k] = 1;
-      PoseCrayon(319, 240);
+      PoseCrayon(CENTRE_X, CENTRE_Y);
       const Point p = PointResidu(k, n, RAYON_PLAN);
       trace(p.x, p.y);
       const int32_t q = (n - 1) / k;
@@ -74,21 +74,21 @@ void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {
     if (li_PerUniq[n - k] == 1) AntiSymetrique = false;
   }
   if (Symetrique) {
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_TOUCHE);
     if ((n - 1) % 4 != 0) {
-      platform::setcolor(5);
+      platform::setcolor(COULEUR_ALERTE);
       Bip();
     }
     TexteDroite(71, "%s", Txt().plan_symetrique);
   }
   if (AntiSymetrique) {
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_TOUCHE);
     if ((n - 1) % 4 != 2) {
-      platform::setcolor(5);
+      platform::setcolor(COULEUR_ALERTE);
       Bip();
     }
     if (Symetrique) {
-      platform::setcolor(14);
+      platform::setcolor(COULEUR_REPERE);
       platform::console_puts("\a\a\a");
       TexteDroite(71, "%s", Txt().plan_anti_et_sym);
     } else {
@@ -96,7 +96,7 @@ void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {
     }
   }
   if (!Symetrique && !AntiSymetrique) {
-    platform::setcolor(5);
+    platform::setcolor(COULEUR_ALERTE);
     Bip();
     TexteDroite(85, "%s", Txt().plan_asymetrique);
   }

@@ -19,16 +19,16 @@ namespace {
 // The share of n - 1 that the periods will cover: the bar, then the fraction.
 void Jauge(int32_t n, int32_t TotPer) {
   BarreJauge(static_cast<double>(TotPer) / (n - 1));
-  TexteDroite(15, "%d/%d", TotPer, n - 1);
+  TexteDroite(Y_PART, "%d/%d", TotPer, n - 1);
   const int32_t h = Pgcd(n - 1, TotPer);
-  if (h != 1) TexteDroite(29, "%d/%d", TotPer / h, (n - 1) / h);
+  if (h != 1) TexteDroite(Y_PART_REDUITE, "%d/%d", TotPer / h, (n - 1) / h);
 }
 
 // A single-period base whose logarithm is not prime to n - 1 (or the inverse's): the
 // disagreement is shown again in colour 5.
 void Desaccord(int32_t y, int32_t x, int32_t g, int32_t e, int32_t n) {
   if (e <= 0 || Pgcd(n - 1, e) == 1) return;
-  platform::setcolor(5);
+  platform::setcolor(COULEUR_ALERTE);
   Sonnerie();
   LigneLogarithme(y, x, g, e, n);
 }
@@ -44,11 +44,11 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
   const int32_t TotPer = PartiePureMoinsUn(n, b);
   if (TotPer != n - 1) Jauge(n, TotPer);
   if (TotPer != 0) {
-    Efface(379, LARGEUR_GOMME);
-    Efface(393, LARGEUR_GOMME);
-    platform::setcolor(13);
-    Texte(1, 379, "%s0", Txt().cpt_per);
-    Texte(1, 393, "%s%d", Txt().fin_a, TotPer);
+    Efface(Y_CPT_PER, LARGEUR_GOMME);
+    Efface(Y_FIN_A, LARGEUR_GOMME);
+    platform::setcolor(COULEUR_NOTE);
+    Texte(X_GAUCHE, Y_CPT_PER, "%s0", Txt().cpt_per);
+    Texte(X_GAUCHE, Y_FIN_A, "%s%d", Txt().fin_a, TotPer);
   }
 
   // Stopping lets the current pass finish, the key test included.
@@ -57,28 +57,28 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
     const int32_t P = CyclePeriode(n, b, k, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
     etat.gl_LngPer = P;
     if (P == n - 1) {
-      platform::setcolor(13);
-      Texte(1, 71, Txt().lng_per_egal, P);
-      platform::setcolor(14);
-      Texte(1, 85, "%s", Txt().seule_periode);
-      Efface(379, LARGEUR_GOMME);
-      Efface(393, LARGEUR_GOMME);
+      platform::setcolor(COULEUR_NOTE);
+      Texte(X_GAUCHE, Y_NO_PER, Txt().lng_per_egal, P);
+      platform::setcolor(COULEUR_REPERE);
+      Texte(X_GAUCHE, Y_LNG_PER, "%s", Txt().seule_periode);
+      Efface(Y_CPT_PER, LARGEUR_GOMME);
+      Efface(Y_FIN_A, LARGEUR_GOMME);
     } else {
       if (TotPer != 0) {
-        Efface(113, LARGEUR_GOMME);
-        Efface(127, LARGEUR_GOMME);
-        platform::setcolor(13);
-        Texte(1, 113, "%s%d", Txt().divid, k);
-        Texte(1, 127, "%s%d", Txt().lng_per, P);
+        Efface(Y_DIVID, LARGEUR_GOMME);
+        Efface(Y_LNG_DIVID, LARGEUR_GOMME);
+        platform::setcolor(COULEUR_NOTE);
+        Texte(X_GAUCHE, Y_DIVID, "%s%d", Txt().divid, k);
+        Texte(X_GAUCHE, Y_LNG_DIVID, "%s%d", Txt().lng_per, P);
       }
       if (k == 1) {
-        platform::setcolor(13);
+        platform::setcolor(COULEUR_NOTE);
         if (TotPer != 0) {
-          Texte(1, 71, "%s1", Txt().no_per);
-          Texte(1, 85, "%s%d", Txt().lng_per, P);
+          Texte(X_GAUCHE, Y_NO_PER, "%s1", Txt().no_per);
+          Texte(X_GAUCHE, Y_LNG_PER, "%s%d", Txt().lng_per, P);
         } else {
-          platform::setcolor(15);
-          TexteCentre(43, "%s", Txt().toujours_juste);
+          platform::setcolor(COULEUR_TOUCHE);
+          TexteCentre(Y_TOUJOURS_JUSTE, "%s", Txt().toujours_juste);
         }
       }
     }
@@ -94,16 +94,16 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
     } else if (etat.gl_NoPer != PrecNoPer) {
       PrecNoPer = etat.gl_NoPer;
       CptPer += etat.gl_LngPer;
-      Efface(71, LARGEUR_GOMME);
-      Efface(85, LARGEUR_GOMME);
-      Efface(99, LARGEUR_GOMME);
-      platform::setcolor(13);
-      Texte(1, 71, "%s%d", Txt().no_per, etat.gl_NoPer);
-      Texte(1, 85, "%s%d", Txt().lng_per, etat.gl_LngPer);
-      Texte(1, 99, "%s%d", Txt().der_div, k);
-      Efface(379, LARGEUR_GOMME);
-      platform::setcolor(13);
-      Texte(1, 379, "%s%d", Txt().cpt_per, CptPer);
+      Efface(Y_NO_PER, LARGEUR_GOMME);
+      Efface(Y_LNG_PER, LARGEUR_GOMME);
+      Efface(Y_DER_DIV, LARGEUR_GOMME);
+      platform::setcolor(COULEUR_NOTE);
+      Texte(X_GAUCHE, Y_NO_PER, "%s%d", Txt().no_per, etat.gl_NoPer);
+      Texte(X_GAUCHE, Y_LNG_PER, "%s%d", Txt().lng_per, etat.gl_LngPer);
+      Texte(X_GAUCHE, Y_DER_DIV, "%s%d", Txt().der_div, k);
+      Efface(Y_CPT_PER, LARGEUR_GOMME);
+      platform::setcolor(COULEUR_NOTE);
+      Texte(X_GAUCHE, Y_CPT_PER, "%s%d", Txt().cpt_per, CptPer);
       if (CptPer == TotPer && CptPer == n - 1) fini = true;
     }
 
@@ -114,16 +114,16 @@ void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, i
   }
 
   if (M != n - 1 && TotPer != 0) {
-    Efface(71, LARGEUR_GOMME);
-    platform::setcolor(13);
-    Texte(1, 71, "%s%d", Txt().nb_per, etat.gl_NoPer);
+    Efface(Y_NO_PER, LARGEUR_GOMME);
+    platform::setcolor(COULEUR_NOTE);
+    Texte(X_GAUCHE, Y_NO_PER, "%s%d", Txt().nb_per, etat.gl_NoPer);
     if (CptPer != TotPer && !Interrompu) {
-      platform::setcolor(5);
+      platform::setcolor(COULEUR_ALERTE);
       Sonnerie();
-      Texte(1, 337, Txt().aie, TotPer, CptPer);
+      Texte(X_GAUCHE, Y_AIE, Txt().aie, TotPer, CptPer);
     }
   }
   if (Interrompu) return;
-  platform::setcolor(14);
-  Texte(1, Y_FIN, "%s", Txt().fin);
+  platform::setcolor(COULEUR_REPERE);
+  Texte(X_GAUCHE, Y_FIN, "%s", Txt().fin);
 }

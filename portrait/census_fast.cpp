@@ -27,13 +27,15 @@
 #include "platform/text.h"
 #include "portrait/census.h"
 #include "portrait/elements.h"
+#include "portrait/figure.h"
 #include "portrait/pen.h"
 
 namespace {
 
 constexpr int kGommeLargeur = 8 * LARGEUR_GOMME;  // the full blocks from x = 1
 constexpr int kHauteurTexte = 8;
-constexpr std::array<int, 7> kRangs = {71, 85, 99, 113, 127, 379, 393};
+constexpr std::array<int, 7> kRangs = {Y_NO_PER,    Y_LNG_PER, Y_DER_DIV, Y_DIVID,
+                                       Y_LNG_DIVID, Y_CPT_PER, Y_FIN_A};
 constexpr int kOpsParRang = 8;
 
 // The census's texts at x = 1 on the counter rows, held back while no log is written.
@@ -48,7 +50,7 @@ class TextesDiffere {
       ::Efface(y, LARGEUR_GOMME);
       return;
     }
-    platform::setcolor(0);
+    platform::setcolor(COULEUR_FOND);
     // The block covers every earlier text of its row.
     rang->nb = 0;
     Ajoute(*rang, {true, 0, nullptr, 0, false});
@@ -273,7 +275,7 @@ class Recensement {
           break;
         }
         if (static_cast<std::size_t>(etat.gl_NbDeja) < etat.gl_Deja.size())
-          etat.gl_Deja[static_cast<std::size_t>(etat.gl_NbDeja++)] = Cle(u, v);
+          etat.gl_Deja[static_cast<std::size_t>(etat.gl_NbDeja++)] = CleCorde(u, v);
         trace_[static_cast<std::size_t>(u)] = 1;
         drew = true;
         textes_.Touche(plume_.crayon.x, plume_.crayon.y, p.x, p.y);
@@ -302,7 +304,6 @@ class Recensement {
   int32_t Suivant(int32_t u) const {
     return static_cast<int32_t>(static_cast<int64_t>(r_) * u % n_);
   }
-  static int32_t Cle(int32_t u, int32_t v) { return u < v ? u * 8192 + v : v * 8192 + u; }
 
   int32_t n_, b_, r_, puissance_;
   std::vector<int32_t> cycle_;
@@ -314,15 +315,15 @@ class Recensement {
 
 void Jauge(int32_t n, int32_t TotPer) {
   BarreJauge(static_cast<double>(TotPer) / (n - 1));
-  TexteDroite(15, "%d/%d", TotPer, n - 1);
+  TexteDroite(Y_PART, "%d/%d", TotPer, n - 1);
   const int32_t h = Pgcd(n - 1, TotPer);
-  if (h != 1) TexteDroite(29, "%d/%d", TotPer / h, (n - 1) / h);
+  if (h != 1) TexteDroite(Y_PART_REDUITE, "%d/%d", TotPer / h, (n - 1) / h);
 }
 
 void Desaccord(TextesDiffere& textes, int32_t y, int32_t x, int32_t g, int32_t e, int32_t n) {
   if (e <= 0 || Pgcd(n - 1, e) == 1) return;
   textes.Direct();
-  platform::setcolor(5);
+  platform::setcolor(COULEUR_ALERTE);
   Sonnerie();
   LigneLogarithme(y, x, g, e, n);
 }
@@ -346,11 +347,11 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
   const int32_t TotPer = PartiePureMoinsUn(n, b);
   if (TotPer != n - 1) Jauge(n, TotPer);
   if (TotPer != 0) {
-    textes.Efface(379);
-    textes.Efface(393);
-    platform::setcolor(13);
-    textes.Texte(379, Txt().cpt_per, 0, true);
-    textes.Texte(393, Txt().fin_a, TotPer, true);
+    textes.Efface(Y_CPT_PER);
+    textes.Efface(Y_FIN_A);
+    platform::setcolor(COULEUR_NOTE);
+    textes.Texte(Y_CPT_PER, Txt().cpt_per, 0, true);
+    textes.Texte(Y_FIN_A, Txt().fin_a, TotPer, true);
   }
 
   bool fini = false;
@@ -361,29 +362,29 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
     etat.gl_LngPer = P;
     if (P == n - 1) {
       textes.Direct();
-      platform::setcolor(13);
-      Texte(1, 71, Txt().lng_per_egal, P);
-      platform::setcolor(14);
-      textes.Texte(85, Txt().seule_periode, 0, false);
-      textes.Efface(379);
-      textes.Efface(393);
+      platform::setcolor(COULEUR_NOTE);
+      Texte(X_GAUCHE, Y_NO_PER, Txt().lng_per_egal, P);
+      platform::setcolor(COULEUR_REPERE);
+      textes.Texte(Y_LNG_PER, Txt().seule_periode, 0, false);
+      textes.Efface(Y_CPT_PER);
+      textes.Efface(Y_FIN_A);
     } else {
       if (TotPer != 0) {
-        textes.Efface(113);
-        textes.Efface(127);
-        platform::setcolor(13);
-        textes.Texte(113, Txt().divid, k, true);
-        textes.Texte(127, Txt().lng_per, P, true);
+        textes.Efface(Y_DIVID);
+        textes.Efface(Y_LNG_DIVID);
+        platform::setcolor(COULEUR_NOTE);
+        textes.Texte(Y_DIVID, Txt().divid, k, true);
+        textes.Texte(Y_LNG_DIVID, Txt().lng_per, P, true);
       }
       if (k == 1) {
-        platform::setcolor(13);
+        platform::setcolor(COULEUR_NOTE);
         if (TotPer != 0) {
-          textes.Texte(71, Txt().no_per, 1, true);
-          textes.Texte(85, Txt().lng_per, P, true);
+          textes.Texte(Y_NO_PER, Txt().no_per, 1, true);
+          textes.Texte(Y_LNG_PER, Txt().lng_per, P, true);
         } else {
-          platform::setcolor(15);
+          platform::setcolor(COULEUR_TOUCHE);
           textes.Direct();
-          TexteCentre(43, "%s", Txt().toujours_juste);
+          TexteCentre(Y_TOUJOURS_JUSTE, "%s", Txt().toujours_juste);
         }
       }
     }
@@ -399,16 +400,16 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
     } else if (etat.gl_NoPer != PrecNoPer) {
       PrecNoPer = etat.gl_NoPer;
       CptPer += etat.gl_LngPer;
-      textes.Efface(71);
-      textes.Efface(85);
-      textes.Efface(99);
-      platform::setcolor(13);
-      textes.Texte(71, Txt().no_per, etat.gl_NoPer, true);
-      textes.Texte(85, Txt().lng_per, etat.gl_LngPer, true);
-      textes.Texte(99, Txt().der_div, k, true);
-      textes.Efface(379);
-      platform::setcolor(13);
-      textes.Texte(379, Txt().cpt_per, CptPer, true);
+      textes.Efface(Y_NO_PER);
+      textes.Efface(Y_LNG_PER);
+      textes.Efface(Y_DER_DIV);
+      platform::setcolor(COULEUR_NOTE);
+      textes.Texte(Y_NO_PER, Txt().no_per, etat.gl_NoPer, true);
+      textes.Texte(Y_LNG_PER, Txt().lng_per, etat.gl_LngPer, true);
+      textes.Texte(Y_DER_DIV, Txt().der_div, k, true);
+      textes.Efface(Y_CPT_PER);
+      platform::setcolor(COULEUR_NOTE);
+      textes.Texte(Y_CPT_PER, Txt().cpt_per, CptPer, true);
       if (CptPer == TotPer && CptPer == n - 1) fini = true;
     }
 
@@ -419,18 +420,18 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
   }
 
   if (M != n - 1 && TotPer != 0) {
-    textes.Efface(71);
-    platform::setcolor(13);
-    textes.Texte(71, Txt().nb_per, etat.gl_NoPer, true);
+    textes.Efface(Y_NO_PER);
+    platform::setcolor(COULEUR_NOTE);
+    textes.Texte(Y_NO_PER, Txt().nb_per, etat.gl_NoPer, true);
     if (CptPer != TotPer && !Interrompu) {
       textes.Direct();
-      platform::setcolor(5);
+      platform::setcolor(COULEUR_ALERTE);
       Sonnerie();
-      Texte(1, 337, Txt().aie, TotPer, CptPer);
+      Texte(X_GAUCHE, Y_AIE, Txt().aie, TotPer, CptPer);
     }
   }
   recensement.Termine(dernier);
   if (Interrompu) return;
-  platform::setcolor(14);
-  Texte(1, Y_FIN, "%s", Txt().fin);
+  platform::setcolor(COULEUR_REPERE);
+  Texte(X_GAUCHE, Y_FIN, "%s", Txt().fin);
 }

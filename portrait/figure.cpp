@@ -7,14 +7,9 @@
 #include "portrait/elements.h"
 #include "portrait/pen.h"
 
-namespace {
+static_assert(CLE_CORDE_PAS > TAILLE_TABLEAUX, "a chord key must tell its two residues apart");
 
-// The chord between two residues, whichever way it is walked.
-int32_t CleCorde(int32_t u, int32_t v) {
-  const int32_t lo = u < v ? u : v;
-  const int32_t hi = u < v ? v : u;
-  return lo * 8192 + hi;
-}
+namespace {
 
 bool DejaTracee(int32_t cle) {
   for (int32_t i = 0; i < etat.gl_NbDeja; ++i)

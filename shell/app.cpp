@@ -236,15 +236,15 @@ void Libere(std::vector<T>& tableau) {
 void PagePremierDemarrage() {
   platform::set_caption(Txt().titre_bienvenue);
   platform::clearviewport();
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   TexteCentre(71, "%s", Txt().bienvenue);
-  platform::setcolor(7);
+  platform::setcolor(COULEUR_TEXTE);
   TexteCentre(141, "%s", Txt().bienvenue_info);
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   TexteCentre(183, "%s", Txt().bienvenue_aide);
-  platform::setcolor(7);
+  platform::setcolor(COULEUR_TEXTE);
   TexteCentre(225, "%s", Txt().bienvenue_ecran);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   Texte(1, Y_INVITE, "%s", Txt().invite_touche);
 }
 
