@@ -161,6 +161,10 @@ constexpr Textes kFrancais = {
     .bienvenue_aide = "Pour obtenir de l'aide, appuyez sur la touche 'H' comme HELP",
     .bienvenue_ecran = "Vous obtiendrez alors à tout moment l'ecran qui va suivre"_cp,
 
+    .erreur_graphique = "Erreur graphique : %s\n",
+    .erreur_allocation = "Erreur d'allocation mémoire pour %s\n"_cp,
+    .erreur_allocation_utf8 = "Erreur d'allocation mémoire pour %s\n",
+
     .aie_titre = "A I E  ! ! !",
     .sans_inverse = "La base %ld n'admet pas d'inverse pour %ld",
     .sans_inverse_multiple = "La base %ld est multiple de %ld, elle n'admet pas d'inverse",
@@ -318,6 +322,10 @@ constexpr Textes kAnglais = {
     .bienvenue_info = "For this first start, one thing worth knowing:",
     .bienvenue_aide = "For help, press the key 'H' as in HELP",
     .bienvenue_ecran = "It shows at any time the screen that follows",
+
+    .erreur_graphique = "Graphics error: %s\n",
+    .erreur_allocation = "Out of memory for %s\n",
+    .erreur_allocation_utf8 = "Out of memory for %s\n",
 
     .aie_titre = "O U C H  ! ! !",
     .sans_inverse = "The base %ld has no inverse for %ld",

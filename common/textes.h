@@ -123,6 +123,11 @@ struct Textes {
   const char* bienvenue_aide;
   const char* bienvenue_ecran;
 
+  // Failures at start, on the console (code page 437) and on the standard error (UTF-8).
+  const char* erreur_graphique;  // "Erreur graphique : %s\n"
+  const char* erreur_allocation;
+  const char* erreur_allocation_utf8;  // "Erreur d'allocation mémoire pour %s\n"
+
   // The page of a base without inverse.
   const char* aie_titre;
   const char* sans_inverse;

@@ -226,8 +226,8 @@ void AffichePlan(int32_t& n, int32_t& b) {
     li_PerUniq.assign(TAILLE_TABLEAUX, 0);
   } catch (const std::bad_alloc&) {
     platform::clearviewport();
-    platform::console_puts("Erreur d'allocation mémoire pour li_PerUniq\n"_cp);
-    std::fputs("Erreur d'allocation mémoire pour li_PerUniq\n", stderr);
+    platform::console_printf(Txt().erreur_allocation, "li_PerUniq");
+    std::fprintf(stderr, Txt().erreur_allocation_utf8, "li_PerUniq");
     // The program ends here, as a failed start does.
     throw FinProgramme{1};
   }

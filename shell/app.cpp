@@ -216,8 +216,8 @@ void Alloue(std::vector<T>& tableau, const char* nom) {
   try {
     tableau.assign(TAILLE_TABLEAUX, T{});
   } catch (const std::bad_alloc&) {
-    platform::console_printf("Erreur d'allocation mémoire pour %s\n"_cp, nom);
-    std::fprintf(stderr, "Erreur d'allocation mémoire pour %s\n", nom);
+    platform::console_printf(Txt().erreur_allocation, nom);
+    std::fprintf(stderr, Txt().erreur_allocation_utf8, nom);
     throw FinProgramme{1};
   }
 }
