@@ -13,9 +13,9 @@ void Prepare() {
   static bool pret = false;
   if (pret) return;
   EcranMuet();
-  etat.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
-  etat.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
-  etat.gl_Deja.assign(TAILLE_TABLEAUX, 0);
+  gl_Recensement.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
+  gl_Recensement.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
+  gl_Recensement.Deja.assign(TAILLE_TABLEAUX, 0);
   pret = true;
 }
 

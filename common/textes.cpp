@@ -13,9 +13,11 @@ constexpr Textes kFrancais = {
     .titre_edition = "édition",
     .titre_enregistrement = "enregistrement",
     .titre_galerie = "galerie",
+    .titre_reglages = "réglages",
     .titre_bienvenue = "bienvenue",
     .titre_sans_inverse = "pas d'inverse",
     .titre_plan = "plan",
+    .titre_enregistre = " - enregistré : ",
     .titre_non_enregistre = " - non enregistré : ",
     .titre_gif = " - enregistrement GIF ",
 
@@ -150,6 +152,8 @@ constexpr Textes kFrancais = {
     .galerie_touche = "C'est la touche F%d qui est concernée"_cp,
     .galerie_base_aleatoire = "Une base aléatoire sera choisie : %ld"_cp,
     .galerie_nombre_aleatoire = "Un nombre aléatoire sera choisi : %ld"_cp,
+    .illisible = "Le fichier %s existe mais ne peut pas être lu : %s"_cp,
+    .illisible_garde = "Il ne sera pas modifié."_cp,
 
     .init_erreur_ligne5 = "\nErreur fichier INIT.TXT ligne 5:",
     .init_debut = "\nLa limite inférieure de l'aléatoire, %ld sera remplacée par 2"_cp,
@@ -176,9 +180,11 @@ constexpr Textes kAnglais = {
     .titre_edition = "edit",
     .titre_enregistrement = "store",
     .titre_galerie = "gallery",
+    .titre_reglages = "settings",
     .titre_bienvenue = "welcome",
     .titre_sans_inverse = "no inverse",
     .titre_plan = "plan",
+    .titre_enregistre = " - saved: ",
     .titre_non_enregistre = " - not saved: ",
     .titre_gif = " - recording GIF ",
 
@@ -312,6 +318,8 @@ constexpr Textes kAnglais = {
     .galerie_touche = "The key concerned is F%d",
     .galerie_base_aleatoire = "A random base will be chosen: %ld",
     .galerie_nombre_aleatoire = "A random number will be chosen: %ld",
+    .illisible = "The file %s exists but cannot be read: %s",
+    .illisible_garde = "It will not be changed.",
 
     .init_erreur_ligne5 = "\nError in the file INIT.TXT, line 5:",
     .init_debut = "\nThe random range's lower bound, %ld, will be replaced by 2",
@@ -358,5 +366,5 @@ Langue LangueCourante() {
 
 void ChoisitLangue(Langue langue) {
   g_langue = langue;
-  platform::set_title_words(Txt().titre_non_enregistre, Txt().titre_gif);
+  platform::set_title_words(Txt().titre_enregistre, Txt().titre_non_enregistre, Txt().titre_gif);
 }

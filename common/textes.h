@@ -17,9 +17,11 @@ struct Textes {
   const char* titre_edition;
   const char* titre_enregistrement;
   const char* titre_galerie;
+  const char* titre_reglages;
   const char* titre_bienvenue;
   const char* titre_sans_inverse;
   const char* titre_plan;
+  const char* titre_enregistre;      // before the screenshot just saved
   const char* titre_non_enregistre;  // before the files not saved
   const char* titre_gif;             // before the recording's file
 
@@ -110,6 +112,9 @@ struct Textes {
   const char* galerie_touche;
   const char* galerie_base_aleatoire;
   const char* galerie_nombre_aleatoire;
+  // A file that exists but cannot be read (the gallery or INIT.TXT).
+  const char* illisible;        // "Le fichier %s existe mais ne peut pas être lu : %s"
+  const char* illisible_garde;  // "Il ne sera pas modifié."
 
   // The messages of INIT.TXT (code page 437).
   const char* init_erreur_ligne5;

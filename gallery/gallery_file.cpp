@@ -39,6 +39,38 @@ void PageFichierAbsent() {
   AttendTouche();
 }
 
+}  // namespace
+
+void PageFichierIllisible(const std::string& nom, int erreur, bool galerie) {
+  platform::set_caption(galerie ? Txt().titre_galerie : Txt().titre_reglages);
+  platform::clearviewport();
+  platform::setcolor(COULEUR_TITRE);
+  Centre(71, Txt().galerie_attention);
+  if (galerie) {
+    platform::setcolor(COULEUR_TITRE);
+    Centre(155, Txt().galerie_fichier);
+  }
+  platform::setcolor(COULEUR_NOTE);
+  TexteCentre(99, Txt().illisible, nom.c_str(),
+              std::strerror(erreur));
+  platform::setcolor(COULEUR_NOTE);
+  TexteCentre(127, "%s", Txt().illisible_garde);
+  platform::setcolor(COULEUR_NOTE);
+  platform::outtextxy(1, 253, Txt().galerie_sortie);
+  platform::setcolor(COULEUR_NOTE);
+  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
+  AttendTouche();
+}
+
+bool RefuseFichierIllisible(const std::string& nom, int erreur) {
+  if (erreur == 0) return false;
+  platform::note_write_failure(erreur);
+  platform::report_write(nom, false);
+  return true;
+}
+
+namespace {
+
 // One draw for one error page, seeded by the clock's milliseconds alone.
 int TirageDePage() {
   platform::random_seed(static_cast<uint16_t>(platform::clock_hundredths() * 10));
@@ -202,10 +234,18 @@ LectureGalerie LitTexteGalerie(std::FILE* fichier) {
   return lecture;
 }
 
-void LitGalerie() {
-  std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier));
+void LitGalerie(bool annonce_absent) {
+  int erreur = 0;
+  std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier), erreur);
+  if (fichier == nullptr && erreur != ENOENT) {
+    // There but unreadable: the defaults for this run, and the file left as it is.
+    etat.galerie_illisible = erreur;
+    PageFichierIllisible(etat.gl_NomFichier, erreur, true);
+    for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
+    return;
+  }
   if (fichier == nullptr) {
-    PageFichierAbsent();
+    if (annonce_absent) PageFichierAbsent();
     for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
     EcritGalerie();
     return;
@@ -252,6 +292,12 @@ bool EcritGalerie() {
   // Without a name there is no file to keep: nothing is written, and nothing failed.
   const std::string chemin = CheminFichier(etat.gl_NomFichier);
   if (chemin.empty()) return true;
+  if (RefuseFichierIllisible(chemin, etat.galerie_illisible)) return false;
+  if (const std::string refus = platform::write_refusal(chemin); !refus.empty()) {
+    // Not even a copy of what it points to.
+    platform::note_write_failure(refus);
+    return platform::report_write(chemin, false);
+  }
   if (etat.galerie_a_sauvegarder) {
     if (!GardeCopie(chemin)) return false;
     etat.galerie_a_sauvegarder = false;

@@ -71,7 +71,9 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
     platform::console_puts(Txt().edition_liste);
     // The fast path reads the single-period bases from one table of them.
     std::vector<uint8_t> unique;
-    if (!VoieLitterale()) BasesPerUniqDuPremier(v32, unique);
+    const Voie voie = VoieChoisie();
+    CompteEntree(Passage::ListeEdition, voie);
+    if (voie == Voie::Rapide) BasesPerUniqDuPremier(v32, unique);
     int32_t listees = 0;
     for (int32_t g = 2; g <= v32 - 1 && listees < kBasesListees; ++g) {
       if (unique.empty() ? LongueurPeriode(v32, g) == v32 - 1
@@ -84,7 +86,10 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
     platform::console_printf("\n%ld = %s", static_cast<long>(v), TexteFacteurs(v32).c_str());
   }
 
-  platform::console_printf(Txt().edition_base, static_cast<long>(v - 1), static_cast<long>(b));
+  // The base that Enter keeps is the current one's residue: below a smaller new number it is
+  // not the current base itself.
+  const int64_t gardee = Residu(b, v);
+  platform::console_printf(Txt().edition_base, static_cast<long>(v - 1), static_cast<long>(gardee));
   platform::console_read_line(ligne, kTailleLigne);
 
   int64_t w;
@@ -99,11 +104,10 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   }
   if (w == 0) {
     if (ligne[0] == 0)
-      platform::console_printf(Txt().edition_base_garde, static_cast<long>(b));
+      platform::console_printf(Txt().edition_base_garde, static_cast<long>(gardee));
     else
-      platform::console_printf(Txt().edition_base_remplacee, ligne,
-                               static_cast<long>(Residu(b, v)));
-    w = Residu(b, v);
+      platform::console_printf(Txt().edition_base_remplacee, ligne, static_cast<long>(gardee));
+    w = gardee;
     AttendEntree(ligne);
   } else if (w != Residu(w, v)) {
     platform::console_printf(Txt().edition_base_nombre_remplacee, static_cast<long>(w),

@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -24,6 +25,7 @@ std::string g_pair_name;
 std::string g_caption = "Portrait";
 std::string g_title = "Portrait";
 // The title's own words, in the language of the screens.
+std::string g_saved_words = " - enregistré : ";
 std::string g_not_saved_words = " - non enregistré : ";
 
 struct NotSaved {
@@ -31,16 +33,23 @@ struct NotSaved {
   bool image;
 };
 std::vector<NotSaved> g_not_saved;
+// The screenshot just written, named in the title for a few seconds.
+constexpr int64_t kSavedNoteMs = 3000;
+std::string g_saved;
+int64_t g_saved_until = 0;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
+  if (!g_saved.empty()) g_title += g_saved_words + g_saved;
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
     g_title += (i == 0 ? g_not_saved_words : ", ") + g_not_saved[i].file;
   backend::current().set_title(g_title);
 }
 }  // namespace
 
-void set_title_words(const std::string& not_saved, const std::string& recording) {
+void set_title_words(const std::string& saved, const std::string& not_saved,
+                     const std::string& recording) {
+  g_saved_words = saved;
   g_not_saved_words = not_saved;
   recording::set_title_words(recording);
 }
@@ -53,6 +62,8 @@ Backend& current() {
 }  // namespace backend
 
 void configure(const Config& config) {
+  // A file size limit is a failed write like a full disk, told and survived, not a kill.
+  std::signal(SIGXFSZ, SIG_IGN);
   g_config = config;
   g_backend = &(config.headless ? backend::headless() : backend::screen());
   graphics_reset();
@@ -67,6 +78,7 @@ void configure(const Config& config) {
   g_pair_name.clear();
   g_caption = "Portrait";
   g_not_saved.clear();
+  g_saved.clear();
   update_title();
 }
 
@@ -87,6 +99,12 @@ void set_caption(const std::string& screen) {
 }
 
 void refresh_title() {
+  update_title();
+}
+
+void expire_title_note() {
+  if (g_saved.empty() || calendar_clock_ms() < g_saved_until) return;
+  g_saved.clear();
   update_title();
 }
 
@@ -129,7 +147,11 @@ void save_screenshot() {
     const std::string name = stem + (n == 0 ? "" : "-" + std::to_string(n)) + ".png";
     std::error_code error;
     if (std::filesystem::exists(name, error) || error) continue;
-    report_write(name, save_screen_png(name), true);
+    if (report_write(name, save_screen_png(name), true)) {
+      g_saved = name;
+      g_saved_until = calendar_clock_ms() + kSavedNoteMs;
+      update_title();
+    }
     return;
   }
 }

@@ -288,6 +288,7 @@ class Window final : public backend::Backend {
     if (g_window == nullptr) return;
     if (recording::interrupted()) input::request_break();
     if (soon && SDL_GetTicks64() - g_last_present < kRefreshMs) return;
+    expire_title_note();
     pump();
     show_screen();
   }
@@ -299,6 +300,7 @@ class Window final : public backend::Backend {
     show_screen();
     for (;;) {
       if (recording::interrupted()) input::request_break();
+      expire_title_note();
       input::throw_if_ended();
       if (input::key_present()) return true;
       SDL_Event event;

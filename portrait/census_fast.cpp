@@ -8,17 +8,12 @@
 // wait in their rows and only the last state of each row is drawn, unless a figure pixel
 // falls in the row's block first: then the row is drawn as it stands, as the literal
 // routine has it at that moment.
-#include "portrait/census_fast.h"
-
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
-#include "numtheory/cycle.h"
 #include "numtheory/orbits.h"
 #include "numtheory/primes.h"
 #include "platform/fast_draw.h"
@@ -26,8 +21,8 @@
 #include "platform/keyboard.h"
 #include "platform/text.h"
 #include "portrait/census.h"
+#include "portrait/census_loop.h"
 #include "portrait/elements.h"
-#include "portrait/figure.h"
 #include "portrait/pen.h"
 
 namespace {
@@ -143,9 +138,9 @@ class TextesDiffere {
     if (op.gomme) {
       ::Efface(y, LARGEUR_GOMME);
     } else if (op.avec_valeur) {
-      ::Texte(1, y, "%s%d", op.prefixe, op.valeur);
+      ::Texte(X_GAUCHE, y, "%s%d", op.prefixe, op.valeur);
     } else {
-      ::Texte(1, y, "%s", op.prefixe);
+      ::Texte(X_GAUCHE, y, "%s", op.prefixe);
     }
   }
 
@@ -220,20 +215,18 @@ struct Plume {
   }
 };
 
-class Recensement {
+class CheminRapide {
  public:
-  Recensement(int32_t n, int32_t b)
-      : n_(n),
-        b_(b),
-        r_(b % n),
+  CheminRapide(Recensement& r, int32_t n, int32_t b)
+      : r_(r),
+        n_(n),
+        r_base_(b % n),
         puissance_(PuissanceMod(b % n, n - 1, n)),
         points_(n, RayonCercle(n)),
         trace_(static_cast<std::size_t>(n), 0),
         textes_(!platform::texts_logged()) {
-    LongueursCycles(n, r_, cycle_);
+    LongueursCycles(n, r_base_, cycle_);
   }
-
-  TextesDiffere& Textes() { return textes_; }
 
   // As CyclePeriode: the period length of k/n, 0 when the expansion ends.
   int32_t Periode(int32_t k) const {
@@ -245,13 +238,13 @@ class Recensement {
   // As DessinePeriode.
   int32_t Dessine(int32_t k) {
     const int32_t P = Periode(k);
-    etat.gl_LngPer = P;
+    r_.LngPer = P;
     const int32_t depart = Depart(k);
     if (P < 2) {
       int32_t v = 0;
       if (P == 1) {
         v = depart;
-        ++etat.gl_NoPer;
+        ++r_.NoPer;
       }
       const Point p = points_[v];
       textes_.Touche(p.x, p.y, p.x, p.y);
@@ -274,8 +267,7 @@ class Recensement {
           platform::key_waiting();
           break;
         }
-        if (static_cast<std::size_t>(etat.gl_NbDeja) < etat.gl_Deja.size())
-          etat.gl_Deja[static_cast<std::size_t>(etat.gl_NbDeja++)] = CleCorde(u, v);
+        ++r_.NbDeja;
         trace_[static_cast<std::size_t>(u)] = 1;
         drew = true;
         textes_.Touche(plume_.crayon.x, plume_.crayon.y, p.x, p.y);
@@ -285,16 +277,20 @@ class Recensement {
         if (platform::key_waiting()) break;
       }
     }
-    if (drew) ++etat.gl_NoPer;
+    if (drew) ++r_.NoPer;
     return P;
   }
 
-  // The pen, and the work arrays as the last dividend's long division leaves them.
-  void Termine(int32_t dernier) {
+  void Efface(int y) { textes_.Efface(y); }
+  void Texte(int y, const char* texte) { textes_.Texte(y, texte, 0, false); }
+  void Texte(int y, const char* prefixe, int32_t valeur) {
+    textes_.Texte(y, prefixe, valeur, true);
+  }
+  void Direct() { textes_.Direct(); }
+  // The held texts, and the pen where the literal figure leaves it.
+  void Termine() {
     textes_.Direct();
     plume_.Rend();
-    if (dernier >= 1)
-      CyclePeriode(n_, b_, dernier, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
   }
 
  private:
@@ -302,10 +298,11 @@ class Recensement {
     return static_cast<int32_t>(static_cast<int64_t>(k) * puissance_ % n_);
   }
   int32_t Suivant(int32_t u) const {
-    return static_cast<int32_t>(static_cast<int64_t>(r_) * u % n_);
+    return static_cast<int32_t>(static_cast<int64_t>(r_base_) * u % n_);
   }
 
-  int32_t n_, b_, r_, puissance_;
+  Recensement& r_;
+  int32_t n_, r_base_, puissance_;
   std::vector<int32_t> cycle_;
   Points points_;
   std::vector<uint8_t> trace_;  // the chord from this residue to the next is drawn
@@ -313,125 +310,14 @@ class Recensement {
   TextesDiffere textes_;
 };
 
-void Jauge(int32_t n, int32_t TotPer) {
-  BarreJauge(static_cast<double>(TotPer) / (n - 1));
-  TexteDroite(Y_PART, "%d/%d", TotPer, n - 1);
-  const int32_t h = Pgcd(n - 1, TotPer);
-  if (h != 1) TexteDroite(Y_PART_REDUITE, "%d/%d", TotPer / h, (n - 1) / h);
-}
-
-void Desaccord(TextesDiffere& textes, int32_t y, int32_t x, int32_t g, int32_t e, int32_t n) {
-  if (e <= 0 || Pgcd(n - 1, e) == 1) return;
-  textes.Direct();
-  platform::setcolor(COULEUR_ALERTE);
-  Sonnerie();
-  LigneLogarithme(y, x, g, e, n);
-}
-
 }  // namespace
 
-void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, int32_t e2) {
+FinRecensement RecensePeriodesRapide(Recensement& r, int32_t n, int32_t b, int32_t inv, int32_t g,
+                                     int32_t e1, int32_t e2) {
   // Two residues: the literal routine is as quick, and its remainder search has a floor there.
   // A negative base is outside the portrait's range; the literal routine copes with it.
-  if (n < 3 || b < 0) {
-    RecensePeriodes(n, b, inv, g, e1, e2);
-    return;
-  }
-  etat.gl_NbDeja = 0;
-  etat.gl_NoPer = 0;
-  int32_t PrecNoPer = 0, CptPer = 0, M = 0;
-  Interrompu = false;
-
-  Recensement recensement(n, b);
-  TextesDiffere& textes = recensement.Textes();
-  const int32_t TotPer = PartiePureMoinsUn(n, b);
-  if (TotPer != n - 1) Jauge(n, TotPer);
-  if (TotPer != 0) {
-    textes.Efface(Y_CPT_PER);
-    textes.Efface(Y_FIN_A);
-    platform::setcolor(COULEUR_NOTE);
-    textes.Texte(Y_CPT_PER, Txt().cpt_per, 0, true);
-    textes.Texte(Y_FIN_A, Txt().fin_a, TotPer, true);
-  }
-
-  bool fini = false;
-  int32_t dernier = 0;
-  for (int32_t k = 1; k < n && !fini; ++k) {
-    dernier = k;
-    const int32_t P = recensement.Periode(k);
-    etat.gl_LngPer = P;
-    if (P == n - 1) {
-      textes.Direct();
-      platform::setcolor(COULEUR_NOTE);
-      Texte(X_GAUCHE, Y_NO_PER, Txt().lng_per_egal, P);
-      platform::setcolor(COULEUR_REPERE);
-      textes.Texte(Y_LNG_PER, Txt().seule_periode, 0, false);
-      textes.Efface(Y_CPT_PER);
-      textes.Efface(Y_FIN_A);
-    } else {
-      if (TotPer != 0) {
-        textes.Efface(Y_DIVID);
-        textes.Efface(Y_LNG_DIVID);
-        platform::setcolor(COULEUR_NOTE);
-        textes.Texte(Y_DIVID, Txt().divid, k, true);
-        textes.Texte(Y_LNG_DIVID, Txt().lng_per, P, true);
-      }
-      if (k == 1) {
-        platform::setcolor(COULEUR_NOTE);
-        if (TotPer != 0) {
-          textes.Texte(Y_NO_PER, Txt().no_per, 1, true);
-          textes.Texte(Y_LNG_PER, Txt().lng_per, P, true);
-        } else {
-          platform::setcolor(COULEUR_TOUCHE);
-          textes.Direct();
-          TexteCentre(Y_TOUJOURS_JUSTE, "%s", Txt().toujours_juste);
-        }
-      }
-    }
-
-    M = recensement.Dessine(k);
-    if (M == 0) fini = true;
-    if (b % n == 0) fini = true;
-
-    if (M == n - 1) {
-      Desaccord(textes, Y_LOG_BASE, b, g, e1, n);
-      Desaccord(textes, Y_LOG_INVERSE, inv, g, e2, n);
-      fini = true;
-    } else if (etat.gl_NoPer != PrecNoPer) {
-      PrecNoPer = etat.gl_NoPer;
-      CptPer += etat.gl_LngPer;
-      textes.Efface(Y_NO_PER);
-      textes.Efface(Y_LNG_PER);
-      textes.Efface(Y_DER_DIV);
-      platform::setcolor(COULEUR_NOTE);
-      textes.Texte(Y_NO_PER, Txt().no_per, etat.gl_NoPer, true);
-      textes.Texte(Y_LNG_PER, Txt().lng_per, etat.gl_LngPer, true);
-      textes.Texte(Y_DER_DIV, Txt().der_div, k, true);
-      textes.Efface(Y_CPT_PER);
-      platform::setcolor(COULEUR_NOTE);
-      textes.Texte(Y_CPT_PER, Txt().cpt_per, CptPer, true);
-      if (CptPer == TotPer && CptPer == n - 1) fini = true;
-    }
-
-    if (platform::key_waiting()) {
-      Interrompu = true;
-      fini = true;
-    }
-  }
-
-  if (M != n - 1 && TotPer != 0) {
-    textes.Efface(Y_NO_PER);
-    platform::setcolor(COULEUR_NOTE);
-    textes.Texte(Y_NO_PER, Txt().nb_per, etat.gl_NoPer, true);
-    if (CptPer != TotPer && !Interrompu) {
-      textes.Direct();
-      platform::setcolor(COULEUR_ALERTE);
-      Sonnerie();
-      Texte(X_GAUCHE, Y_AIE, Txt().aie, TotPer, CptPer);
-    }
-  }
-  recensement.Termine(dernier);
-  if (Interrompu) return;
-  platform::setcolor(COULEUR_REPERE);
-  Texte(X_GAUCHE, Y_FIN, "%s", Txt().fin);
+  CompteEntree(Passage::Recensement, Voie::Rapide);
+  if (n < 3 || b < 0) return recensement::RecenseLitteralement(r, n, b, inv, g, e1, e2);
+  CheminRapide chemin(r, n, b);
+  return recensement::Recense(r, chemin, n, b, inv, g, e1, e2);
 }

@@ -56,6 +56,8 @@ constexpr const char* kUsage =
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
     "  --lang fr|en        the language of the screens (default: PORTRAIT_LANG, else fr);\n"
     "                      the files stay the same in both\n"
+    "  --start N B         start on N in base B (2 <= N <= 5550, 0 <= B <= 5549) instead\n"
+    "                      of the pair of INIT.TXT; without INIT.TXT, no first-start pages\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
     "  --scale K           with --render: each pixel a K x K block (1 <= K <= 8)\n"
@@ -101,6 +103,9 @@ struct Options {
   bool aide = false;
   std::string dossier;
   bool version = false;
+  bool depart = false;  // --start
+  int32_t depart_nombre = 0;
+  int32_t depart_base = 0;
   bool rendu = false;
   int32_t rendu_nombre = 0;
   int32_t rendu_base = 0;
@@ -110,6 +115,7 @@ struct Options {
   std::optional<Langue> langue;
 };
 
+// The one line that matters, and where the rest is.
 // --lang, else PORTRAIT_LANG, else French; an environment word that names no language is
 // left aside, as an unset one.
 Langue LangueDuDepart(const Options& options) {
@@ -121,7 +127,7 @@ Langue LangueDuDepart(const Options& options) {
 }
 
 int Usage(const std::string& erreur) {
-  std::fprintf(stderr, "portrait: %s\n%s", erreur.c_str(), kUsage);
+  std::fprintf(stderr, "portrait: %s\nTry 'portrait --help'.\n", erreur.c_str());
   return kStatutUsage;
 }
 
@@ -191,6 +197,18 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       options.rendu = true;
       options.rendu_nombre = static_cast<int32_t>(vn);
       options.rendu_base = static_cast<int32_t>(vb);
+    } else if (mot == "--start") {
+      if (options.depart) return "--start given twice";
+      std::string n, b;
+      if (!valeur(n) || !valeur(b)) return "--start needs a number and a base";
+      long long vn = 0, vb = 0;
+      if (!Entier(n, vn) || vn < 2 || vn > TAILLE_TABLEAUX)
+        return "--start: the number must lie in 2 .. " + std::to_string(TAILLE_TABLEAUX);
+      if (!Entier(b, vb) || vb < 0 || vb >= TAILLE_TABLEAUX)
+        return "--start: the base must lie in 0 .. " + std::to_string(TAILLE_TABLEAUX - 1);
+      options.depart = true;
+      options.depart_nombre = static_cast<int32_t>(vn);
+      options.depart_base = static_cast<int32_t>(vb);
     } else if (std::string e; LitOptionImage(argc, argv, i, options.images, options.config, e)) {
       if (!e.empty()) return e;
     } else {
@@ -200,6 +218,8 @@ std::string LitOptions(int argc, char** argv, Options& options) {
   if (std::string e = VerifieOptionsImages(options.images, options.rendu, options.config);
       !e.empty())
     return e;
+  if (options.depart && (options.rendu || options.images.genre != OptionsImages::Genre::Aucune))
+    return "--start gives the first pair of a run, not of a picture";
   if (!options.config.headless && !options.rendu) {
     if (!options.config.keys_script.empty()) return "--keys needs --headless";
     if (!options.config.shot_dir.empty()) return "--shot needs --headless";
@@ -223,9 +243,9 @@ void Alloue(std::vector<T>& tableau, const char* nom) {
 }
 
 void AlloueTableaux() {
-  Alloue(etat.Nb_PeriodeEntiere, "Nb_PeriodeEntiere");
-  Alloue(etat.Nb_Periode, "Nb_Periode");
-  Alloue(etat.gl_Deja, "gl_Deja");
+  Alloue(gl_Recensement.Nb_PeriodeEntiere, "Nb_PeriodeEntiere");
+  Alloue(gl_Recensement.Nb_Periode, "Nb_Periode");
+  Alloue(gl_Recensement.Deja, "gl_Deja");
 }
 
 template <class T>
@@ -273,22 +293,28 @@ void SequenceDepart(const Options& options) {
   NettoieRestes(NOM_INIT);
   NettoieRestes(CheminFichier(etat.gl_NomFichier));
   const bool premier_demarrage = LitInit();
+  if (options.depart) {
+    // The pair of the line; the settings stay those of the file, or the defaults.
+    etat.gl_Nombre = options.depart_nombre;
+    etat.gl_Base = options.depart_base;
+  }
   GardePaireDepart();
-  if (premier_demarrage) {
+  // Whoever names the first pair knows the program: no greeting pages.
+  if (premier_demarrage && !options.depart) {
     PagePremierDemarrage();
     platform::wait_for_key();
     etat.derniere_touche = LitTouche();
     PageAide();
   }
-  LitGalerie();
+  LitGalerie(!options.depart);
   Portrait(etat.gl_Nombre, etat.gl_Base);
 }
 
 // Returns false when a file could not be written (each failure told).
 bool SequenceFin() {
-  Libere(etat.Nb_PeriodeEntiere);
-  Libere(etat.Nb_Periode);
-  Libere(etat.gl_Deja);
+  Libere(gl_Recensement.Nb_PeriodeEntiere);
+  Libere(gl_Recensement.Nb_Periode);
+  Libere(gl_Recensement.Deja);
   const bool init = EcritInit();
   const bool galerie = EcritGalerie();
   FermeGraphique();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -57,7 +58,12 @@ TEST_F(RecolourLine, SamePixelsAsPointByPoint) {
     }
     (passe == 0 ? lent : rapide) = Ecran();
   }
-  EXPECT_TRUE(lent == rapide);
+  ASSERT_EQ(lent.size(), rapide.size());
+  const auto ecart = std::mismatch(lent.begin(), lent.end(), rapide.begin());
+  EXPECT_TRUE(ecart.first == lent.end())
+      << "pixel (" << (ecart.first - lent.begin()) % kScreenWidth << ", "
+      << (ecart.first - lent.begin()) / kScreenWidth << "): " << int{*ecart.first}
+      << " point by point against " << int{*ecart.second};
   int touches = 0;
   for (uint8_t p : rapide) touches += p == 2 || p == 10;
   EXPECT_GT(touches, 10000);

@@ -57,12 +57,12 @@ TEST(EcrituresRatees, DitesEtStatut) {
        "portrait: " + long_nom + " not saved: File name too long\n" + "portrait: " + long_nom +
            " not saved: File name too long\n",
        ""},
+      // A folder in the gallery's place is no missing file: no attempt at start.
       {"ins_rate_puis_fin_ratee",
        {"g.qor"},
        "g.qor",
        "Enter Ins Esc",
        1,
-       "portrait: g.qor not saved: Is a directory\n"
        "portrait: g.qor not saved: Is a directory\n"
        "portrait: g.qor not saved: Is a directory\n",
        " - non enregistré : g.qor"},

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
@@ -119,6 +120,7 @@ struct Ecran {
   // (console pages).
   const char* debut;
   bool sans_init = false;
+  bool galerie_dossier = false;  // a gallery that exists but cannot be read
   std::string galerie = Galerie();
   Reglages reglages = {};
 };
@@ -140,10 +142,11 @@ Course Joue(const Ecran& e, const char* langue) {
   const std::string dir = make_temp_dir();
   if (!e.sans_init) write_file(dir + "/INIT.TXT", InitTxt(e.depart, e.reglages));
   if (!e.galerie.empty()) write_file(dir + "/" + kFichier, e.galerie);
+  if (e.galerie_dossier) std::filesystem::create_directory(dir + "/" + kFichier);
   c.run = run_program(dir, {"--lang", langue, "--keys", e.touches, kFichier});
   c.titre = platform::window_title();
   c.init = read_file(dir + "/INIT.TXT");
-  c.galerie = read_file(dir + "/" + kFichier);
+  if (!e.galerie_dossier) c.galerie = read_file(dir + "/" + kFichier);
   return c;
 }
 
@@ -227,6 +230,11 @@ Ecran AvecReglages(Ecran e, Reglages r) {
   e.reglages = r;
   return e;
 }
+Ecran GalerieDossier(Ecran e) {
+  e.galerie.clear();
+  e.galerie_dossier = true;
+  return e;
+}
 Ecran SansInit(Ecran e) {
   e.sans_init = true;
   return e;
@@ -258,6 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Galerie({{3, {1, 2, 11, 2}}})),
         AvecGalerie({"ErreurGalerieBase", {1013, 170}, "", "E R R E U R"},
                     Galerie({{3, {11, 99999, 11, 2}}})),
+        GalerieDossier({"GalerieIllisible", {1013, 170}, "", "======= A T T E N T I O N"}),
         AvecGalerie({"GalerieAbsente", {1013, 170}, "", "======= A T T E N T I O N"}, "")),
     [](const ::testing::TestParamInfo<Ecran>& cas) { return std::string(cas.param.nom); });
 

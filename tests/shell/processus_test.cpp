@@ -1,5 +1,6 @@
 // The program as a process of its own: ended by signals, and killed while it writes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,56 @@ TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
     fs::remove(journal);
     fs::remove_all(dir);
   }
+}
+
+// Runs the program in `dir` in a child whose files may not grow past `limite` bytes, with
+// SIGXFSZ as the system leaves it (it would kill the process); gives its wait status.
+int LanceSousLimite(const std::string& dir, rlim_t limite, std::vector<std::string> args) {
+  std::fflush(stderr);
+  const pid_t enfant = fork();
+  if (enfant == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit r {};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = limite;
+    if (setrlimit(RLIMIT_FSIZE, &r) != 0 || chdir(dir.c_str()) != 0) _exit(99);
+    std::vector<std::string> mots = {"portrait"};
+    if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) {
+      mots.push_back("--font-dir");
+      mots.push_back(polices);
+    }
+    mots.insert(mots.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& m : mots) argv.push_back(m.data());
+    argv.push_back(nullptr);
+    _exit(app_main(static_cast<int>(mots.size()), argv.data()));
+  }
+  int statut = 0;
+  waitpid(enfant, &statut, 0);
+  return statut;
+}
+
+TEST(LimiteDeTaille, UnEchecDitPasUnSignal) {
+  // Past the size limit a write fails like any other: told, exit 1, the old file whole.
+  const std::string dir = make_temp_dir();
+  write_file(dir + "/INIT.TXT", InitTxt({1013, 170}));
+  const struct {
+    const char* nom;
+    std::vector<std::string> args;
+  } table[] = {
+      {"render", {"--render", "5483", "2", "big.png", "--scale", "8"}},
+      {"init", {"--headless", "--keys", "Right Esc", ""}},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.nom);
+    const std::string init = read_file(dir + "/INIT.TXT");
+    const int statut = LanceSousLimite(dir, 100, c.args);
+    ASSERT_TRUE(WIFEXITED(statut)) << "killed by signal " << WTERMSIG(statut);
+    EXPECT_EQ(WEXITSTATUS(statut), 1);
+    EXPECT_EQ(read_file(dir + "/INIT.TXT"), init);
+    EXPECT_FALSE(fs::exists(dir + "/big.png"));
+  }
+  fs::remove_all(dir);
 }
 
 TEST(Restes, LeDemarrageOteCeuxDesEcrivainsDisparus) {
