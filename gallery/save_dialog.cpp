@@ -4,6 +4,7 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "gallery/gallery.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -19,6 +20,7 @@ struct LigneCentree {
   std::string texte;
 };
 
+// As TexteCentre formats, into its 128 bytes.
 template <class... Valeurs>
 std::string Formate(const char* format, Valeurs... valeurs) {
   char tampon[128];
@@ -30,33 +32,27 @@ std::string Formate(const char* format, Valeurs... valeurs) {
 
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   const bool decale = shift != 0;
-  platform::set_caption("enregistrement");
+  platform::set_caption(Txt().titre_enregistrement);
   platform::clearviewport();
   // In drawing order, as the log has them.
   const LigneCentree page[] = {
-      {71, 2, "A T T E N T I O N"},
-      {99, 15, "E N R E G I S T R E M E N T"},
-      {183, 15,
-       Formate("Vous vous apprêtez à enregistrer %ld en base %ld"_cp, static_cast<long>(n),
-               static_cast<long>(b))},
-      {127, 13,
-       Formate(decale ? "Vous venez d'appuyer sur <Alt>F%d" : "Vous venez d'appuyer sur <Ctrl>F%d",
-               k)},
-      {211, 15,
-       Formate(decale ? "En l'associant avec la touche <Shift>F%d"
-                      : "En l'associant avec la touche F%d",
-               k)},
-      {323, 2, Formate(decale ? "Bient%ct sur <Shift>F%d" : "Bient%ct sur F%d", 147, k)},
-      {239, 2, "Dans votre galerie de portrait"},
-      {281, 15, "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)"},
-      {295, 13, "(Toute autre touche sera considérée comme une annulation)"_cp},
+      {71, COULEUR_TITRE, Txt().sauve_attention},
+      {99, COULEUR_TOUCHE, Txt().sauve_enregistrement},
+      {183, COULEUR_TOUCHE,
+       Formate(Txt().sauve_apprete, static_cast<long>(n), static_cast<long>(b))},
+      {127, COULEUR_NOTE, Formate(decale ? Txt().sauve_appui_alt : Txt().sauve_appui_ctrl, k)},
+      {211, COULEUR_TOUCHE, Formate(decale ? Txt().sauve_associe_shift : Txt().sauve_associe, k)},
+      {323, COULEUR_TITRE, Formate(decale ? Txt().sauve_bientot_shift : Txt().sauve_bientot, k)},
+      {239, COULEUR_TITRE, Txt().sauve_galerie},
+      {281, COULEUR_TOUCHE, Txt().sauve_confirme},
+      {295, COULEUR_NOTE, Txt().sauve_annulation},
   };
   for (const LigneCentree& ligne : page) {
     platform::setcolor(ligne.couleur);
     TexteCentre(ligne.y, "%s", ligne.texte.c_str());
   }
-  platform::setcolor(13);
-  Texte(1, Y_INVITE, "%s", "Appuyez sur une touche (o) pour continuer");
+  platform::setcolor(COULEUR_NOTE);
+  Texte(1, Y_INVITE, "%s", Txt().sauve_invite);
 
   // Nothing is stored before the key is read: a window closed here changes nothing.
   platform::wait_for_key();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -95,30 +96,36 @@ std::vector<Document> Documents() {
     if (ligne.rfind(".B ", 0) == 0) page_man.colonne += ligne.substr(3) + "\n";
   documents.push_back(page_man);
 
-  // The tags go first, then the entities, so that &lt; stays a key.
-  const auto texte = [](std::string html) {
-    for (auto debut = html.find('<'); debut != std::string::npos; debut = html.find('<', debut)) {
-      const auto fin = html.find('>', debut);
-      html.replace(debut, fin == std::string::npos ? std::string::npos : fin + 1 - debut, " ");
-    }
-    for (const auto& [entite, lettres] : std::map<std::string, std::string>{{"&uarr;", "↑"},
-                                                                            {"&darr;", "↓"},
-                                                                            {"&rarr;", "→"},
-                                                                            {"&larr;", "←"},
-                                                                            {"&lt;", "<"},
-                                                                            {"&gt;", ">"},
-                                                                            {"&amp;", "&"}})
-      for (auto i = html.find(entite); i != std::string::npos; i = html.find(entite, i))
-        html.replace(i, entite.size(), lettres);
-    return html;
-  };
-  const std::string page = Entre(Source("web/index.html"), "<section id=\"help\">", "</section>");
-  Document web{"web/index.html", texte(page)};
-  for (auto debut = page.find("<dt>"); debut != std::string::npos;
-       debut = page.find("<dt>", debut)) {
-    debut += 4;
-    web.colonne += texte(page.substr(debut, page.find("</dt>", debut) - debut)) + "\n";
+  std::string page = Entre(Source("web/index.html"), "<section id=\"help\">", "</section>");
+  for (const auto& [entite, texte] : std::map<std::string, std::string>{
+           {"&uarr;", "↑"}, {"&darr;", "↓"}, {"&rarr;", "→"}, {"&larr;", "←"}, {"&amp;", "&"}})
+    for (auto i = page.find(entite); i != std::string::npos; i = page.find(entite, i))
+      page.replace(i, entite.size(), texte);
+  // The terms of the definition list, and the text without its tags.
+  std::string colonne;
+  for (auto i = page.find("<dt>"); i != std::string::npos; i = page.find("<dt>", i)) {
+    const auto fin = page.find("</dt>", i);
+    colonne += page.substr(i + 4, fin - i - 4) + "\n";
+    i = fin;
   }
+  std::string texte;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page[i] != '<') {
+      texte += page[i];
+      continue;
+    }
+    i = std::min(page.find('>', i), page.size());
+    texte += ' ';
+  }
+  // < and > only once the tags are gone, or they would read as tags.
+  const auto chevrons = [](std::string t) {
+    for (const auto& [entite, signe] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}})
+      for (auto i = t.find(entite); i != std::string::npos; i = t.find(entite, i))
+        t.replace(i, 4, signe);
+    return t;
+  };
+  Document web{"web/index.html", chevrons(texte)};
+  web.colonne = chevrons(colonne);
   web.parties = fleches;
   web.parties.insert(
       {{"-", "−"}, {"Shift", "Maj"}, {"End", "Fin"}, {"Esc", "Échap"}, {"Enter", "Entrée"}});
@@ -175,11 +182,9 @@ TEST(TableTouches, NoDocumentNamesAKeyTheTableLacks) {
         connus.insert(autre != d.a_la_place.end() ? autre->second : Epelle(nom, d.parties));
       }
     }
-    // A range names its ends; the words between are no keys, nor are the pointer's gestures
-    // named beside the keys that point.
-    const std::set<std::string> autres = {"...", "the", "mouse", "a", "tap"};
+    // A range names its ends; the words between are no keys.
     for (const std::string& mot : Mots(d.colonne))
-      EXPECT_TRUE(connus.count(mot) || autres.count(mot)) << mot << " is not in the table";
+      EXPECT_TRUE(connus.count(mot) || mot == "...") << mot << " is not in the table";
   }
 }
 
