@@ -150,6 +150,38 @@ TEST(AfficheGrande, KeepsTheStructureOfASinglePeriodPrime) {
   EXPECT_EQ(toile(S / 2, static_cast<int32_t>(S / 2 - R)), 0);
 }
 
+// Past the work arrays, with products past 32 bits: a single-period prime (2 is a primitive
+// root of 50021) still gives one polygon, symmetric about the vertical axis, in the circle.
+TEST(AfficheGrande, BeyondTheArraysASinglePeriodPrimeIsSymmetric) {
+  const int32_t n = 50021, b = 2, S = 1024;
+  Toile toile;
+  toile.Prepare(S, S);
+  DessineAffiche(n, b, S, toile, 0, 0, {}, PlumeAffiche(S));
+  const double R = 239.0 * S / 480.0;
+  int allumes = 0, sans_miroir = 0, hors_cercle = 0;
+  for (int32_t y = 0; y < S; ++y)
+    for (int32_t x = 0; x < S; ++x) {
+      if (toile(x, y) == 0) continue;
+      ++allumes;
+      const double dx = x - S / 2, dy = y - S / 2;
+      if (std::sqrt(dx * dx + dy * dy) > R + 2.5) ++hors_cercle;
+      const int32_t m = S - x;
+      bool trouve = false;
+      for (int32_t d = -3; d <= 3 && !trouve; ++d)
+        trouve = m + d >= 0 && m + d < S && toile(m + d, y) != 0;
+      if (!trouve) ++sans_miroir;
+    }
+  EXPECT_GT(allumes, S * S / 2);
+  EXPECT_EQ(hors_cercle, 0);
+  EXPECT_EQ(sans_miroir, 0);
+  // One cycle through every residue but 0: a base that is not single-period leaves the
+  // figure of another shape, here 50021 in base 4 (half the residues, the squares).
+  Toile carres;
+  carres.Prepare(S, S);
+  DessineAffiche(n, 4, S, carres, 0, 0, {}, PlumeAffiche(S));
+  EXPECT_NE(carres.pixels, toile.pixels);
+}
+
 TEST_F(Affiche, HasThePortraitsColours) {
   for (int32_t n : {7, 2499, 2500, 3200, 5000, 5550}) {
     SCOPED_TRACE(n);
@@ -252,6 +284,119 @@ TEST_F(Atlas, GivesEachPaletteLevelItsOwnColours) {
       differences += p != (seule(x, y) == 0 ? 0 : seule(x, y) + 16);
     }
   EXPECT_EQ(differences, 0);
+}
+
+// The orbit walk with its pointer loops against the long divisions with a pixel callback:
+// the same bytes at every pen, inside the canvas and across its edges.
+TEST(AfficheRapide, SameBytesAsTheLiteralWay) {
+  const std::pair<int32_t, int32_t> paires[] = {
+      {7, 3},    {12, 10},     {4, 1},       {2, 1},    {97, 0},   {97, 97},  {97, 195},
+      {360, 5},  {1013, 3},    {1013, 170},  {999, 10}, {5500, 1}, {5501, 2}, {5498, 2},
+      {5000, 7}, {5550, 5549}, {1024, 1023}, {63, 2},   {2048, 3}, {4, 3},
+  };
+  const struct {
+    int32_t taille, plume, largeur, hauteur, x0, y0;
+  } formes[] = {
+      {64, 1, 64, 64, 0, 0},    {480, 1, 480, 480, 0, 0},   {719, 1, 719, 719, 0, 0},
+      {720, 2, 720, 720, 0, 0}, {500, 3, 500, 500, 0, 0},   {300, 4, 300, 300, 0, 0},
+      {256, 7, 256, 256, 0, 0}, {256, 1, 300, 200, -10, 5}, {256, 3, 200, 300, 20, -7},
+  };
+  for (auto [n, b] : paires)
+    for (const auto& f : formes) {
+      SCOPED_TRACE(testing::Message() << n << " " << b << " at " << f.taille << " pen " << f.plume
+                                      << " in " << f.largeur << "x" << f.hauteur);
+      Toile litterale, rapide;
+      litterale.Prepare(f.largeur, f.hauteur);
+      rapide.Prepare(f.largeur, f.hauteur);
+      DessineAfficheLitterale(n, b, f.taille, litterale, f.x0, f.y0, {}, f.plume);
+      DessineAfficheRapide(n, b, f.taille, rapide, f.x0, f.y0, {}, f.plume);
+      ASSERT_EQ(rapide.pixels, litterale.pixels);
+      if (f.x0 != 0 || f.y0 != 0) continue;  // the square partly outside: maybe all of it
+      ASSERT_GT(std::count_if(rapide.pixels.begin(), rapide.pixels.end(),
+                              [](uint8_t p) { return p != 0; }),
+                0);
+    }
+}
+
+// The pen w across a chord: one horizontal chord of 4 in base 3 (1 -> 3 -> 1) raises w
+// pixels in each of its columns once, and the point of residue 2 is a w x w white square.
+TEST(AfficheRapide, PenRaisesEachColumnOnceAndSquaresThePoints) {
+  for (int32_t w : {1, 2, 3, 4}) {
+    SCOPED_TRACE(w);
+    Toile toile;
+    toile.Prepare(480, 480);
+    DessineAffiche(4, 3, 480, toile, 0, 0, {}, w);
+    const Point a = {static_cast<int32_t>(std::sin(AngleResidu(1, 4)) * 220.0 + 240),
+                     static_cast<int32_t>(240 - std::cos(AngleResidu(1, 4)) * 220.0)};
+    const Point c = {static_cast<int32_t>(std::sin(AngleResidu(3, 4)) * 220.0 + 240),
+                     static_cast<int32_t>(240 - std::cos(AngleResidu(3, 4)) * 220.0)};
+    const int32_t colonnes = a.x - c.x + 1;
+    int deux = 0, blancs = 0, autres = 0;
+    for (uint8_t p : toile.pixels) {
+      deux += p == 2;
+      blancs += p == 15;
+      autres += p != 0 && p != 2 && p != 15;
+    }
+    EXPECT_EQ(deux, w * colonnes);
+    EXPECT_EQ(blancs, w * w);
+    EXPECT_EQ(autres, 0);
+  }
+  EXPECT_EQ(PlumeAffiche(64), 1);
+  EXPECT_EQ(PlumeAffiche(719), 1);
+  EXPECT_EQ(PlumeAffiche(720), 2);
+  EXPECT_EQ(PlumeAffiche(1920), 4);
+  EXPECT_EQ(PlumeAffiche(4096), 9);
+  EXPECT_EQ(PlumeAffiche(8192), 17);
+}
+
+// The share of each colour among the lit pixels, in points.
+std::vector<double> Parts(const Toile& toile) {
+  std::vector<double> parts(16, 0.0);
+  double allumes = 0;
+  for (uint8_t p : toile.pixels)
+    if (p != 0) {
+      parts[p] += 1;
+      allumes += 1;
+    }
+  for (double& p : parts) p = allumes > 0 ? 100.0 * p / allumes : 0.0;
+  return parts;
+}
+
+// With the default pen a large poster keeps the screen's colours; with fine lines it would
+// not (checked on the first pair, so the test says something).
+TEST(AfficheGrande, DefaultPenKeepsTheColourShares) {
+  const std::pair<int32_t, int32_t> paires[] = {
+      {61, 2},     {200, 3},   {360, 7},  {777, 10}, {999, 10}, {1013, 3},
+      {1013, 170}, {1500, 11}, {2048, 3}, {3001, 7}, {4000, 9}, {4000, 1999},
+  };
+  bool fines_ecartees = false;
+  for (auto [n, b] : paires) {
+    SCOPED_TRACE(testing::Message() << n << " " << b);
+    Toile ecran, grande, fine;
+    ecran.Prepare(480, 480);
+    grande.Prepare(1920, 1920);
+    fine.Prepare(1920, 1920);
+    DessineAffiche(n, b, 480, ecran);
+    DessineAffiche(n, b, 1920, grande, 0, 0, {}, PlumeAffiche(1920));
+    DessineAffiche(n, b, 1920, fine, 0, 0, {}, 1);
+    const std::vector<double> attendues = Parts(ecran), obtenues = Parts(grande),
+                              fines = Parts(fine);
+    for (int c = 0; c < 16; ++c) {
+      EXPECT_NEAR(obtenues[c], attendues[c], 3.0) << "colour " << c;
+      if (std::abs(fines[c] - attendues[c]) > 3.0) fines_ecartees = true;
+    }
+  }
+  EXPECT_TRUE(fines_ecartees);
+}
+
+// The atlas's cells drawn on many threads: the same file as on one.
+TEST_F(Atlas, SameBytesOnEveryCore) {
+  std::vector<Vignette> vignettes;
+  for (int32_t n = 300; n < 337; ++n) vignettes.push_back({n, 2, std::to_string(n)});
+  const std::string un = dossier_ + "/un.png", tous = dossier_ + "/tous.png";
+  ASSERT_TRUE(EcritAtlas(vignettes, 64, un, {}, 1));
+  ASSERT_TRUE(EcritAtlas(vignettes, 64, tous, {}, 5));
+  EXPECT_EQ(read_file(tous), read_file(un));
 }
 
 }  // namespace
