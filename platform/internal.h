@@ -31,6 +31,9 @@ void refresh_title();
 // Drops the screenshot's name from the title once its few seconds are over.
 void expire_title_note();
 
+// Why the window's module could not be loaded (empty when it was, or was not needed).
+const std::string& window_module_error();
+
 // "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
 std::string screenshot_stem();
 // PrintScreen / Ctrl+S on the desktop: portrait-N-B.png in the current folder, never over
