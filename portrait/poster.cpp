@@ -19,6 +19,7 @@
 #include "portrait/elements.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
+#include "portrait/poster_texts.h"
 
 namespace {
 
@@ -343,8 +344,51 @@ void CouleursPortrait(int32_t n, uint32_t rgb[16]) {
   rgb[15] = platform::six_bit_to_rgb(63);
 }
 
+namespace {
+
+// A text in the 8 x 8 font, each glyph pixel an echelle x echelle block of the colour.
+void TexteAgrandi(Toile& toile, int32_t x, int32_t y, const std::string& texte, int32_t echelle,
+                  uint8_t couleur) {
+  const uint8_t* police = platform::font8x8();
+  for (size_t i = 0; i < texte.size(); ++i) {
+    const uint8_t* glyphe = &police[static_cast<unsigned char>(texte[i]) * 8];
+    for (int32_t rang = 0; rang < 8 * echelle; ++rang)
+      for (int32_t col = 0; col < 8 * echelle; ++col) {
+        const int32_t px = x + 8 * echelle * static_cast<int32_t>(i) + col, py = y + rang;
+        if ((glyphe[rang / echelle] & (0x80 >> (col / echelle))) != 0 && toile.Dedans(px, py))
+          toile(px, py) = couleur;
+      }
+  }
+}
+
+// A caption in the 8 x 8 font, colour 15, every glyph pixel set.
+void Legende(Toile& toile, int32_t x, int32_t y, const std::string& texte, uint8_t couleur = 15) {
+  TexteAgrandi(toile, x, y, texte, 1, couleur);
+}
+
+// A line of text centred on a band of its own: blank around it, half a line above and below.
+void BandeDeTexte(Toile& bande, int32_t largeur, const std::string& texte, int32_t echelle,
+                  uint8_t couleur) {
+  bande.Prepare(largeur, 16 * echelle);
+  const auto longueur = static_cast<int32_t>(texte.size()) * 8 * echelle;
+  TexteAgrandi(bande, (largeur - longueur) / 2, 4 * echelle, texte, echelle, couleur);
+}
+
+}  // namespace
+
+int32_t PeriodeAffiche(int32_t n, int32_t b) {
+  const int64_t r = b % n;
+  if (r == 0) return 0;
+  // 1's remainders are on their cycle by the (n - 1)-th.
+  const int64_t depart = PuissanceMod(static_cast<int32_t>(r), n - 1, n);
+  if (depart == 0) return 0;
+  int32_t longueur = 1;
+  for (int64_t x = r * depart % n; x != depart; x = r * x % n) ++longueur;
+  return longueur;
+}
+
 bool EcritAffiche(int32_t n, int32_t b, int32_t taille, const std::string& fichier,
-                  const std::function<void(double)>& avance, int32_t plume) {
+                  const std::function<void(double)>& avance, int32_t plume, bool legende) {
   const auto part = [&](double p) {
     if (avance) avance(p);
   };
@@ -355,12 +399,28 @@ bool EcritAffiche(int32_t n, int32_t b, int32_t taille, const std::string& fichi
       n, b, taille, toile, 0, 0, [&](double p) { part(p / 2); }, plume);
   uint32_t couleurs[16];
   CouleursPortrait(n, couleurs);
+  // The caption, in the font as the screen's is to a figure of 480.
+  Toile bande;
+  int32_t largeur = taille;
+  if (legende) {
+    const std::string texte = TexteLegendeAffiche(n, b, PeriodeAffiche(n, b));
+    const int32_t echelle = PlumeAffiche(taille);
+    largeur = std::max(taille, (static_cast<int32_t>(texte.size()) + 2) * 8 * echelle);
+    BandeDeTexte(bande, largeur, texte, echelle, 15);
+  }
   const auto ligne = static_cast<size_t>(taille);
-  return platform::write_indexed_png(fichier, taille, taille, couleurs, 16,
-                                     [&](int y, uint8_t* rangee) {
-                                       if (y % 256 == 0) part(0.5 + 0.5 * y / taille);
-                                       std::memcpy(rangee, &toile.pixels[y * ligne], ligne);
-                                     });
+  const auto marge = static_cast<size_t>((largeur - taille) / 2);
+  return platform::write_indexed_png(
+      fichier, largeur, taille + bande.hauteur, couleurs, 16, [&](int y, uint8_t* rangee) {
+        if (y % 256 == 0) part(0.5 + 0.5 * y / taille);
+        if (y >= taille) {
+          std::memcpy(rangee, &bande.pixels[static_cast<size_t>(y - taille) * bande.largeur],
+                      static_cast<size_t>(largeur));
+          return;
+        }
+        std::memset(rangee, 0, static_cast<size_t>(largeur));
+        std::memcpy(rangee + marge, &toile.pixels[static_cast<size_t>(y) * ligne], ligne);
+      });
 }
 
 PlanAtlas PlaceAtlas(int32_t vignettes, int32_t taille) {
@@ -376,25 +436,9 @@ PlanAtlas PlaceAtlas(int32_t vignettes, int32_t taille) {
   return plan;
 }
 
-namespace {
-
-// A caption in the 8 x 8 font, colour 15, every glyph pixel set.
-void Legende(Toile& toile, int32_t x, int32_t y, const std::string& texte) {
-  const uint8_t* police = platform::font8x8();
-  for (size_t i = 0; i < texte.size(); ++i) {
-    const uint8_t* glyphe = &police[static_cast<unsigned char>(texte[i]) * 8];
-    for (int32_t rang = 0; rang < 8; ++rang)
-      for (int32_t col = 0; col < 8; ++col) {
-        const int32_t px = x + 8 * static_cast<int32_t>(i) + col, py = y + rang;
-        if ((glyphe[rang] & (0x80 >> col)) != 0 && toile.Dedans(px, py)) toile(px, py) = 15;
-      }
-  }
-}
-
-}  // namespace
-
 bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const std::string& fichier,
-                const std::function<void(double)>& avance, unsigned fils) {
+                const std::function<void(double)>& avance, unsigned fils,
+                const std::string& titre) {
   if (vignettes.empty()) return false;
   const auto nombre = static_cast<int32_t>(vignettes.size());
   const PlanAtlas plan = PlaceAtlas(nombre, taille);
@@ -414,10 +458,18 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
     }
     decalage[i] = static_cast<uint8_t>(16 * place);
   }
+  // One more colour, past the portraits', for the marked captions.
+  uint8_t jaune = 15;
+  for (const Vignette& v : vignettes)
+    if (v.marquee) {
+      jaune = static_cast<uint8_t>(couleurs.size());
+      couleurs.push_back(0xFFFF55);
+      break;
+    }
 
-  // The grid is written one row of cells (a band) at a time. Its cells are drawn ahead on
-  // every core, a few bands at most, each thread drawing whole cells into their own places
-  // of their band, which no other cell touches; on one core, each band when it is needed.
+    // The grid is written one row of cells (a band) at a time. Its cells are drawn ahead on
+    // every core, a few bands at most, each thread drawing whole cells into their own places
+    // of their band, which no other cell touches; on one core, each band when it is needed.
 #ifdef __EMSCRIPTEN__
   fils = 1;
 #else
@@ -438,7 +490,8 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
         if (source[x] != 0) cible[x] = static_cast<uint8_t>(source[x] + d);
     }
     const auto longueur = static_cast<int32_t>(v.legende.size());
-    Legende(bande, x0 + (taille - 8 * longueur) / 2, plan.legende_y, v.legende);
+    Legende(bande, x0 + (taille - 8 * longueur) / 2, plan.legende_y, v.legende,
+            v.marquee ? jaune : 15);
   };
   const auto cellules_de = [&](int32_t rang) {
     return std::min(plan.colonnes, nombre - rang * plan.colonnes);
@@ -527,9 +580,26 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
     if (avance) avance(static_cast<double>(faites) / nombre);
     tenue = rang;
   };
+  // The title's band over the grid, as wide as both need.
+  Toile bande_titre;
+  int32_t largeur = largeur_bande;
+  if (!titre.empty()) {
+    largeur = std::max(largeur, (static_cast<int32_t>(titre.size()) + 2) * 16);
+    BandeDeTexte(bande_titre, largeur, titre, 2, 15);
+  }
+  const int32_t haut = bande_titre.hauteur;
   return platform::write_indexed_png(
-      fichier, largeur_bande, plan.lignes * plan.hauteur, couleurs.data(),
-      static_cast<int>(couleurs.size()), [&](int y, uint8_t* rangee) {
+      fichier, largeur, haut + plan.lignes * plan.hauteur, couleurs.data(),
+      static_cast<int>(couleurs.size()), [&](int ligne, uint8_t* rangee) {
+        if (ligne < haut) {
+          std::memcpy(
+              rangee,
+              &bande_titre.pixels[static_cast<size_t>(ligne) * static_cast<size_t>(largeur)],
+              static_cast<size_t>(largeur));
+          return;
+        }
+        if (largeur > largeur_bande) std::memset(rangee, 0, static_cast<size_t>(largeur));
+        const int y = ligne - haut;
         const int32_t rang = y / plan.hauteur;
         if (rang != tenue) prend_bande(rang);
         std::memcpy(rangee,

@@ -62,16 +62,23 @@ void DessineAfficheRapide(int32_t n, int32_t b, int32_t taille, Toile& toile, in
 // The 16 colours (0xRRGGBB) of the portrait of n under the thresholds of the settings.
 void CouleursPortrait(int32_t n, uint32_t rgb[16]);
 
+// The length of the period of 1/n in base b (0 when the expansion ends), for any n up to
+// AFFICHE_NOMBRE_MAX. n >= 2, b >= 0.
+int32_t PeriodeAffiche(int32_t n, int32_t b);
+
 // Writes the poster of n in base b, of side taille, drawn with the pen `plume`, as a PNG
-// with the portrait's colours.
+// with the portrait's colours. With `legende`, the pair and its period are written under it
+// in the screen's font, scaled as the pen is (the image is then as wide as the text needs).
 bool EcritAffiche(int32_t n, int32_t b, int32_t taille, const std::string& fichier,
-                  const std::function<void(double)>& avance = {}, int32_t plume = 1);
+                  const std::function<void(double)>& avance = {}, int32_t plume = 1,
+                  bool legende = false);
 
 // One picture of an atlas: the pair and the text written under it.
 struct Vignette {
   int32_t n;
   int32_t b;
   std::string legende;
+  bool marquee = false;  // the caption in yellow (a prime)
 };
 // Where the atlas puts its pictures: `colonnes` across, each in a cell of largeur x hauteur,
 // its poster at (marge, marge) of the cell and its caption centred under it at legende_y.
@@ -83,5 +90,7 @@ PlanAtlas PlaceAtlas(int32_t vignettes, int32_t taille);
 // colour 15), as a PNG; each number keeps its portrait's colours. The cells are drawn on
 // every core (`fils` threads, 0 for one per core), the same bytes as on one. Needs the
 // fonts of initgraph.
+// A title, when given, is written over the grid in the font twice its size.
 bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const std::string& fichier,
-                const std::function<void(double)>& avance = {}, unsigned fils = 0);
+                const std::function<void(double)>& avance = {}, unsigned fils = 0,
+                const std::string& titre = "");

@@ -63,6 +63,8 @@ constexpr const char* kUsage =
     "                      a PNG\n"
     "  --pen W             with --poster: lines W pixels wide (1 <= W <= 64; by default\n"
     "                      SIZE / 480 rounded, at least 1, as dense as the screen)\n"
+    "  --caption           with --poster: the pair and its period under it; with --atlas:\n"
+    "                      a title, and the primes of a range marked in yellow\n"
     "  --atlas N SIZE FILE the posters of the bases 0 .. N-1 of N (2 <= N <= 1000,\n"
     "                      64 <= SIZE <= 480) in a grid, each base written under its own\n"
     "  --atlas N1-N2 B SIZE FILE\n"

@@ -9,8 +9,10 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "numtheory/primes.h"
 #include "platform/safe_file.h"
 #include "portrait/poster.h"
+#include "portrait/poster_texts.h"
 #include "shell/settings.h"
 #include "shell/sorties.h"
 
@@ -97,6 +99,11 @@ bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platfo
       erreur = "--gif needs a file name";
     else
       config.gif_file = v[0];
+  } else if (mot == "--caption") {
+    if (images.legende)
+      erreur = "--caption given twice";
+    else
+      images.legende = true;
   } else if (mot == "--pen") {
     if (images.plume != 0)
       erreur = "--pen given twice";
@@ -142,6 +149,8 @@ std::string VerifieOptionsImages(const OptionsImages& images, bool rendu,
   if (images.echelle_donnee && !rendu) return "--scale needs --render";
   if (images.plume != 0 && images.genre != OptionsImages::Genre::Affiche)
     return "--pen needs --poster";
+  if (images.legende && images.genre == OptionsImages::Genre::Aucune)
+    return "--caption needs --poster or --atlas";
   const bool image = images.genre != OptionsImages::Genre::Aucune;
   if (image && rendu) return "--render, --poster and --atlas make one picture at a time";
   if (!config.gif_file.empty() && (rendu || image)) return "--gif records a headless run only";
@@ -205,23 +214,33 @@ bool Dessine(const OptionsImages& images) {
   if (images.genre == OptionsImages::Genre::Affiche) {
     Avancement avance("poster " + std::to_string(images.nombre) + " " +
                       std::to_string(images.base));
+    // A caption needs the screen's font.
+    if (images.legende) OuvreGraphique();
     ecrit = EcritAffiche(
         images.nombre, images.base, images.taille, images.fichier, [&](double p) { avance(p); },
-        images.plume != 0 ? images.plume : PlumeAffiche(images.taille));
+        images.plume != 0 ? images.plume : PlumeAffiche(images.taille), images.legende);
+    if (images.legende) FermeGraphique();
   } else {
     // The captions need the screen's font.
     OuvreGraphique();
     std::vector<Vignette> vignettes;
+    std::string titre;
     if (images.gamme) {
+      // With a caption, the primes of the range are marked.
       for (int32_t n = images.nombre; n <= images.nombre_fin; ++n)
-        vignettes.push_back({n, images.base, std::to_string(n)});
+        vignettes.push_back(
+            {n, images.base, std::to_string(n), images.legende && PlusPetitDiviseur(n) == n});
+      if (images.legende)
+        titre = TexteTitreAtlasGamme(images.nombre, images.nombre_fin, images.base);
     } else {
       for (int32_t b = 0; b < images.nombre; ++b)
         vignettes.push_back({images.nombre, b, std::to_string(b)});
+      if (images.legende) titre = TexteTitreAtlas(images.nombre);
     }
     {
       Avancement avance("atlas");
-      ecrit = EcritAtlas(vignettes, images.taille, images.fichier, [&](double p) { avance(p); });
+      ecrit = EcritAtlas(
+          vignettes, images.taille, images.fichier, [&](double p) { avance(p); }, 0, titre);
     }
     FermeGraphique();
   }

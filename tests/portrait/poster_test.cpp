@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/png.h"
 #include "portrait/portrait.h"
+#include "portrait/poster_texts.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"
 
@@ -397,6 +399,96 @@ TEST_F(Atlas, SameBytesOnEveryCore) {
   ASSERT_TRUE(EcritAtlas(vignettes, 64, un, {}, 1));
   ASSERT_TRUE(EcritAtlas(vignettes, 64, tous, {}, 5));
   EXPECT_EQ(read_file(tous), read_file(un));
+}
+
+TEST(PeriodeAffiche, IsThePeriodOfOneOverN) {
+  for (int32_t n : {2, 7, 12, 97, 1013, 5500, 5501})
+    for (int32_t b = 0; b < 2 * n + 2; b += (n > 100 ? 37 : 1)) {
+      SCOPED_TRACE(testing::Message() << n << " " << b);
+      if (std::gcd(n, b) == 1 || b % n == 0) {
+        EXPECT_EQ(PeriodeAffiche(n, b), LongueurPeriode(n, b));
+      }
+    }
+  EXPECT_EQ(PeriodeAffiche(12, 10), 1);  // 1/12 = 0.08333...
+  EXPECT_EQ(PeriodeAffiche(8, 2), 0);    // an expansion that ends
+  EXPECT_EQ(PeriodeAffiche(100003, 2), 100002);
+  EXPECT_EQ(TexteLegendeAffiche(1013, 170, 1012), "1013 / 170   p\x82riode 1012");
+}
+
+// The caption under the poster, in the font scaled as the pen is; a small poster widens
+// its image to hold the text, the figure centred over it.
+TEST_F(Affiche, CaptionIsWrittenUnderThePoster) {
+  const std::string dossier = make_temp_dir();
+  const struct {
+    int32_t taille, largeur, hauteur, echelle;
+  } cas[] = {{480, 480, 496, 1}, {64, 27 * 8, 80, 1}, {1200, 1200, 1248, 3}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.taille);
+    const std::string fichier = dossier + "/p.png";
+    ASSERT_TRUE(EcritAffiche(1013, 170, c.taille, fichier, {}, 1, true));
+    std::string pixels;
+    int w = 0, h = 0;
+    std::vector<uint32_t> couleurs;
+    ASSERT_TRUE(platform::read_indexed_png(fichier, pixels, w, h, couleurs));
+    EXPECT_EQ(w, c.largeur);
+    EXPECT_EQ(h, c.hauteur);
+    // The text's glyphs, from the left of its centred place, each pixel a block.
+    const std::string texte = TexteLegendeAffiche(1013, 170, 1012);
+    const int32_t k = c.echelle, x0 = (w - static_cast<int32_t>(texte.size()) * 8 * k) / 2;
+    const uint8_t* police = platform::font8x8();
+    int differences = 0;
+    for (int32_t y = 0; y < 16 * k; ++y)
+      for (int32_t x = 0; x < w; ++x) {
+        const int32_t i = (x - x0) / (8 * k), ry = y / k - 4, rx = ((x - x0) / k) % 8;
+        bool allume = false;
+        if (x >= x0 && i < static_cast<int32_t>(texte.size()) && ry >= 0 && ry < 8)
+          allume = (police[static_cast<unsigned char>(texte[static_cast<size_t>(i)]) * 8 + ry] &
+                    (0x80 >> rx)) != 0;
+        differences += static_cast<uint8_t>(pixels[static_cast<size_t>((c.taille + y) * w + x)]) !=
+                       (allume ? 15 : 0);
+      }
+    EXPECT_EQ(differences, 0);
+    // The figure above it, centred.
+    Toile seule;
+    seule.Prepare(c.taille, c.taille);
+    DessineAffiche(1013, 170, c.taille, seule);
+    int ecarts = 0;
+    for (int32_t y = 0; y < c.taille; ++y)
+      for (int32_t x = 0; x < c.taille; ++x)
+        ecarts += static_cast<uint8_t>(
+                      pixels[static_cast<size_t>(y * w + x + (w - c.taille) / 2)]) != seule(x, y);
+    EXPECT_EQ(ecarts, 0);
+  }
+}
+
+// A title over the grid, twice the font's size, and the marked captions in a colour of
+// their own, past the portraits' colours.
+TEST_F(Atlas, TitleAndMarkedCaptions) {
+  const std::vector<Vignette> vignettes = {{7, 3, "7", true}, {8, 3, "8", false}};
+  const std::string fichier = dossier_ + "/titre.png";
+  const std::string titre = "Nombres 7 " + std::string("\x85") + " 8, base 3";
+  ASSERT_TRUE(EcritAtlas(vignettes, 64, fichier, {}, 1, titre));
+  std::string pixels;
+  int w = 0, h = 0;
+  std::vector<uint32_t> couleurs;
+  ASSERT_TRUE(platform::read_indexed_png(fichier, pixels, w, h, couleurs));
+  const PlanAtlas plan = PlaceAtlas(2, 64);
+  EXPECT_EQ(w, std::max(plan.colonnes * plan.largeur, (static_cast<int>(titre.size()) + 2) * 16));
+  EXPECT_EQ(h, 32 + plan.lignes * plan.hauteur);
+  ASSERT_EQ(couleurs.size(), 17u);
+  EXPECT_EQ(couleurs[16], 0xFFFF55u);
+  const auto compte = [&](int x0, int y0, int x1, int y1, int c) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += static_cast<uint8_t>(pixels[y * w + x]) == c;
+    return n;
+  };
+  EXPECT_GT(compte(0, 8, w, 24, 15), 100);  // the title
+  const int ly = 32 + plan.legende_y;
+  EXPECT_GT(compte(0, ly, plan.largeur, ly + 8, 16), 5);  // 7, a prime, in yellow
+  EXPECT_EQ(compte(0, ly, plan.largeur, ly + 8, 15), 0);
+  EXPECT_GT(compte(plan.largeur, ly, 2 * plan.largeur, ly + 8, 15), 5);  // 8 in white
+  EXPECT_EQ(compte(plan.largeur, ly, 2 * plan.largeur, ly + 8, 16), 0);
 }
 
 }  // namespace

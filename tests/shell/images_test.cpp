@@ -264,6 +264,8 @@ TEST(Images, BadOptionsAreUsageErrors) {
       {{"--poster", "7", "3", "64", "p.png", "--pen"}, "--pen needs a width"},
       {{"--poster", "7", "3", "64", "p.png", "--pen", "2", "--pen", "2"}, "--pen given twice"},
       {{"--atlas", "7", "64", "p.png", "--pen", "2"}, "--pen needs --poster"},
+      {{"--caption"}, "--caption needs --poster or --atlas"},
+      {{"--poster", "7", "3", "64", "p.png", "--caption", "--caption"}, "--caption given twice"},
       {{"--poster", "7", "-1", "64", "p.png"}, "--poster: the base must lie in 0 .. 5549"},
       {{"--poster", "7", "3", "63", "p.png"}, "--poster: the size must lie in 64 .. 8192"},
       {{"--poster", "7", "3", "8193", "p.png"}, "--poster: the size must lie in 64 .. 8192"},
