@@ -26,6 +26,9 @@ struct ValeurLue {
 struct LectureGalerie {
   std::array<ValeurLue, 48> valeurs{};
   bool galerie = true;
+  // Lines 61 to 65 that are not the legend the writer writes, or lines after them: the
+  // user's notes, which a rewrite would drop.
+  bool notes = false;
 };
 LectureGalerie LitTexteGalerie(std::FILE* fichier);
 bool NombreAccepte(const ValeurLue& lue);
@@ -33,6 +36,13 @@ bool NombreAccepte(const ValeurLue& lue);
 bool BaseAcceptee(const ValeurLue& lue);
 // The file's bytes for the table as it stands.
 std::string TexteGalerie();
+
+// The page of a file that exists but cannot be read (`erreur`, the system's error), in the
+// manner of the missing-file page: it is not changed in this run.
+void PageFichierIllisible(const std::string& nom, int erreur, bool galerie);
+// When `erreur` is not 0 (the file `nom` could not be read at start), tells that the file is
+// not saved and returns true: it must not be written.
+bool RefuseFichierIllisible(const std::string& nom, int erreur);
 
 // Reads etat.gl_NomFichier; fills etat.gl_Galerie[1 .. 12] (a bad value is announced and
 // drawn at random from etat.gl_DebutAlea, gl_LongueurAlea) and sets galerie_a_sauvegarder

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "common/screen.h"
+#include "common/textes.h"
+#include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
@@ -15,12 +17,10 @@
 
 namespace plan {
 
-bool Interrompu = false;
-
 void ColonneDroite(int32_t n) {
-  platform::setcolor(14);
-  TexteDroite(57, "Graine = %ld", static_cast<long>(Graine(n)));
-  ColonneAbondance(n, 14);
+  platform::setcolor(COULEUR_REPERE);
+  TexteDroite(57, Txt().plan_graine, static_cast<long>(Graine(n)));
+  ColonneAbondance(n, COULEUR_REPERE);
 }
 
 namespace {
@@ -28,39 +28,39 @@ namespace {
 // One sweep for both paths: they differ only in how a base is known to be single-period and
 // in how its line is walked, never in what is drawn or when the key is tested.
 template <class EstUnique, class Trace>
-void Balayage(int32_t n, int16_t* li_PerUniq, EstUnique est_unique, Trace trace) {
-  Interrompu = false;
+bool Balayage(EtatPlan& plan, int32_t n, EstUnique est_unique, Trace trace) {
+  int16_t* li_PerUniq = plan.li_PerUniq.data();
   for (int32_t k = 1; k <= n - 1; ++k) {
     if (est_unique(k)) {
       li_PerUniq[k] = 1;
-      PoseCrayon(319, 240);
+      PoseCrayon(CENTRE_X, CENTRE_Y);
       const Point p = PointResidu(k, n, RAYON_PLAN);
       trace(p.x, p.y);
       const int32_t q = (n - 1) / k;
-      if (k * q == n - 1) EtapeMultiple(n, k);
+      if (k * q == n - 1) EtapeMultiple(plan, n, k);
     } else {
       li_PerUniq[k] = 0;
     }
     // The key stays waiting: the plan's prompt reads it as the next command.
-    if (platform::key_waiting()) {
-      Interrompu = true;
-      break;
-    }
+    if (platform::key_waiting()) return false;
   }
+  return true;
 }
 
 }  // namespace
 
-void BalayagePerUniq(int32_t n, int16_t* li_PerUniq) {
-  Balayage(
-      n, li_PerUniq, [n](int32_t k) { return LongueurPeriode(n, k) == n - 1; }, LigneRecolore);
+bool BalayagePerUniq(EtatPlan& plan, int32_t n) {
+  CompteEntree(Passage::BalayagePremier, Voie::Litterale);
+  return Balayage(
+      plan, n, [n](int32_t k) { return LongueurPeriode(n, k) == n - 1; }, LigneRecolore);
 }
 
-void BalayagePerUniqRapide(int32_t n, int16_t* li_PerUniq) {
+bool BalayagePerUniqRapide(EtatPlan& plan, int32_t n) {
+  CompteEntree(Passage::BalayagePremier, Voie::Rapide);
   std::vector<uint8_t> unique;
   BasesPerUniqDuPremier(n, unique);
-  Balayage(
-      n, li_PerUniq, [&unique](int32_t k) { return unique[static_cast<std::size_t>(k)] != 0; },
+  return Balayage(
+      plan, n, [&unique](int32_t k) { return unique[static_cast<std::size_t>(k)] != 0; },
       LigneRecoloreRapide);
 }
 
@@ -73,31 +73,31 @@ void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {
     if (li_PerUniq[n - k] == 1) AntiSymetrique = false;
   }
   if (Symetrique) {
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_TOUCHE);
     if ((n - 1) % 4 != 0) {
-      platform::setcolor(5);
+      platform::setcolor(COULEUR_ALERTE);
       Bip();
     }
-    TexteDroite(71, "%s", "Symétrique"_cp);
+    TexteDroite(71, "%s", Txt().plan_symetrique);
   }
   if (AntiSymetrique) {
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_TOUCHE);
     if ((n - 1) % 4 != 2) {
-      platform::setcolor(5);
+      platform::setcolor(COULEUR_ALERTE);
       Bip();
     }
     if (Symetrique) {
-      platform::setcolor(14);
+      platform::setcolor(COULEUR_REPERE);
       platform::console_puts("\a\a\a");
-      TexteDroite(71, "%s", "AntiSym et Sym!");
+      TexteDroite(71, "%s", Txt().plan_anti_et_sym);
     } else {
-      TexteDroite(71, "%s", "AntiSymétrique"_cp);
+      TexteDroite(71, "%s", Txt().plan_antisymetrique);
     }
   }
   if (!Symetrique && !AntiSymetrique) {
-    platform::setcolor(5);
+    platform::setcolor(COULEUR_ALERTE);
     Bip();
-    TexteDroite(85, "%s", "ASymétrique"_cp);
+    TexteDroite(85, "%s", Txt().plan_asymetrique);
   }
 }
 

@@ -30,6 +30,10 @@ struct BreakRequested {};
 void set_caption_pair(long number, long base, const std::string& screen = "");
 // A page without a pair: "Portrait - SCREEN" (UTF-8). Screenshots keep the last pair's name.
 void set_caption(const std::string& screen);
+// The words the title puts before the screenshot just saved, before the files not saved and
+// before the recording's file (UTF-8); French until they are set.
+void set_title_words(const std::string& saved, const std::string& not_saved,
+                     const std::string& recording);
 // The window's title as it stands (the screen's caption, and the files not saved).
 const std::string& window_title();
 
@@ -50,6 +54,8 @@ bool save_screen_png(const std::string& path, int scale = 1);
 
 // The --gif animation, written by closegraph, could not be written.
 bool gif_write_failed();
+// The --log file or a --shot image could not be written in this run.
+bool output_failed();
 
 // Flushes and closes the log (also done by closegraph).
 void close_log();

@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/files.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "gallery/gallery.h"
 #include "numtheory/modulo.h"
 #include "pages/pages.h"
@@ -27,6 +29,7 @@
 #include "shell/keyloop.h"
 #include "shell/settings.h"
 #include "shell/sorties.h"
+#include "shell/table_touches.h"
 
 namespace {
 
@@ -36,7 +39,8 @@ constexpr int kStatutInterruption = 130;
 // A file of the end sequence, or the image of --render, could not be written.
 constexpr int kStatutNonEcrit = 1;
 
-constexpr const char* kUsage =
+// The options, then the key list of the table.
+constexpr const char* kUsageOptions =
     "Usage: portrait [OPTIONS] [GALLERY]\n"
     "Explores the periodic expansions of fractions: the portrait of a number in a base.\n"
     "\n"
@@ -48,10 +52,13 @@ constexpr const char* kUsage =
     "  --dir DIR           work in the folder DIR (made when missing) instead of the\n"
     "                      current directory; relative names are taken there\n"
     "  --headless          run without a window, keys from --keys\n"
-    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\"\n"
+    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\";\n"
+    "                      point:R, mouse:X,Y and click:X,Y drive the pointer\n"
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
     "  --log FILE          one line per text drawn, console output and beep\n"
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
+    "  --lang fr|en        the language of the screens (default: PORTRAIT_LANG, else fr);\n"
+    "                      the files stay the same in both\n"
     "  --start N B         start on N in base B (2 <= N <= 5550, 0 <= B <= 5549) instead\n"
     "                      of the pair of INIT.TXT; without INIT.TXT, no first-start pages\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
@@ -75,30 +82,8 @@ constexpr const char* kUsage =
     "  --version           show the version and exit\n"
     "  --                  end of the options\n"
     "\n"
-    "Keys (h in the program shows the help page):\n"
-    "  Up, Down                number + 1, - 1\n"
-    "  Right, Left, +, -       base + 1, - 1 (+ and - go on to the next number at 0)\n"
-    "  Ctrl+Right, Ctrl+Left   base by a prime stride\n"
-    "  Alt+Up, Alt+Down        next, previous prime\n"
-    "  Alt+Right, Alt+Left     a prime's next, previous single-period base\n"
-    "  PgUp, PgDn              50 primes up, down; Ctrl+Up, Ctrl+Down: 10\n"
-    "  Ctrl+PgUp, Ctrl+PgDn    the walk through the numbers 16k + 8\n"
-    "  i                       the inverse base\n"
-    "  x, c, v                 a random pair, prime, base\n"
-    "  e, E, p                 slide shows: Esc restores the pair, Enter keeps it\n"
-    "  End                     the plan: Enter or End leaves, Esc restores the pair\n"
-    "  .                       type a number and a base\n"
-    "  a                       the character table\n"
-    "  h                       the help page, with every key\n"
-    "  Enter                   draw the portrait again\n"
-    "  Ins                     keep the pair in the gallery under F12\n"
-    "  F1..F12, Shift+F1..F12  recall a pair of the gallery\n"
-    "  Ctrl+Fk, Alt+Fk         store the pair under Fk, Shift+Fk\n"
-    "  Ctrl+Shift+Fk           the same as Alt+Fk, where the desktop keeps Alt+Fk\n"
-    "  Esc                     quit, keeping the pair for the next start\n"
-    "  Alt+Enter               full screen\n"
-    "  PrintScreen, Ctrl+S     save the screen as portrait-N-B.png\n"
-    "  Ctrl+G                  start, stop recording the screen as portrait-N-B.gif\n";
+    "Keys (h in the program shows the help page, ? the legend of every label and the\n"
+    "keys the help page leaves out):\n";
 
 struct Options {
   platform::Config config;
@@ -114,10 +99,25 @@ struct Options {
   std::string rendu_image;
   OptionsImages images;
   std::vector<std::string> noms;
+  std::optional<Langue> langue;
 };
 
-// The one line that matters, and where the rest is.
+std::string TexteUsage() {
+  return kUsageOptions + ListeTouches();
+}
+
+// --lang, else PORTRAIT_LANG, else French; an environment word that names no language is
+// left aside, as an unset one.
+Langue LangueDuDepart(const Options& options) {
+  if (options.langue) return *options.langue;
+  Langue langue = Langue::Francais;
+  const char* mot = std::getenv("PORTRAIT_LANG");
+  if (mot != nullptr && LangueDuMot(mot, langue)) return langue;
+  return Langue::Francais;
+}
+
 int Usage(const std::string& erreur) {
+  // The one line that matters, and where the rest is.
   std::fprintf(stderr, "portrait: %s\nTry 'portrait --help'.\n", erreur.c_str());
   return kStatutUsage;
 }
@@ -170,6 +170,11 @@ std::string LitOptions(int argc, char** argv, Options& options) {
     } else if (mot == "--font-dir") {
       if (!valeur(options.config.font_dir) || options.config.font_dir.empty())
         return "--font-dir needs a folder";
+    } else if (mot == "--lang") {
+      std::string mot_langue;
+      Langue langue = Langue::Francais;
+      if (!valeur(mot_langue) || !LangueDuMot(mot_langue, langue)) return "--lang needs fr or en";
+      options.langue = langue;
     } else if (mot == "--render") {
       if (options.rendu) return "--render given twice";
       std::string n, b;
@@ -222,16 +227,16 @@ void Alloue(std::vector<T>& tableau, const char* nom) {
   try {
     tableau.assign(TAILLE_TABLEAUX, T{});
   } catch (const std::bad_alloc&) {
-    platform::console_printf("Erreur d'allocation mémoire pour %s\n"_cp, nom);
-    std::fprintf(stderr, "Erreur d'allocation mémoire pour %s\n", nom);
+    platform::console_printf(Txt().erreur_allocation, nom);
+    std::fprintf(stderr, Txt().erreur_allocation_utf8, nom);
     throw FinProgramme{1};
   }
 }
 
 void AlloueTableaux() {
-  Alloue(etat.Nb_PeriodeEntiere, "Nb_PeriodeEntiere");
-  Alloue(etat.Nb_Periode, "Nb_Periode");
-  Alloue(etat.gl_Deja, "gl_Deja");
+  Alloue(gl_Recensement.Nb_PeriodeEntiere, "Nb_PeriodeEntiere");
+  Alloue(gl_Recensement.Nb_Periode, "Nb_Periode");
+  Alloue(gl_Recensement.Deja, "gl_Deja");
 }
 
 template <class T>
@@ -240,18 +245,18 @@ void Libere(std::vector<T>& tableau) {
 }
 
 void PagePremierDemarrage() {
-  platform::set_caption("bienvenue");
+  platform::set_caption(Txt().titre_bienvenue);
   platform::clearviewport();
-  platform::setcolor(2);
-  TexteCentre(71, "%s", "B I E N V E N U E  ! ! !");
-  platform::setcolor(7);
-  TexteCentre(141, "%s", "Pour ce premier démarrage, une info importante:"_cp);
-  platform::setcolor(15);
-  TexteCentre(183, "%s", "Pour obtenir de l'aide, appuyez sur la touche 'H' comme HELP");
-  platform::setcolor(7);
-  TexteCentre(225, "%s", "Vous obtiendrez alors à tout moment l'ecran qui va suivre"_cp);
-  platform::setcolor(13);
-  Texte(1, Y_INVITE, "%s", "Appuyez sur une touche pour continuer");
+  platform::setcolor(COULEUR_TITRE);
+  TexteCentre(71, "%s", Txt().bienvenue);
+  platform::setcolor(COULEUR_TEXTE);
+  TexteCentre(141, "%s", Txt().bienvenue_info);
+  platform::setcolor(COULEUR_TOUCHE);
+  TexteCentre(183, "%s", Txt().bienvenue_aide);
+  platform::setcolor(COULEUR_TEXTE);
+  TexteCentre(225, "%s", Txt().bienvenue_ecran);
+  platform::setcolor(COULEUR_NOTE);
+  Texte(1, Y_INVITE, "%s", Txt().invite_touche);
 }
 
 // The portrait needs 2 <= n <= 5550 (the work arrays); a base of 0 .. 5549 stands as it is,
@@ -298,9 +303,9 @@ void SequenceDepart(const Options& options) {
 
 // Returns false when a file could not be written (each failure told).
 bool SequenceFin() {
-  Libere(etat.Nb_PeriodeEntiere);
-  Libere(etat.Nb_Periode);
-  Libere(etat.gl_Deja);
+  Libere(gl_Recensement.Nb_PeriodeEntiere);
+  Libere(gl_Recensement.Nb_Periode);
+  Libere(gl_Recensement.Deja);
   const bool init = EcritInit();
   const bool galerie = EcritGalerie();
   FermeGraphique();
@@ -349,7 +354,7 @@ int app_main(int argc, char** argv) {
   const std::string erreur = LitOptions(argc, argv, options);
   if (!erreur.empty()) return Usage(erreur);
   if (options.aide) {
-    std::fputs(kUsage, stdout);
+    std::fputs(TexteUsage().c_str(), stdout);
     return 0;
   }
   if (options.version) {
@@ -370,10 +375,11 @@ int app_main(int argc, char** argv) {
         options.noms.size() > 1
             ? std::string()
             : CheminFichier(options.noms.empty() ? NOM_GALERIE_DEFAUT : options.noms[0]);
-    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
-    if (!sorties.empty()) return Usage(sorties);
+    // The images first: the other check creates the log.
     const std::string images = VerifieSortiesImages(options.images, options.config, galerie);
     if (!images.empty()) return Usage(images);
+    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
+    if (!sorties.empty()) return Usage(sorties);
   }
 
   const bool image = options.images.genre != OptionsImages::Genre::Aucune;
@@ -383,9 +389,14 @@ int app_main(int argc, char** argv) {
     options.config.shot_dir.clear();
   }
   platform::configure(options.config);
-  const auto fin = [&](int statut) { return StatutAnimation(options.config, statut); };
+  ChoisitLangue(LangueDuDepart(options));
+  const auto fin = [&](int statut) {
+    statut = StatutAnimation(options.config, statut);
+    // A log or a shot that could not be written was told; the run went on, but it failed.
+    return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
+  };
   try {
-    if (image) return FaitImage(options.images);
+    if (image) return fin(FaitImage(options.images));
     return fin(options.rendu ? Rendu(options) : Explore(options));
   } catch (const FinProgramme& fin_programme) {
     // A start-up failure: nothing is written; the window goes with the process.

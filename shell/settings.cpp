@@ -1,11 +1,14 @@
 #include "shell/settings.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "common/files.h"
 #include "common/state.h"
+#include "common/textes.h"
+#include "gallery/gallery.h"
 #include "platform/console.h"
 #include "platform/text.h"
 
@@ -61,7 +64,8 @@ LectureInit LitTexteInit(std::FILE* fichier) {
 }
 
 bool LitInit() {
-  std::FILE* fichier = OuvreLecture(NOM_INIT);
+  int erreur = 0;
+  std::FILE* fichier = OuvreLecture(NOM_INIT, erreur);
   if (fichier == nullptr) {
     etat.gl_Nombre = NOMBRE_DEFAUT;
     etat.gl_Base = BASE_DEFAUT;
@@ -70,24 +74,26 @@ bool LitInit() {
     etat.gl_Palier1 = PALIER1_DEFAUT;
     etat.gl_Palier2 = PALIER2_DEFAUT;
     etat.gl_Palier3 = PALIER3_DEFAUT;
-    return true;
+    if (erreur == ENOENT) return true;
+    // There but unreadable: no first start, and the file is left as it is.
+    etat.init_illisible = erreur;
+    PageFichierIllisible(NOM_INIT, erreur, false);
+    return false;
   }
   const LectureInit lecture = LitTexteInit(fichier);
   std::fclose(fichier);
 
   if (lecture.debut_corrige) {
-    platform::console_puts("\nErreur fichier INIT.TXT ligne 5:");
-    platform::console_printf("\nLa limite inférieure de l'aléatoire, %ld sera remplacée par 2"_cp,
-                             static_cast<long>(lecture.debut_lu));
-    platform::console_puts("\n<Entrée> pour continuer"_cp);
+    platform::console_puts(Txt().init_erreur_ligne5);
+    platform::console_printf(Txt().init_debut, static_cast<long>(lecture.debut_lu));
+    platform::console_puts(Txt().console_entree);
     AttendEntree();
   }
   if (lecture.longueur_corrigee) {
-    platform::console_puts("\nErreur fichier INIT.TXT ligne 6:");
-    platform::console_printf("\nLa longueur de l'aléatoire, %ld sera remplacée par %ld"_cp,
-                             static_cast<long>(lecture.longueur_lue),
+    platform::console_puts(Txt().init_erreur_ligne6);
+    platform::console_printf(Txt().init_longueur, static_cast<long>(lecture.longueur_lue),
                              static_cast<long>(lecture.valeurs[3]));
-    platform::console_puts("\n<Entrée> pour continuer"_cp);
+    platform::console_puts(Txt().console_entree);
     AttendEntree();
   }
   int32_t* const valeurs[7] = {&etat.gl_Nombre,       &etat.gl_Base,    &etat.gl_DebutAlea,
@@ -133,5 +139,6 @@ std::string TexteInit() {
 }
 
 bool EcritInit() {
+  if (RefuseFichierIllisible(NOM_INIT, etat.init_illisible)) return false;
   return SauveFichier(NOM_INIT, TexteInit());
 }
