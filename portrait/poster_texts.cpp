@@ -1,17 +1,28 @@
 #include "portrait/poster_texts.h"
 
-#include "platform/text.h"
+#include <cstdio>
+
+#include "common/textes.h"
+
+namespace {
+
+template <class... Valeurs>
+std::string Formate(const char* format, Valeurs... valeurs) {
+  char tampon[128];
+  std::snprintf(tampon, sizeof tampon, format, valeurs...);
+  return tampon;
+}
+
+}  // namespace
 
 std::string TexteLegendeAffiche(int32_t n, int32_t b, int32_t periode) {
-  return std::to_string(n) + " / " + std::to_string(b) + "   " + "période"_cp + " " +
-         std::to_string(periode);
+  return Formate(Txt().legende_affiche, n, b, periode);
 }
 
 std::string TexteTitreAtlas(int32_t n) {
-  return "Nombre " + std::to_string(n) + ", bases 0 " + "à"_cp + " " + std::to_string(n - 1);
+  return Formate(Txt().titre_atlas, n, n - 1);
 }
 
 std::string TexteTitreAtlasGamme(int32_t n1, int32_t n2, int32_t b) {
-  return "Nombres " + std::to_string(n1) + " " + "à"_cp + " " + std::to_string(n2) + ", base " +
-         std::to_string(b) + "   (premiers en jaune)";
+  return Formate(Txt().titre_atlas_gamme, n1, n2, b);
 }

@@ -1,4 +1,5 @@
-// The texts that posters and atlases write on themselves, in code page 437, all of them here.
+// The texts that posters and atlases write on themselves, in code page 437, from the table of
+// the language chosen.
 #pragma once
 #include <cstdint>
 #include <string>

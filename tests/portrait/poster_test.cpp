@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/state.h"
+#include "common/textes.h"
 #include "numtheory/periods.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
@@ -416,6 +417,11 @@ TEST(PeriodeAffiche, IsThePeriodOfOneOverN) {
   EXPECT_EQ(PeriodeAffiche(8, 2), 0);    // an expansion that ends
   EXPECT_EQ(PeriodeAffiche(100003, 2), 100002);
   EXPECT_EQ(TexteLegendeAffiche(1013, 170, 1012), "1013 / 170   p\x82riode 1012");
+  EXPECT_EQ(TexteTitreAtlasGamme(10, 20, 3), "Nombres 10 \x85 20, base 3   (premiers en jaune)");
+  ChoisitLangue(Langue::Anglais);
+  EXPECT_EQ(TexteLegendeAffiche(1013, 170, 1012), "1013 / 170   period 1012");
+  EXPECT_EQ(TexteTitreAtlas(31), "Number 31, bases 0 to 30");
+  ChoisitLangue(Langue::Francais);
 }
 
 // The caption under the poster, in the font scaled as the pen is; a small poster widens
