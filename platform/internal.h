@@ -36,6 +36,9 @@ void expire_title_note();
 // The log or a shot could not be written (told already): the run ends with status 1.
 void note_output_failure();
 
+// Why the window's module could not be loaded (empty when it was, or was not needed).
+const std::string& window_module_error();
+
 // "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
 std::string screenshot_stem();
 // PrintScreen / Ctrl+S on the desktop: portrait-N-B.png in the current folder, never over
