@@ -371,6 +371,11 @@ int app_main(int argc, char** argv) {
     // Before the main key loop a closed window ends the program as a break does.
     FermeGraphique();
     return fin(kStatutInterruption);
+  } catch (const std::bad_alloc&) {
+    // Out of memory past the work arrays (a census, the plan, a page): told, nothing written.
+    FermeGraphique();
+    std::fputs("portrait: out of memory\n", stderr);
+    return fin(kStatutNonEcrit);
   } catch (...) {
     FermeGraphique();
     throw;
