@@ -1,5 +1,6 @@
-// The program's state: the current pair, the settings, the gallery and the work arrays.
-// One plain struct, alive for the whole run.
+// What the program remembers between screens: the current pair, the settings and the
+// gallery. One plain struct, alive for the whole run; the census and the plan keep their
+// work in structs of their own.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 #include "numtheory/primes.h"
 
-constexpr int32_t TAILLE_TABLEAUX = 5550;  // entries of each work array
+constexpr int32_t TAILLE_TABLEAUX = 5550;  // entries of each work array (census, plan)
 
 // The settings of a first start, when INIT.TXT is missing; a value line holding 0 gives
 // the threshold back its default.
@@ -58,14 +59,6 @@ struct Etat {
   // The table as the file held it when this run last read or wrote it: a pair that differs
   // from it has been changed here too.
   std::array<EntreeGalerie, 13> galerie_fichier{};
-
-  // Work arrays, allocated at start.
-  std::vector<int16_t> Nb_PeriodeEntiere;
-  std::vector<int16_t> Nb_Periode;
-  std::vector<int32_t> gl_Deja;
-  int32_t gl_LngPer = 0;
-  int32_t gl_NoPer = 0;
-  int32_t gl_NbDeja = 0;
 
   // The main key loop's last key: Esc ends the loop, whichever page read it.
   int16_t derniere_touche = 0;

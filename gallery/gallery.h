@@ -46,8 +46,9 @@ bool RefuseFichierIllisible(const std::string& nom, int erreur);
 
 // Reads etat.gl_NomFichier; fills etat.gl_Galerie[1 .. 12] (a bad value is announced and
 // drawn at random from etat.gl_DebutAlea, gl_LongueurAlea) and sets galerie_a_sauvegarder
-// when the file did not read as a gallery. A missing file is announced and made afresh.
-void LitGalerie();
+// when the file did not read as a gallery. A missing file is made afresh, announced by a page
+// when `annonce_absent`.
+void LitGalerie(bool annonce_absent = true);
 // Writes etat.gl_Galerie to the file etat.gl_NomFichier (none for an empty name), after a
 // copy of a file that did not read as a gallery; clears galerie_a_sauvegarder. False when
 // the file could not be written (the failure is told).

@@ -246,7 +246,7 @@ LectureGalerie LitTexteGalerie(std::FILE* fichier) {
   return lecture;
 }
 
-void LitGalerie() {
+void LitGalerie(bool annonce_absent) {
   int erreur = 0;
   std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier), erreur);
   if (fichier == nullptr && erreur != ENOENT) {
@@ -257,7 +257,7 @@ void LitGalerie() {
     return;
   }
   if (fichier == nullptr) {
-    PageFichierAbsent();
+    if (annonce_absent) PageFichierAbsent();
     for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
     // Defaults, not stores: another copy's file, made meanwhile, wins over them.
     etat.galerie_changee = {};

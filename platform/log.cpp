@@ -14,6 +14,7 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
+// The run's one log (--log), written from every drawing call.
 std::FILE* g_file = nullptr;
 std::string g_path;
 bool g_reported = false;

@@ -18,6 +18,8 @@
 namespace platform {
 
 namespace {
+// The run's configuration and backend, and the window's title: one of each per process, set
+// by configure and read by every platform call.
 Config g_config;
 backend::Backend* g_backend = nullptr;
 // The pair on screen, for the window title and the screenshots' names.
@@ -31,9 +33,14 @@ struct NotSaved {
 };
 std::vector<NotSaved> g_not_saved;
 bool g_output_failed = false;
+// The screenshot just written, named in the title for a few seconds.
+constexpr int64_t kSavedNoteMs = 3000;
+std::string g_saved;
+int64_t g_saved_until = 0;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
+  if (!g_saved.empty()) g_title += " - enregistré : " + g_saved;
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
     g_title += (i == 0 ? " - non enregistré : " : ", ") + g_not_saved[i].file;
   backend::current().set_title(g_title);
@@ -64,6 +71,7 @@ void configure(const Config& config) {
   g_caption = "Portrait";
   g_not_saved.clear();
   g_output_failed = false;
+  g_saved.clear();
   log::open(config.log_file);
   update_title();
 }
@@ -93,6 +101,12 @@ void set_caption(const std::string& screen) {
 }
 
 void refresh_title() {
+  update_title();
+}
+
+void expire_title_note() {
+  if (g_saved.empty() || calendar_clock_ms() < g_saved_until) return;
+  g_saved.clear();
   update_title();
 }
 
@@ -138,7 +152,11 @@ void save_screenshot() {
     if (std::filesystem::symlink_status(name, error).type() !=
         std::filesystem::file_type::not_found)
       continue;
-    report_write(name, save_screen_png(name), true);
+    if (report_write(name, save_screen_png(name), true)) {
+      g_saved = name;
+      g_saved_until = calendar_clock_ms() + kSavedNoteMs;
+      update_title();
+    }
     return;
   }
   note_write_failure("every name up to " + stem + "-999.png is taken");

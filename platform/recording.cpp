@@ -19,6 +19,7 @@ namespace {
 
 constexpr int64_t kFrameGapMs = 100;  // at most 10 frames a second in the window
 
+// The one recording of the process (--gif or Ctrl+G), fed from every screen shown.
 std::unique_ptr<GifAnimation> g_animation;
 std::string g_path;
 bool g_failed = false;

@@ -66,6 +66,9 @@ fs::path folder_of(const fs::path& target) {
 bool write_in_place(const fs::path& path, const FileWriter& writer) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return fail(errno);
+  // Not blocking was for the open (a FIFO without a reader); a full pipe is waited for.
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   const bool ok = writer(fd);
   const int error = errno;
   if (close(fd) != 0) return fail(errno);
@@ -253,6 +256,10 @@ namespace {
 // a copy of, which a new file takes instead of those of a plain creation.
 bool replace(const std::string& path, const FileWriter& writer, const struct stat* copied) {
   if (path.empty()) return fail(ENOENT);
+  // A pipe reached through /dev/stdout links to a name ("pipe:[N]") that is no path.
+  struct stat named {};
+  if (stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+    return write_in_place(path, writer);
   if (const std::string refused = link_refusal(path); !refused.empty()) {
     g_failure = refused;
     return false;

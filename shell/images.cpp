@@ -175,9 +175,14 @@ std::string VerifieSortiesImages(const OptionsImages& images, const platform::Co
     return {};
   };
   const char* option = images.genre == OptionsImages::Genre::Affiche ? "--poster" : "--atlas";
-  if (images.genre != OptionsImages::Genre::Aucune)
+  if (images.genre != OptionsImages::Genre::Aucune) {
     if (std::string e = garde(option, images.fichier); !e.empty()) return e;
-  if (!config.gif_file.empty()) return garde("--gif", config.gif_file);
+    if (std::string e = VerifieExtension(option, images.fichier, ".png"); !e.empty()) return e;
+  }
+  if (!config.gif_file.empty()) {
+    if (std::string e = garde("--gif", config.gif_file); !e.empty()) return e;
+    return VerifieExtension("--gif", config.gif_file, ".gif");
+  }
   return {};
 }
 

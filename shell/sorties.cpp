@@ -35,6 +35,22 @@ bool NomDeVue(const std::string& nom) {
 
 }  // namespace
 
+std::string VerifieExtension(const std::string& option, const std::string& fichier,
+                             const std::string& extension) {
+  // /dev/stdout stays a device by its name even when the shell sends it to a file.
+  if (fichier.rfind("/dev/", 0) == 0) return {};
+  struct stat etat_fichier {};
+  if (stat(fichier.c_str(), &etat_fichier) == 0 && !S_ISREG(etat_fichier.st_mode)) return {};
+  const std::size_t l = extension.size();
+  bool bonne = fichier.size() >= l;
+  for (std::size_t i = 0; bonne && i < l; ++i) {
+    const char c = fichier[fichier.size() - l + i];
+    bonne = (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == extension[i];
+  }
+  if (bonne) return {};
+  return option + ": the image " + fichier + " must end in " + extension;
+}
+
 bool MemeFichier(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
   struct stat sa {
@@ -61,6 +77,7 @@ std::string VerifieSorties(const platform::Config& config, const std::string& im
     return "the gallery " + galerie + " is the file " + NOM_INIT;
   if (!image.empty()) {
     if (std::string e = garde(image); !e.empty()) return "--render: " + e;
+    if (std::string e = VerifieExtension("--render", image, ".png"); !e.empty()) return e;
   }
   // Two outputs of one run in one file would each spoil the other.
   const std::pair<const char*, std::string> sorties[] = {
