@@ -33,6 +33,9 @@ void note_output_failure();
 // Drops the screenshot's name from the title once its few seconds are over.
 void expire_title_note();
 
+// The display went away: runs the end given to on_display_lost and gives the exit status.
+int end_without_display();
+
 // "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
 std::string screenshot_stem();
 // PrintScreen / Ctrl+S on the desktop: portrait-N-B.png in the current folder, never over

@@ -76,6 +76,23 @@ void configure(const Config& config) {
   update_title();
 }
 
+namespace {
+int (*g_end_without_display)() = nullptr;
+}  // namespace
+
+void on_display_lost(int (*end)()) {
+  g_end_without_display = end;
+}
+
+int end_without_display() {
+  if (g_end_without_display == nullptr) return 1;
+  try {
+    return g_end_without_display();
+  } catch (...) {
+    return 1;
+  }
+}
+
 void note_output_failure() {
   g_output_failed = true;
 }

@@ -24,6 +24,11 @@ struct WindowClosed {};
 // Ctrl+C or Ctrl+Break: the program ends at once, writing no file.
 struct BreakRequested {};
 
+// The display went away under the window (the X connection broken, the window destroyed):
+// `end` runs the program's end without the window (no key may be waited for) and gives the
+// exit status, with which the process then ends at once. Without one the status is 1.
+void on_display_lost(int (*end)());
+
 // The window title follows the screen. A portrait is titled "Portrait N B"; another
 // screen of a pair "Portrait - SCREEN N B" (the plan). The pair also names the screenshots
 // saved with PrintScreen or Ctrl+S.

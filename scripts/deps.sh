@@ -27,7 +27,7 @@ install_missing() {
 }
 
 install_missing build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgif-dev \
-  console-data \
+  console-data xvfb \
   libgtest-dev libbenchmark-dev clang-format clang-14 libclang-rt-14-dev
 
 if [ "$web" -eq 1 ]; then

@@ -245,6 +245,9 @@ void GardePaireDepart() {
   }
 }
 
+// The first portrait is drawn: from now on a lost window ends as Esc does.
+bool g_portrait_montre = false;
+
 void SequenceDepart(const Options& options) {
   if (options.noms.empty())
     etat.gl_NomFichier = NOM_GALERIE_DEFAUT;
@@ -271,6 +274,7 @@ void SequenceDepart(const Options& options) {
   }
   LitGalerie(!options.depart);
   Portrait(etat.gl_Nombre, etat.gl_Base);
+  g_portrait_montre = true;
 }
 
 // Returns false when a file could not be written (each failure told).
@@ -292,6 +296,21 @@ struct SignauxDeFin {
   SignauxDeFin(const SignauxDeFin&) = delete;
   SignauxDeFin& operator=(const SignauxDeFin&) = delete;
 };
+
+int StatutFinal(int statut) {
+  statut = StatutAnimation(platform::config(), statut);
+  // A log or a shot that could not be written was told; the run went on, but it failed.
+  return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
+}
+
+// The display gone under the window: the end of a closed window, without the window.
+int FinSansAffichage() {
+  if (!g_portrait_montre) {
+    FermeGraphique();
+    return StatutFinal(kStatutInterruption);
+  }
+  return StatutFinal(SequenceFin() ? 0 : kStatutNonEcrit);
+}
 
 int Explore(const Options& options) {
   const SignauxDeFin signaux;
@@ -361,11 +380,9 @@ int app_main(int argc, char** argv) {
     options.config.shot_dir.clear();
   }
   platform::configure(options.config);
-  const auto fin = [&](int statut) {
-    statut = StatutAnimation(options.config, statut);
-    // A log or a shot that could not be written was told; the run went on, but it failed.
-    return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
-  };
+  const auto fin = [](int statut) { return StatutFinal(statut); };
+  g_portrait_montre = false;
+  platform::on_display_lost(FinSansAffichage);
   try {
     if (image) return fin(FaitImage(options.images));
     return fin(options.rendu ? Rendu(options) : Explore(options));
