@@ -320,8 +320,10 @@ bool EcritGalerie() {
     std::fprintf(stderr, "portrait: %s is locked by another copy: written without merging\n",
                  chemin.c_str());
   // What the user wrote in the file meanwhile is kept as a copy too.
-  if (verrou.held() && !etat.galerie_a_sauvegarder && !FusionneAvecLeFichier(chemin))
-    etat.galerie_a_sauvegarder = true;
+  if (verrou.held() && !etat.galerie_a_sauvegarder) {
+    platform::refresh_kept_file(chemin);
+    if (!FusionneAvecLeFichier(chemin)) etat.galerie_a_sauvegarder = true;
+  }
   if (etat.galerie_a_sauvegarder) {
     if (!GardeCopie(chemin)) return false;
     etat.galerie_a_sauvegarder = false;

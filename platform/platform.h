@@ -48,6 +48,12 @@ bool report_write(const std::string& file, bool ok, bool image = false);
 // replaced on the disk, or in the web page's storage. False when the bytes are not kept.
 bool keep_file(const std::string& path, const std::string& bytes);
 
+// Brings the file `path` kept by keep_file up to date with what another copy of the program
+// kept of it meanwhile, where the backend keeps files beyond the disk (the page's storage).
+void refresh_kept_file(const std::string& path);
+// Another copy of the program runs on the same files (another tab of the page).
+bool another_copy_running();
+
 // Writes the screen as an indexed PNG with the palette in force, each pixel a block of
 // scale x scale (1 to kMaxScreenScale).
 constexpr int kMaxScreenScale = 8;

@@ -266,7 +266,8 @@ void SequenceDepart(const Options& options) {
   }
   GardePaireDepart();
   // Whoever names the first pair knows the program: no greeting pages.
-  if (premier_demarrage && !options.depart) {
+  // Nor when another copy on the same files (another tab of the page) has greeted the user.
+  if (premier_demarrage && !options.depart && !platform::another_copy_running()) {
     PagePremierDemarrage();
     platform::wait_for_key();
     etat.derniere_touche = LitTouche();
