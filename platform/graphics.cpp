@@ -200,6 +200,26 @@ int getpixel(int x, int y) {
   return on_screen(x, y) ? g_screen[y * kScreenWidth + x] : 0;
 }
 
+ScreenCopy copy_screen() {
+  ScreenCopy copy;
+  copy.pixels.assign(g_screen, g_screen + sizeof g_screen);
+  copy.palette = g_palette;
+  copy.colour = g_colour;
+  copy.x = g_x;
+  copy.y = g_y;
+  return copy;
+}
+
+void restore_screen(const ScreenCopy& copy) {
+  if (copy.pixels.size() == sizeof g_screen)
+    std::memcpy(g_screen, copy.pixels.data(), sizeof g_screen);
+  g_palette = copy.palette;
+  g_colour = copy.colour;
+  g_x = copy.x;
+  g_y = copy.y;
+  backend::current().present(true);
+}
+
 const uint8_t* screen_pixels() {
   return g_screen;
 }

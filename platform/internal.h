@@ -16,6 +16,9 @@ void request_break();   // Ctrl+C / Ctrl+Break: the next key test or wait throws
 void request_close();   // the screen was closed
 void throw_if_ended();  // throws BreakRequested or WindowClosed when requested
 bool end_requested();   // a break or a close is on its way
+void reset_pointer();
+bool pointer_present();  // a pointer event is waiting and the program wants it
+bool pointer_wanted();   // the program waits for a key or a pointer event
 // The headless script and its shots, for the next run.
 void reset_headless(const std::string& script, const std::string& shot_dir);
 }  // namespace input

@@ -6,6 +6,7 @@
 #include "common/deplacements.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "common/touches.h"
 #include "gallery/gallery.h"
 #include "numtheory/periods.h"
@@ -17,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "portrait/portrait.h"
+#include "shell/pointage.h"
 
 namespace {
 
@@ -24,10 +26,6 @@ void Redessine() {
   Portrait(etat.gl_Nombre, etat.gl_Base);
 }
 
-// Raises n to the next number of the form 16k + 8, within the walk's own limit.
-void Monte16k8(int32_t& n) {
-  while (n % 16 != 8 && n < 5516) ++n;
-}
 void Descend16k8(int32_t& n) {
   while (n % 16 != 8 && n > 8) --n;
 }
@@ -41,7 +39,7 @@ void Pas16k8Haut() {
     b = n / 4 - 1;
   } else if (b == n / 4 - 1) {
     b = (3 * n) / 4 - 1;
-  } else if (n < 5500) {
+  } else if (n < NOMBRE_MAX) {
     ++n;
     Monte16k8(n);
     b = n / 4 - 1;
@@ -77,17 +75,15 @@ void BaseInverseOuPage() {
     etat.gl_Base = inverse;
     return;
   }
-  platform::set_caption("pas d'inverse");
+  platform::set_caption(Txt().titre_sans_inverse);
   platform::clearviewport();
-  platform::setcolor(2);
-  TexteCentre(71, "A I E  ! ! !");
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TITRE);
+  TexteCentre(71, "%s", Txt().aie_titre);
+  platform::setcolor(COULEUR_TOUCHE);
   if (Reste(b, n) != 0)
-    TexteCentre(127, "La base %ld n'admet pas d'inverse pour %ld", static_cast<long>(b),
-                static_cast<long>(n));
+    TexteCentre(127, Txt().sans_inverse, static_cast<long>(b), static_cast<long>(n));
   else
-    TexteCentre(127, "La base %ld est multiple de %ld, elle n'admet pas d'inverse",
-                static_cast<long>(b), static_cast<long>(n));
+    TexteCentre(127, Txt().sans_inverse_multiple, static_cast<long>(b), static_cast<long>(n));
   etat.derniere_touche = LitTouche();
 }
 
@@ -130,6 +126,7 @@ bool ToucheFonction(int16_t code) {
 
 // One key of the table. Keys outside it change nothing and draw nothing.
 void Dispatche(int16_t code) {
+  etat.derniere_touche = code;
   int32_t& n = etat.gl_Nombre;
   int32_t& b = etat.gl_Base;
   switch (code) {
@@ -185,6 +182,14 @@ void Dispatche(int16_t code) {
     case TOUCHE_INS:
       GardeSousF12(n, b);
       break;
+    case TOUCHE_TAB:
+    case TOUCHE_SHIFT_TAB:
+      // Pointing puts the screen back: the key that ends it is acted on as from here.
+      if (const int16_t suite = PointeParTouche(code)) Dispatche(suite);
+      return;
+    case '?':
+      LegendeSurEcran();
+      return;
     default:
       if (Deplace(code, n, b) == Deplacement::Aucun) {
         ToucheFonction(code);
@@ -200,11 +205,19 @@ void Dispatche(int16_t code) {
 void BoucleTouches() {
   for (;;) {
     if (platform::key_waiting()) {
-      etat.derniere_touche = LitTouche();
-      Dispatche(etat.derniere_touche);
+      Dispatche(LitTouche());
     }
     // The last key is tested before any wait, so a page closed with Esc ends the loop.
     if (etat.derniere_touche == TOUCHE_ESC) break;
-    if (!platform::key_waiting()) platform::wait_for_key();
+    if (platform::key_waiting()) continue;
+    if (!PointageOffert()) {
+      platform::wait_for_key();
+      continue;
+    }
+    // On a portrait the mouse and a tap point at residues; they are no keys.
+    platform::PointerEvent evenement;
+    if (!platform::wait_for_key_or_pointer() && platform::take_pointer(evenement)) {
+      if (const int16_t suite = PointeParPointeur(evenement)) Dispatche(suite);
+    }
   }
 }
