@@ -5,9 +5,51 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/safe_file.h"
+
+namespace {
+
+// Whether two regular files hold the same bytes.
+bool MemeContenu(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
+  if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size) return false;
+  std::FILE* fa = OuvreLecture(a);
+  std::FILE* fb = OuvreLecture(b);
+  bool meme = fa != nullptr && fb != nullptr;
+  while (meme) {
+    char ba[65536], bb[65536];
+    const std::size_t na = std::fread(ba, 1, sizeof ba, fa);
+    const std::size_t nb = std::fread(bb, 1, sizeof bb, fb);
+    if (na != nb || std::memcmp(ba, bb, na) != 0) meme = false;
+    if (na < sizeof ba) break;
+  }
+  if (fa != nullptr) std::fclose(fa);
+  if (fb != nullptr) std::fclose(fb);
+  return meme;
+}
+
+}  // namespace
+
+bool GardeCopie(const std::string& chemin) {
+  struct stat st {};
+  if (stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return true;
+  std::string copie;
+  for (int rang = 0; rang < 100; ++rang) {
+    copie = chemin + ".bak" + (rang == 0 ? "" : "." + std::to_string(rang));
+    struct stat prise {};
+    if (lstat(copie.c_str(), &prise) != 0)
+      return platform::report_write(copie, CopieFichier(chemin, copie));
+    if (MemeContenu(chemin, copie)) return true;
+  }
+  platform::note_write_failure(EEXIST);
+  return platform::report_write(copie, false);
+}
 
 std::string CheminFichier(const std::string& nom) {
   if (nom == NOM_GALERIE_DEFAUT) return "PORTRAIT.QOR";

@@ -35,11 +35,11 @@ struct NotSaved {
   bool image;
 };
 std::vector<NotSaved> g_not_saved;
+bool g_output_failed = false;
 // The screenshot just written, named in the title for a few seconds.
 constexpr int64_t kSavedNoteMs = 3000;
 std::string g_saved;
 int64_t g_saved_until = 0;
-bool g_output_failed = false;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
@@ -81,10 +81,27 @@ void configure(const Config& config) {
   g_pair_name.clear();
   g_caption = "Portrait";
   g_not_saved.clear();
-  g_saved.clear();
   g_output_failed = false;
+  g_saved.clear();
   log::open(config.log_file);
   update_title();
+}
+
+namespace {
+int (*g_end_without_display)() = nullptr;
+}  // namespace
+
+void on_display_lost(int (*end)()) {
+  g_end_without_display = end;
+}
+
+int end_without_display() {
+  if (g_end_without_display == nullptr) return 1;
+  try {
+    return g_end_without_display();
+  } catch (...) {
+    return 1;
+  }
 }
 
 void note_output_failure() {
@@ -140,6 +157,14 @@ bool report_write(const std::string& file, bool ok, bool image) {
 
 bool keep_file(const std::string& path, const std::string& bytes) {
   return backend::current().keep_file(path, bytes);
+}
+
+void refresh_kept_file(const std::string& path) {
+  backend::current().refresh_file(path);
+}
+
+bool another_copy_running() {
+  return backend::current().another_copy_running();
 }
 
 void close_log() {
