@@ -167,10 +167,6 @@ bool another_copy_running() {
   return backend::current().another_copy_running();
 }
 
-void close_log() {
-  log::close();
-}
-
 void flush_log() {
   log::flush();
 }

@@ -68,8 +68,6 @@ bool gif_write_failed();
 // The --log file or a --shot image could not be written in this run.
 bool output_failed();
 
-// Flushes and closes the log (also done by closegraph).
-void close_log();
 // Writes out the log lines held back (they are also written at every wait for a key).
 void flush_log();
 
