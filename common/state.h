@@ -50,6 +50,13 @@ struct Etat {
   // file is then never written in this run (0 when it was read, or missing).
   int init_illisible = 0;
   int galerie_illisible = 0;
+  // For each entry, its plain pair [0] and shifted pair [1]: changed by this run since the
+  // gallery file was last read or written. The other pairs are taken from the file at each
+  // write, where another copy of the program may have stored them.
+  std::array<std::array<bool, 2>, 13> galerie_changee{};
+  // The table as the file held it when this run last read or wrote it: a pair that differs
+  // from it has been changed here too.
+  std::array<EntreeGalerie, 13> galerie_fichier{};
 
   // The main key loop's last key: Esc ends the loop, whichever page read it.
   int16_t derniere_touche = 0;

@@ -13,8 +13,9 @@ enum class Passage : uint8_t {
   BalayagePremier,    // the prime plan's sweep of single-period bases
   InverseMultiple,    // the inverse of a multiple offered on F1 ... F10
   ListeEdition,       // the edit mode's list of single-period bases
+  Abondance,          // how many single-period bases a prime has
 };
-constexpr int NB_PASSAGES = 5;
+constexpr int NB_PASSAGES = 6;
 
 // The environment's word: unset, empty or "0" gives the fast paths, anything else the
 // literal routines.

@@ -26,6 +26,9 @@ struct ValeurLue {
 struct LectureGalerie {
   std::array<ValeurLue, 48> valeurs{};
   bool galerie = true;
+  // Lines 61 to 65 that are not the legend the writer writes, or lines after them: the
+  // user's notes, which a rewrite would drop.
+  bool notes = false;
 };
 LectureGalerie LitTexteGalerie(std::FILE* fichier);
 bool NombreAccepte(const ValeurLue& lue);

@@ -237,59 +237,16 @@ void AffichePlan(int32_t& n, int32_t& b) {
         n = NombreEntree;
         b = BaseEntree;
         return;
-      case TOUCHE_DROITE:
-        BaseVoisine(n, b, 1);
-        complet = false;
-        break;
-      case TOUCHE_GAUCHE:
-        BaseVoisine(n, b, -1);
-        complet = false;
-        break;
-      case '+':
-        complet = BasePlusUn(n, b);
-        break;
-      case '-':
-        complet = BaseMoinsUn(n, b);
-        break;
-      case TOUCHE_CTRL_DROITE:
-        BaseRapide(n, b, 1);
-        complet = false;
-        break;
-      case TOUCHE_CTRL_GAUCHE:
-        BaseRapide(n, b, -1);
-        complet = false;
-        break;
-      case TOUCHE_HAUT:
-        if (n < NOMBRE_MAX) ++n;
-        break;
-      case TOUCHE_BAS:
-        if (n > 2) --n;
-        break;
-      case TOUCHE_ALT_HAUT:
-        n = PremierSuivant(n + 1, +1);
-        break;
-      case TOUCHE_ALT_BAS:
-        n = PremierSuivant(n - 1, -1);
-        break;
-      case TOUCHE_ALT_DROITE:
-        complet = PremierEtBasePerUniq(n, b, 1);
-        break;
-      case TOUCHE_ALT_GAUCHE:
-        complet = PremierEtBasePerUniq(n, b, -1);
-        break;
-      case TOUCHE_CTRL_HAUT:
-      case TOUCHE_PGUP:
-        SautPremiers(n, b, touche == TOUCHE_CTRL_HAUT ? 10 : 50, 1);
-        break;
-      case TOUCHE_CTRL_BAS:
-      case TOUCHE_PGDN:
-        SautPremiers(n, b, touche == TOUCHE_CTRL_BAS ? 10 : 50, -1);
-        break;
       case 'H':
       case 'h':
         PageAide();
         break;
       default:
+        if (const Deplacement d = Deplace(touche, n, b); d != Deplacement::Aucun) {
+          // A move of the base alone redraws only the ticks and the labels.
+          complet = d == Deplacement::Nombre;
+          break;
+        }
         // F1 to F10 on a prime: leave with the chosen multiple, or the base as it stands.
         if (const int k = NumeroFonction(touche, TOUCHES_F); k >= 1 && k <= 10 && EstPremier(n)) {
           if (k - 1 < plan.NbMultiples) b = plan.TabMultiples[k - 1].Multiple;

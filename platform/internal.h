@@ -16,6 +16,9 @@ void request_break();   // Ctrl+C / Ctrl+Break: the next key test or wait throws
 void request_close();   // the screen was closed
 void throw_if_ended();  // throws BreakRequested or WindowClosed when requested
 bool end_requested();   // a break or a close is on its way
+void reset_pointer();
+bool pointer_present();  // a pointer event is waiting and the program wants it
+bool pointer_wanted();   // the program waits for a key or a pointer event
 // The headless script and its shots, for the next run.
 void reset_headless(const std::string& script, const std::string& shot_dir);
 }  // namespace input
@@ -30,6 +33,8 @@ int64_t calendar_clock_ms();
 void refresh_title();
 // Drops the screenshot's name from the title once its few seconds are over.
 void expire_title_note();
+// The log or a shot could not be written (told already): the run ends with status 1.
+void note_output_failure();
 
 // "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
 std::string screenshot_stem();

@@ -18,6 +18,8 @@
 namespace platform {
 
 namespace {
+// The run's configuration and backend, and the window's title: one of each per process, set
+// by configure and read by every platform call.
 Config g_config;
 backend::Backend* g_backend = nullptr;
 // The pair on screen, for the window title and the screenshots' names.
@@ -37,6 +39,7 @@ std::vector<NotSaved> g_not_saved;
 constexpr int64_t kSavedNoteMs = 3000;
 std::string g_saved;
 int64_t g_saved_until = 0;
+bool g_output_failed = false;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
@@ -68,8 +71,8 @@ void configure(const Config& config) {
   g_backend = &(config.headless ? backend::headless() : backend::screen());
   graphics_reset();
   console_reset();
-  log::open(config.log_file);
   input::reset_keyboard();
+  input::reset_pointer();
   reset_virtual_clock();
   input::reset_headless(config.keys_script, config.shot_dir);
   recording::reset();
@@ -79,7 +82,17 @@ void configure(const Config& config) {
   g_caption = "Portrait";
   g_not_saved.clear();
   g_saved.clear();
+  g_output_failed = false;
+  log::open(config.log_file);
   update_title();
+}
+
+void note_output_failure() {
+  g_output_failed = true;
+}
+
+bool output_failed() {
+  return g_output_failed;
 }
 
 const Config& config() {
@@ -146,7 +159,10 @@ void save_screenshot() {
   for (int n = 0; n < 1000; ++n) {
     const std::string name = stem + (n == 0 ? "" : "-" + std::to_string(n)) + ".png";
     std::error_code error;
-    if (std::filesystem::exists(name, error) || error) continue;
+    // A dangling link counts as taken: writing would follow it.
+    if (std::filesystem::symlink_status(name, error).type() !=
+        std::filesystem::file_type::not_found)
+      continue;
     if (report_write(name, save_screen_png(name), true)) {
       g_saved = name;
       g_saved_until = calendar_clock_ms() + kSavedNoteMs;
@@ -154,6 +170,8 @@ void save_screenshot() {
     }
     return;
   }
+  note_write_failure("every name up to " + stem + "-999.png is taken");
+  report_write(stem + ".png", false, true);
 }
 
 }  // namespace platform

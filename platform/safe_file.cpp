@@ -2,14 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -329,6 +332,50 @@ bool copy_file_safely(const std::string& source, const std::string& destination)
       &st);
   close(input);
   return ok;
+}
+
+std::string FileLock::name_for(const std::string& path) {
+  fs::path target;
+  if (!follow_links(path, target)) target = path;
+  return (folder_of(target) / ("." + target.filename().string() + ".lock")).string();
+}
+
+FileLock::FileLock(const std::string& path, int timeout_ms) {
+  if (path.empty()) return;
+  lock_path_ = name_for(path);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    const int fd = open(lock_path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // The holder before may have removed the file once done: the lock must be on the file
+      // that the name still gives.
+      struct stat held {
+      }, named{};
+      if (fstat(fd, &held) == 0 && lstat(lock_path_.c_str(), &named) == 0 &&
+          held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        fd_ = fd;
+        return;
+      }
+      close(fd);
+      continue;
+    }
+    const int error = errno;
+    close(fd);
+    if (error != EWOULDBLOCK && error != EINTR) return;
+    if (std::chrono::steady_clock::now() >= end) {
+      timed_out_ = true;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ < 0) return;
+  // Removed while still held, so that no one takes a lock on a name already gone.
+  unlink(lock_path_.c_str());
+  close(fd_);
 }
 
 std::string write_refusal(const std::string& path) {

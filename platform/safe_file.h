@@ -29,6 +29,28 @@ bool copy_file_safely(const std::string& source, const std::string& destination)
 // way that another user owns, in a sticky folder that others may write to. Empty when it may.
 std::string write_refusal(const std::string& path);
 
+// An exclusive lock on the file `path` (after symbolic links) among processes: the hidden
+// file .NAME.lock beside it, opened without following a link, mode 0600, locked with flock
+// and removed when the lock is let go. The constructor waits at most `timeout_ms` for
+// another holder. Not held when the lock file cannot be made (its folder is closed, a link
+// stands in its place) or the wait ran out (timed_out).
+class FileLock {
+ public:
+  FileLock(const std::string& path, int timeout_ms);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+  bool timed_out() const { return timed_out_; }
+  // The lock file's name for `path`.
+  static std::string name_for(const std::string& path);
+
+ private:
+  int fd_ = -1;
+  bool timed_out_ = false;
+  std::string lock_path_;
+};
+
 // The system's reason for the last replacement or copy that failed, as strerror gives it.
 const std::string& last_write_failure();
 // Keeps the system's reason of a failure found by the caller (an errno value).

@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/pointer.h"
 #include "platform/safe_file.h"
 #include "platform/web_keys.h"
 
@@ -76,6 +77,7 @@ const struct UsualMask {
   UsualMask() { umask(022); }
 } g_usual_mask;
 
+// The page's one canvas image and its state: one page per process.
 uint32_t g_rgba[kScreenWidth * kScreenHeight];
 bool g_open = false;
 double g_last_show = -1e9;
@@ -157,7 +159,7 @@ class Page final : public backend::Backend {
     } restart;
     for (;;) {
       input::throw_if_ended();
-      if (input::key_present()) return true;
+      if (input::key_present() || input::pointer_present()) return true;
       double ms = -1;
       if (has_deadline) {
         const int64_t left = deadline_ms - clock_ms();
@@ -257,6 +259,17 @@ EMSCRIPTEN_KEEPALIVE int portrait_key(const char* key, const char* code, int mod
       break;
   }
   return t.prevent_default ? 1 : 0;
+}
+
+// The mouse or a finger on the canvas, at the screen's pixel (x, y): kind 0 a move, 1 a click
+// or a tap. Never a key: dropped unless the program is waiting on a portrait. The page wakes
+// the program afterwards.
+EMSCRIPTEN_KEEPALIVE void portrait_pointer(int kind, int x, int y) {
+  platform::PointerEvent event;
+  event.kind = kind == 1 ? platform::PointerEvent::Kind::Click : platform::PointerEvent::Kind::Move;
+  event.x = x;
+  event.y = y;
+  platform::push_pointer(event);
 }
 
 // The page is going away: the end sequence runs as for a closed window.

@@ -220,12 +220,14 @@ class CheminRapide {
   CheminRapide(Recensement& r, int32_t n, int32_t b)
       : r_(r),
         n_(n),
-        r_base_(b % n),
-        puissance_(PuissanceMod(b % n, n - 1, n)),
         points_(n, RayonCercle(n)),
         trace_(static_cast<std::size_t>(n), 0),
         textes_(!platform::texts_logged()) {
-    LongueursCycles(n, r_base_, cycle_);
+    const int32_t base = b % n;
+    LongueursCycles(n, base, cycle_);
+    // Multiples of the base and of its power n - 1 by running sums, without a division each.
+    Multiples(base, suivant_);
+    Multiples(PuissanceMod(base, n - 1, n), depart_);
   }
 
   // As CyclePeriode: the period length of k/n, 0 when the expansion ends.
@@ -294,16 +296,23 @@ class CheminRapide {
   }
 
  private:
-  int32_t Depart(int32_t k) const {
-    return static_cast<int32_t>(static_cast<int64_t>(k) * puissance_ % n_);
+  // multiples[u] = u * m mod n, for m in 0 .. n - 1.
+  void Multiples(int32_t m, std::vector<int32_t>& multiples) const {
+    multiples.resize(static_cast<std::size_t>(n_));
+    int32_t somme = 0;
+    for (std::size_t u = 0; u < multiples.size(); ++u) {
+      multiples[u] = somme;
+      somme += m;
+      if (somme >= n_) somme -= n_;
+    }
   }
-  int32_t Suivant(int32_t u) const {
-    return static_cast<int32_t>(static_cast<int64_t>(r_base_) * u % n_);
-  }
+  // Where the literal routine starts drawing k/n: the remainder of step n - 1, k b^(n-1).
+  int32_t Depart(int32_t k) const { return depart_[static_cast<std::size_t>(k)]; }
+  int32_t Suivant(int32_t u) const { return suivant_[static_cast<std::size_t>(u)]; }
 
   Recensement& r_;
-  int32_t n_, r_base_, puissance_;
-  std::vector<int32_t> cycle_;
+  int32_t n_;
+  std::vector<int32_t> cycle_, suivant_, depart_;
   Points points_;
   std::vector<uint8_t> trace_;  // the chord from this residue to the next is drawn
   Plume plume_;

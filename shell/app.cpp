@@ -29,6 +29,7 @@
 #include "shell/keyloop.h"
 #include "shell/settings.h"
 #include "shell/sorties.h"
+#include "shell/table_touches.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ constexpr int kStatutInterruption = 130;
 // A file of the end sequence, or the image of --render, could not be written.
 constexpr int kStatutNonEcrit = 1;
 
-constexpr const char* kUsage =
+// The options, then the key list of the table.
+constexpr const char* kUsageOptions =
     "Usage: portrait [OPTIONS] [GALLERY]\n"
     "Explores the periodic expansions of fractions: the portrait of a number in a base.\n"
     "\n"
@@ -50,7 +52,8 @@ constexpr const char* kUsage =
     "  --dir DIR           work in the folder DIR (made when missing) instead of the\n"
     "                      current directory; relative names are taken there\n"
     "  --headless          run without a window, keys from --keys\n"
-    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\"\n"
+    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\";\n"
+    "                      point:R, mouse:X,Y and click:X,Y drive the pointer\n"
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
     "  --log FILE          one line per text drawn, console output and beep\n"
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
@@ -73,30 +76,8 @@ constexpr const char* kUsage =
     "  --version           show the version and exit\n"
     "  --                  end of the options\n"
     "\n"
-    "Keys (h in the program shows the help page):\n"
-    "  Up, Down                number + 1, - 1\n"
-    "  Right, Left, +, -       base + 1, - 1 (+ and - go on to the next number at 0)\n"
-    "  Ctrl+Right, Ctrl+Left   base by a prime stride\n"
-    "  Alt+Up, Alt+Down        next, previous prime\n"
-    "  Alt+Right, Alt+Left     a prime's next, previous single-period base\n"
-    "  PgUp, PgDn              50 primes up, down; Ctrl+Up, Ctrl+Down: 10\n"
-    "  Ctrl+PgUp, Ctrl+PgDn    the walk through the numbers 16k + 8\n"
-    "  i                       the inverse base\n"
-    "  x, c, v                 a random pair, prime, base\n"
-    "  e, E, p                 slide shows: Esc restores the pair, Enter keeps it\n"
-    "  End                     the plan: Enter or End leaves, Esc restores the pair\n"
-    "  .                       type a number and a base\n"
-    "  a                       the character table\n"
-    "  h                       the help page, with every key\n"
-    "  Enter                   draw the portrait again\n"
-    "  Ins                     keep the pair in the gallery under F12\n"
-    "  F1..F12, Shift+F1..F12  recall a pair of the gallery\n"
-    "  Ctrl+Fk, Alt+Fk         store the pair under Fk, Shift+Fk\n"
-    "  Ctrl+Shift+Fk           the same as Alt+Fk, where the desktop keeps Alt+Fk\n"
-    "  Esc                     quit, keeping the pair for the next start\n"
-    "  Alt+Enter               full screen\n"
-    "  PrintScreen, Ctrl+S     save the screen as portrait-N-B.png\n"
-    "  Ctrl+G                  start, stop recording the screen as portrait-N-B.gif\n";
+    "Keys (h in the program shows the help page, ? the legend of every label and the\n"
+    "keys the help page leaves out):\n";
 
 struct Options {
   platform::Config config;
@@ -115,7 +96,6 @@ struct Options {
   std::optional<Langue> langue;
 };
 
-// The one line that matters, and where the rest is.
 // --lang, else PORTRAIT_LANG, else French; an environment word that names no language is
 // left aside, as an unset one.
 Langue LangueDuDepart(const Options& options) {
@@ -126,7 +106,12 @@ Langue LangueDuDepart(const Options& options) {
   return Langue::Francais;
 }
 
+std::string TexteUsage() {
+  return kUsageOptions + ListeTouches();
+}
+
 int Usage(const std::string& erreur) {
+  // The one line that matters, and where the rest is.
   std::fprintf(stderr, "portrait: %s\nTry 'portrait --help'.\n", erreur.c_str());
   return kStatutUsage;
 }
@@ -363,7 +348,7 @@ int app_main(int argc, char** argv) {
   const std::string erreur = LitOptions(argc, argv, options);
   if (!erreur.empty()) return Usage(erreur);
   if (options.aide) {
-    std::fputs(kUsage, stdout);
+    std::fputs(TexteUsage().c_str(), stdout);
     return 0;
   }
   if (options.version) {
@@ -384,10 +369,11 @@ int app_main(int argc, char** argv) {
         options.noms.size() > 1
             ? std::string()
             : CheminFichier(options.noms.empty() ? NOM_GALERIE_DEFAUT : options.noms[0]);
-    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
-    if (!sorties.empty()) return Usage(sorties);
+    // The images first: the other check creates the log.
     const std::string images = VerifieSortiesImages(options.images, options.config, galerie);
     if (!images.empty()) return Usage(images);
+    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
+    if (!sorties.empty()) return Usage(sorties);
   }
 
   const bool image = options.images.genre != OptionsImages::Genre::Aucune;
@@ -398,9 +384,13 @@ int app_main(int argc, char** argv) {
   }
   platform::configure(options.config);
   ChoisitLangue(LangueDuDepart(options));
-  const auto fin = [&](int statut) { return StatutAnimation(options.config, statut); };
+  const auto fin = [&](int statut) {
+    statut = StatutAnimation(options.config, statut);
+    // A log or a shot that could not be written was told; the run went on, but it failed.
+    return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
+  };
   try {
-    if (image) return FaitImage(options.images);
+    if (image) return fin(FaitImage(options.images));
     return fin(options.rendu ? Rendu(options) : Explore(options));
   } catch (const FinProgramme& fin_programme) {
     // A start-up failure: nothing is written; the window goes with the process.

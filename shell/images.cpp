@@ -169,6 +169,9 @@ std::string VerifieSortiesImages(const OptionsImages& images, const platform::Co
   const auto garde = [&](const char* option, const std::string& sortie) -> std::string {
     for (const std::string& g : {std::string(NOM_INIT), galerie})
       if (MemeFichier(sortie, g)) return std::string(option) + ": " + sortie + " is the file " + g;
+    if (!config.log_file.empty() &&
+        (sortie == config.log_file || MemeFichier(sortie, config.log_file)))
+      return std::string(option) + ": " + sortie + " is also the file of --log";
     return {};
   };
   const char* option = images.genre == OptionsImages::Genre::Affiche ? "--poster" : "--atlas";

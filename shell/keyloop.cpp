@@ -18,6 +18,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "portrait/portrait.h"
+#include "shell/pointage.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ bool ToucheFonction(int16_t code) {
 
 // One key of the table. Keys outside it change nothing and draw nothing.
 void Dispatche(int16_t code) {
+  etat.derniere_touche = code;
   int32_t& n = etat.gl_Nombre;
   int32_t& b = etat.gl_Base;
   switch (code) {
@@ -141,12 +143,6 @@ void Dispatche(int16_t code) {
     case 'e':
       ModeAleatoire(false, false);
       return;
-    case '+':
-      BasePlusUn(n, b);
-      break;
-    case '-':
-      BaseMoinsUn(n, b);
-      break;
     case '.':
       ModeEdition(n, b);
       break;
@@ -174,48 +170,6 @@ void Dispatche(int16_t code) {
     case 'X':
       NombreEtBaseAuHasard();
       break;
-    case TOUCHE_HAUT:
-      if (n < NOMBRE_MAX) ++n;
-      break;
-    case TOUCHE_BAS:
-      if (n > 2) --n;
-      break;
-    case TOUCHE_DROITE:
-      BaseVoisine(n, b, 1);
-      break;
-    case TOUCHE_GAUCHE:
-      BaseVoisine(n, b, -1);
-      break;
-    case TOUCHE_PGUP:
-      SautPremiers(n, b, 50, 1);
-      break;
-    case TOUCHE_PGDN:
-      SautPremiers(n, b, 50, -1);
-      break;
-    case TOUCHE_CTRL_HAUT:
-      SautPremiers(n, b, 10, 1);
-      break;
-    case TOUCHE_CTRL_BAS:
-      SautPremiers(n, b, 10, -1);
-      break;
-    case TOUCHE_CTRL_DROITE:
-      BaseRapide(n, b, 1);
-      break;
-    case TOUCHE_CTRL_GAUCHE:
-      BaseRapide(n, b, -1);
-      break;
-    case TOUCHE_ALT_HAUT:
-      n = PremierSuivant(n + 1, 1);
-      break;
-    case TOUCHE_ALT_BAS:
-      n = PremierSuivant(n - 1, -1);
-      break;
-    case TOUCHE_ALT_DROITE:
-      PremierEtBasePerUniq(n, b, 1);
-      break;
-    case TOUCHE_ALT_GAUCHE:
-      PremierEtBasePerUniq(n, b, -1);
-      break;
     case TOUCHE_CTRL_PGUP:
       Pas16k8Haut();
       break;
@@ -228,9 +182,20 @@ void Dispatche(int16_t code) {
     case TOUCHE_INS:
       GardeSousF12(n, b);
       break;
-    default:
-      ToucheFonction(code);
+    case TOUCHE_TAB:
+    case TOUCHE_SHIFT_TAB:
+      // Pointing puts the screen back: the key that ends it is acted on as from here.
+      if (const int16_t suite = PointeParTouche(code)) Dispatche(suite);
       return;
+    case '?':
+      LegendeSurEcran();
+      return;
+    default:
+      if (Deplace(code, n, b) == Deplacement::Aucun) {
+        ToucheFonction(code);
+        return;
+      }
+      break;
   }
   Redessine();
 }
@@ -240,11 +205,19 @@ void Dispatche(int16_t code) {
 void BoucleTouches() {
   for (;;) {
     if (platform::key_waiting()) {
-      etat.derniere_touche = LitTouche();
-      Dispatche(etat.derniere_touche);
+      Dispatche(LitTouche());
     }
     // The last key is tested before any wait, so a page closed with Esc ends the loop.
     if (etat.derniere_touche == TOUCHE_ESC) break;
-    if (!platform::key_waiting()) platform::wait_for_key();
+    if (platform::key_waiting()) continue;
+    if (!PointageOffert()) {
+      platform::wait_for_key();
+      continue;
+    }
+    // On a portrait the mouse and a tap point at residues; they are no keys.
+    platform::PointerEvent evenement;
+    if (!platform::wait_for_key_or_pointer() && platform::take_pointer(evenement)) {
+      if (const int16_t suite = PointeParPointeur(evenement)) Dispatche(suite);
+    }
   }
 }

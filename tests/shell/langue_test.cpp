@@ -116,8 +116,8 @@ struct Ecran {
   const char* nom;
   Paire depart;
   const char* touches;
-  // The French text that starts the screen the run ends on; empty: only its words count
-  // (console pages).
+  // The French text that starts the screen the run ends on ("^": the last text that goes back
+  // up to the top row); empty: only its words count (console pages).
   const char* debut;
   bool sans_init = false;
   bool galerie_dossier = false;  // a gallery that exists but cannot be read
@@ -185,7 +185,11 @@ TEST_P(EcranAnglais, NoFrenchWordAndEveryTextInItsPlace) {
   ASSERT_EQ(te.size(), tf.size()) << "the two languages draw as many texts";
   ASSERT_FALSE(tf.empty());
   std::size_t debut = tf.size();
-  if (*e.debut != 0) {
+  if (std::string(e.debut) == "^") {
+    for (std::size_t i = 1; i < tf.size(); ++i)
+      if (tf[i].y == 1 && tf[i - 1].y > 1) debut = i;
+    ASSERT_LT(debut, tf.size()) << "no text goes back to the top row";
+  } else if (*e.debut != 0) {
     for (std::size_t i = 0; i < tf.size(); ++i)
       if (tf[i].texte.rfind(e.debut, 0) == 0) debut = i;
     ASSERT_LT(debut, tf.size()) << "no text starts with " << e.debut;
@@ -209,7 +213,11 @@ TEST_P(EcranAnglais, NoFrenchWordAndEveryTextInItsPlace) {
     for (std::size_t j = debut; j < te.size(); ++j) {
       const TexteJournal& u = te[j];
       if (u.y != a.y || u.x <= a.x) continue;
-      if (!Gomme(u)) {
+      // A space between them unless the French texts touch too.
+      if (Gomme(u)) continue;
+      if (Fin(tf[i]) < tf[j].x) {
+        EXPECT_LT(Fin(a), u.x) << a << " runs into " << u;
+      } else {
         EXPECT_LE(Fin(a), u.x) << a << " runs into " << u;
       }
     }
@@ -254,6 +262,13 @@ INSTANTIATE_TEST_SUITE_P(
         Ecran{"PlanCompose", {1000, 3}, "End", "Nombre="},
         Ecran{"PlanComposeSansInverse", {1000, 10}, "End", "Nombre="},
         Ecran{"Aide", {1013, 170}, "h", "G E N E R A L"},
+        Ecran{"Legende", {1013, 170}, "?", "L É G E N D E"},
+        Ecran{"LegendePage2", {1013, 170}, "? PgDn", "^"},
+        Ecran{"LegendePage3", {1013, 170}, "? PgDn PgDn", "^"},
+        Ecran{"PeriodePointee", {1013, 170}, "Tab", "Prem="},
+        Ecran{"PeriodePointeeCompose", {1000, 7}, "Tab Tab >", "1000="},
+        Ecran{"PagePeriode", {1013, 170}, "Tab =", "^"},
+        Ecran{"PagePeriodePrePeriode", {12, 10}, "Tab =", "^"},
         Ecran{"EditionRemplacements", {1013, 170}, ". \"9999\" Enter \"+abc\" Enter Enter", ""},
         Ecran{"EditionPremier", {1013, 170}, ". \"61\" Enter \"99\" Enter Enter", ""},
         Ecran{"SansInverse", {12, 4}, "i", "A I E"},

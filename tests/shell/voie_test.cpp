@@ -1,6 +1,6 @@
 // Every place that parts takes the path chosen, and only that one: the portrait's census,
-// the plan's sweeps of a composite and of a prime, the inverses of its multiples, and the edit
-// mode's list.
+// the plan's sweeps of a composite and of a prime, the inverses of its multiples, the count
+// of a prime's single-period bases, and the edit mode's list.
 #include "common/voie.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +49,13 @@ TEST_P(Aiguillage, EachPlaceTakesTheChosenPath) {
        [] {
          int32_t n = 7, b = 3;
          AffichePlan(n, b);
+       }},
+      {"abundance of a prime", Passage::Abondance, "",
+       [] {
+         gl_Recensement.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
+         gl_Recensement.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
+         gl_Recensement.Deja.assign(TAILLE_TABLEAUX, 0);
+         Portrait(1013, 0);
        }},
       {"edit list", Passage::ListeEdition, "Enter Enter Enter",
        [] {
