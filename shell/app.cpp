@@ -96,6 +96,10 @@ struct Options {
   std::optional<Langue> langue;
 };
 
+std::string TexteUsage() {
+  return kUsageOptions + ListeTouches();
+}
+
 // --lang, else PORTRAIT_LANG, else French; an environment word that names no language is
 // left aside, as an unset one.
 Langue LangueDuDepart(const Options& options) {
@@ -104,10 +108,6 @@ Langue LangueDuDepart(const Options& options) {
   const char* mot = std::getenv("PORTRAIT_LANG");
   if (mot != nullptr && LangueDuMot(mot, langue)) return langue;
   return Langue::Francais;
-}
-
-std::string TexteUsage() {
-  return kUsageOptions + ListeTouches();
 }
 
 int Usage(const std::string& erreur) {
