@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -14,8 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/textes.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/headless.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
 
@@ -121,6 +125,7 @@ struct Ecran {
   const char* debut;
   bool sans_init = false;
   bool galerie_dossier = false;  // a gallery that exists but cannot be read
+  bool init_dossier = false;     // the same for INIT.TXT
   std::string galerie = Galerie();
   Reglages reglages = {};
 };
@@ -140,12 +145,17 @@ constexpr const char* kFichier = "photos.qor";
 Course Joue(const Ecran& e, const char* langue) {
   Course c;
   const std::string dir = make_temp_dir();
-  if (!e.sans_init) write_file(dir + "/INIT.TXT", InitTxt(e.depart, e.reglages));
+  if (e.init_dossier)
+    std::filesystem::create_directory(dir + "/INIT.TXT");
+  else if (!e.sans_init)
+    write_file(dir + "/INIT.TXT", InitTxt(e.depart, e.reglages));
   if (!e.galerie.empty()) write_file(dir + "/" + kFichier, e.galerie);
   if (e.galerie_dossier) std::filesystem::create_directory(dir + "/" + kFichier);
   c.run = run_program(dir, {"--lang", langue, "--keys", e.touches, kFichier});
   c.titre = platform::window_title();
-  c.init = read_file(dir + "/INIT.TXT");
+  // The next tests of this process draw in French.
+  ChoisitLangue(Langue::Francais);
+  if (!e.init_dossier) c.init = read_file(dir + "/INIT.TXT");
   if (!e.galerie_dossier) c.galerie = read_file(dir + "/" + kFichier);
   return c;
 }
@@ -243,6 +253,10 @@ Ecran GalerieDossier(Ecran e) {
   e.galerie_dossier = true;
   return e;
 }
+Ecran InitDossier(Ecran e) {
+  e.init_dossier = true;
+  return e;
+}
 Ecran SansInit(Ecran e) {
   e.sans_init = true;
   return e;
@@ -281,6 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Galerie({{3, {1, 2, 11, 2}}})),
         AvecGalerie({"ErreurGalerieBase", {1013, 170}, "", "E R R E U R"},
                     Galerie({{3, {11, 99999, 11, 2}}})),
+        InitDossier({"InitIllisible", {1013, 170}, "", "======= A T T E N T I O N"}),
         GalerieDossier({"GalerieIllisible", {1013, 170}, "", "======= A T T E N T I O N"}),
         AvecGalerie({"GalerieAbsente", {1013, 170}, "", "======= A T T E N T I O N"}, "")),
     [](const ::testing::TestParamInfo<Ecran>& cas) { return std::string(cas.param.nom); });
@@ -309,6 +324,31 @@ TEST(Langue, ChosenByTheEnvironmentUnlessTheCommandLineSays) {
   EXPECT_EQ(premiere({}, "EN_us"), "Graine = 3");
   EXPECT_EQ(premiere({"--lang", "fr"}, "en"), "Graine = 3");
   EXPECT_EQ(premiere({"--lang", "en"}, "fr"), "Seed = 3");
+}
+
+// The title's own words follow the language; a new run starts from French again.
+TEST(Langue, TheTitleSaysInEnglishWhatIsNotSaved) {
+  Headless ecran;
+  platform::initgraph();
+  ChoisitLangue(Langue::Anglais);
+  platform::set_caption_pair(7, 3);
+  platform::note_write_failure(ENOSPC);
+  testing::internal::CaptureStderr();
+  platform::report_write("INIT.TXT", false);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - not saved: INIT.TXT");
+  platform::closegraph();
+  // Each run configures the platform afresh: its words are French until it says otherwise.
+  platform::configure(ecran.config());
+  platform::initgraph();
+  platform::set_caption_pair(7, 3);
+  platform::note_write_failure(ENOSPC);
+  testing::internal::CaptureStderr();
+  platform::report_write("INIT.TXT", false);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - non enregistré : INIT.TXT");
+  ChoisitLangue(Langue::Francais);
+  platform::closegraph();
 }
 
 TEST(Langue, AnUnknownLanguageIsAUsageError) {
