@@ -23,6 +23,8 @@ constexpr int kMaxColour = 15;
 // putpixel is called in tight loops: offer the window a refresh only now and then.
 constexpr unsigned kPixelsPerRefresh = 4096;
 
+// The one screen of the process and its drawing state: the graphics calls are free functions
+// over a single device, as the program above draws.
 uint8_t g_screen[kScreenWidth * kScreenHeight];
 std::array<uint8_t, 16> g_palette = kDefaultPalette;
 uint8_t g_font8[font::kGlyphs * 8];

@@ -31,6 +31,7 @@ constexpr double kMaxWaitSeconds = 1e7;
 // A script runs at most a day of virtual time: more would draw for hours and fill the log.
 constexpr int64_t kMaxTotalWaitMs = int64_t{24} * 3600 * 1000;
 
+// The one key script of a headless run and how far it has got.
 std::vector<ScriptStep> g_steps;
 std::size_t g_next = 0;
 int64_t g_wait_left = 0;  // of the wait: token in progress
@@ -166,7 +167,7 @@ void take_shot() {
   }
   ++g_shots;
   const std::string path = shot_path(g_shots).string();
-  report_write(path, save_screen_png(path), true);
+  if (!report_write(path, save_screen_png(path), true)) note_output_failure();
 }
 
 }  // namespace

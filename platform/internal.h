@@ -28,13 +28,18 @@ void reset_virtual_clock();
 int64_t virtual_clock_ms();
 int64_t calendar_clock_ms();
 
-// Sets the title again from the caption, the recording and the files not saved.
+// Sets the title again from the caption, the recording, the screenshot just saved and the
+// files not saved.
 void refresh_title();
+// Drops the screenshot's name from the title once its few seconds are over.
+void expire_title_note();
+// The log or a shot could not be written (told already): the run ends with status 1.
+void note_output_failure();
 
 // "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
 std::string screenshot_stem();
 // PrintScreen / Ctrl+S on the desktop: portrait-N-B.png in the current folder, never over
-// an existing file.
+// an existing file; the title names it for a few seconds.
 void save_screenshot();
 
 }  // namespace platform

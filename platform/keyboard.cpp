@@ -11,6 +11,7 @@ namespace platform {
 
 namespace {
 
+// The one keyboard of the process: the backends push, the program reads.
 // A ring of at most 15 keys, as the PC keyboard buffer held.
 std::array<Key, kKeyQueueSize> g_queue{};
 int g_head = 0;

@@ -30,6 +30,7 @@ constexpr int kBeepMs = 100;
 // A burst of bells must not pile up seconds of sound: half a second at most.
 constexpr uint32_t kMaxQueuedBytes = kBeepRate * sizeof(int16_t) / 2;
 
+// The one window of the process and what it remembers between events.
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
@@ -321,6 +322,7 @@ class Window final : public backend::Backend {
     if (g_window == nullptr) return;
     if (recording::interrupted()) input::request_break();
     if (soon && SDL_GetTicks64() - g_last_present < kRefreshMs) return;
+    expire_title_note();
     pump();
     show_screen();
   }
@@ -332,6 +334,7 @@ class Window final : public backend::Backend {
     show_screen();
     for (;;) {
       if (recording::interrupted()) input::request_break();
+      expire_title_note();
       input::throw_if_ended();
       if (input::key_present() || input::pointer_present()) return true;
       SDL_Event event;

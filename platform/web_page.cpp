@@ -77,6 +77,7 @@ const struct UsualMask {
   UsualMask() { umask(022); }
 } g_usual_mask;
 
+// The page's one canvas image and its state: one page per process.
 uint32_t g_rgba[kScreenWidth * kScreenHeight];
 bool g_open = false;
 double g_last_show = -1e9;

@@ -148,12 +148,6 @@ void Dispatche(int16_t code) {
     case 'e':
       ModeAleatoire(false, false);
       return;
-    case '+':
-      BasePlusUn(n, b);
-      break;
-    case '-':
-      BaseMoinsUn(n, b);
-      break;
     case '.':
       ModeEdition(n, b);
       break;
@@ -181,48 +175,6 @@ void Dispatche(int16_t code) {
     case 'X':
       NombreEtBaseAuHasard();
       break;
-    case TOUCHE_HAUT:
-      if (n < NOMBRE_MAX) ++n;
-      break;
-    case TOUCHE_BAS:
-      if (n > 2) --n;
-      break;
-    case TOUCHE_DROITE:
-      BaseVoisine(n, b, 1);
-      break;
-    case TOUCHE_GAUCHE:
-      BaseVoisine(n, b, -1);
-      break;
-    case TOUCHE_PGUP:
-      SautPremiers(n, b, 50, 1);
-      break;
-    case TOUCHE_PGDN:
-      SautPremiers(n, b, 50, -1);
-      break;
-    case TOUCHE_CTRL_HAUT:
-      SautPremiers(n, b, 10, 1);
-      break;
-    case TOUCHE_CTRL_BAS:
-      SautPremiers(n, b, 10, -1);
-      break;
-    case TOUCHE_CTRL_DROITE:
-      BaseRapide(n, b, 1);
-      break;
-    case TOUCHE_CTRL_GAUCHE:
-      BaseRapide(n, b, -1);
-      break;
-    case TOUCHE_ALT_HAUT:
-      n = PremierSuivant(n + 1, 1);
-      break;
-    case TOUCHE_ALT_BAS:
-      n = PremierSuivant(n - 1, -1);
-      break;
-    case TOUCHE_ALT_DROITE:
-      PremierEtBasePerUniq(n, b, 1);
-      break;
-    case TOUCHE_ALT_GAUCHE:
-      PremierEtBasePerUniq(n, b, -1);
-      break;
     case TOUCHE_CTRL_PGUP:
       Pas16k8Haut();
       break;
@@ -244,8 +196,11 @@ void Dispatche(int16_t code) {
       LegendeSurEcran();
       return;
     default:
-      ToucheFonction(code);
-      return;
+      if (Deplace(code, n, b) == Deplacement::Aucun) {
+        ToucheFonction(code);
+        return;
+      }
+      break;
   }
   Redessine();
 }
