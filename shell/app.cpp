@@ -72,10 +72,8 @@ constexpr const char* kUsageOptions =
     "  --version           show the version and exit\n"
     "  --                  end of the options\n"
     "\n"
-    "Keys (h in the program shows the help page, ? the legend of every label and the
-"
-    "keys the help page leaves out):
-";
+    "Keys (h in the program shows the help page, ? the legend of every label and the\n"
+    "keys the help page leaves out):\n";
 
 struct Options {
   platform::Config config;

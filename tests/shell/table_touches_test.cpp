@@ -106,7 +106,16 @@ std::vector<Document> Documents() {
   for (auto i = std::sregex_iterator(page.begin(), page.end(), dt); i != std::sregex_iterator();
        ++i)
     colonne += (*i)[1].str() + "\n";
-  Document web{"web/index.html", std::regex_replace(page, std::regex("<[^>]*>"), " ")};
+  // < and > once the tags are gone.
+  const auto chevrons = [](std::string texte) {
+    for (const auto& [entite, signe] :
+         std::map<std::string, std::string>{{"&lt;", "<"}, {"&gt;", ">"}})
+      for (auto i = texte.find(entite); i != std::string::npos; i = texte.find(entite, i))
+        texte.replace(i, entite.size(), signe);
+    return texte;
+  };
+  colonne = chevrons(colonne);
+  Document web{"web/index.html", chevrons(std::regex_replace(page, std::regex("<[^>]*>"), " "))};
   web.colonne = colonne;
   web.parties = fleches;
   web.parties.insert(
