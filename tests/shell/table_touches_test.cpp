@@ -106,17 +106,13 @@ std::vector<Document> Documents() {
   for (auto i = std::sregex_iterator(page.begin(), page.end(), dt); i != std::sregex_iterator();
        ++i)
     colonne += (*i)[1].str() + "\n";
-  // < and > once the tags are gone.
+  // < and > only once the tags are gone, or they would read as tags.
   const auto chevrons = [](std::string texte) {
-    for (const auto& [entite, signe] :
-         std::map<std::string, std::string>{{"&lt;", "<"}, {"&gt;", ">"}})
-      for (auto i = texte.find(entite); i != std::string::npos; i = texte.find(entite, i))
-        texte.replace(i, entite.size(), signe);
-    return texte;
+    texte = std::regex_replace(texte, std::regex("&lt;"), "<");
+    return std::regex_replace(texte, std::regex("&gt;"), ">");
   };
-  colonne = chevrons(colonne);
   Document web{"web/index.html", chevrons(std::regex_replace(page, std::regex("<[^>]*>"), " "))};
-  web.colonne = colonne;
+  web.colonne = chevrons(colonne);
   web.parties = fleches;
   web.parties.insert(
       {{"-", "−"}, {"Shift", "Maj"}, {"End", "Fin"}, {"Esc", "Échap"}, {"Enter", "Entrée"}});
