@@ -1,8 +1,49 @@
 #include "common/files.h"
 
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 #include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
+
+namespace {
+
+// Whether two regular files hold the same bytes.
+bool MemeContenu(const std::string& a, const std::string& b) {
+  const platform::FileStatus sa = platform::file_status(a), sb = platform::file_status(b);
+  if (!sa.regular || !sb.regular || sa.size != sb.size) return false;
+  std::FILE* fa = OuvreLecture(a);
+  std::FILE* fb = OuvreLecture(b);
+  bool meme = fa != nullptr && fb != nullptr;
+  while (meme) {
+    char ba[65536], bb[65536];
+    const std::size_t na = std::fread(ba, 1, sizeof ba, fa);
+    const std::size_t nb = std::fread(bb, 1, sizeof bb, fb);
+    if (na != nb || std::memcmp(ba, bb, na) != 0) meme = false;
+    if (na < sizeof ba) break;
+  }
+  if (fa != nullptr) std::fclose(fa);
+  if (fb != nullptr) std::fclose(fb);
+  return meme;
+}
+
+}  // namespace
+
+bool GardeCopie(const std::string& chemin) {
+  const platform::FileStatus fichier = platform::file_status(chemin);
+  if (!fichier.regular || fichier.size == 0) return true;
+  std::string copie;
+  for (int rang = 0; rang < 100; ++rang) {
+    copie = chemin + ".bak" + (rang == 0 ? "" : "." + std::to_string(rang));
+    if (!platform::file_status(copie, false).exists)
+      return platform::report_write(copie, CopieFichier(chemin, copie));
+    if (MemeContenu(chemin, copie)) return true;
+  }
+  platform::note_write_failure(EEXIST);
+  return platform::report_write(copie, false);
+}
 
 std::string CheminFichier(const std::string& nom) {
   if (nom == NOM_GALERIE_DEFAUT) return "PORTRAIT.QOR";

@@ -34,6 +34,11 @@ class Backend {
   // The program reads a line of typed text (on) or has finished (off): a page without a
   // keyboard offers keys for it.
   virtual void reading_text(bool) {}
+  // Before a file kept by keep_file is read again to be merged: where another copy may have
+  // kept it elsewhere (another tab's storage), the copy here is brought up to date with it.
+  virtual void refresh_file(const std::string&) {}
+  // Another copy of the program runs on the same files now (another tab of the page).
+  virtual bool another_copy_running() { return false; }
 };
 
 Backend& headless();  // headless.cpp

@@ -34,7 +34,7 @@ install_missing() {
 
 install_missing build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgif-dev \
   console-data \
-  libgtest-dev libbenchmark-dev clang-format-14 clang-14 libclang-rt-14-dev
+  libgtest-dev libbenchmark-dev clang-format-14 clang-14 libclang-rt-14-dev xvfb xauth x11-utils
 
 if [ "$web" -eq 1 ]; then
   web_packages=(emscripten node-acorn chromium python3)
