@@ -6,6 +6,7 @@
 
 #include "common/explications.h"
 #include "common/screen.h"
+#include "common/textes.h"
 #include "common/touches.h"
 #include "numtheory/expansion.h"
 #include "pages/pages.h"
@@ -51,7 +52,7 @@ void Feuillette(const char* legende_titre, const std::vector<Rangee>& rangees) {
     }
     platform::setcolor(COULEUR_NOTE);
     char invite[128];
-    std::snprintf(invite, sizeof invite, TEXTES_EXPLICATION.invite_pages, page + 1, pages);
+    std::snprintf(invite, sizeof invite, Txt().explication->invite_pages, page + 1, pages);
     Texte(1, Y_INVITE, "%s", invite);
     // PgDn on the last page and PgUp on the first draw nothing again.
     for (;;) {
@@ -95,7 +96,7 @@ std::string Formate(const char* format, long a, long b = 0, long c = 0) {
 }  // namespace
 
 void PagePeriode(int32_t n, int32_t b, int32_t r) {
-  const TextesExplication& t = TEXTES_EXPLICATION;
+  const TextesExplication& t = *Txt().explication;
   const Developpement d = DeveloppeFraction(n, b, r);
   std::vector<Rangee> rangees;
   rangees.push_back({COULEUR_TITRE, -1, Formate(t.titre_periode, r, n, b), ""});
@@ -114,7 +115,7 @@ void PagePeriode(int32_t n, int32_t b, int32_t r) {
 }
 
 void PageLegende() {
-  const TextesExplication& t = TEXTES_EXPLICATION;
+  const TextesExplication& t = *Txt().explication;
   std::vector<Rangee> rangees;
   for (std::size_t i = 0; i < t.lignes_legende; ++i) {
     const LigneLegende& l = t.legende[i];
