@@ -173,6 +173,9 @@ constexpr Textes kFrancais = {
     .aie_titre = "A I E  ! ! !",
     .sans_inverse = "La base %ld n'admet pas d'inverse pour %ld",
     .sans_inverse_multiple = "La base %ld est multiple de %ld, elle n'admet pas d'inverse",
+    .legende_affiche = "%d / %d   période %d"_cp,
+    .titre_atlas = "Nombre %d, bases 0 à %d"_cp,
+    .titre_atlas_gamme = "Nombres %d à %d, base %d   (premiers en jaune)"_cp,
 };
 
 constexpr Textes kAnglais = {
@@ -340,6 +343,9 @@ constexpr Textes kAnglais = {
     .aie_titre = "O U C H  ! ! !",
     .sans_inverse = "The base %ld has no inverse for %ld",
     .sans_inverse_multiple = "The base %ld is a multiple of %ld, it has no inverse",
+    .legende_affiche = "%d / %d   period %d",
+    .titre_atlas = "Number %d, bases 0 to %d",
+    .titre_atlas_gamme = "Numbers %d to %d, base %d   (primes in yellow)",
 };
 
 // The language is chosen once at start, before any screen is drawn.

@@ -144,6 +144,11 @@ struct Textes {
   const char* aie_titre;
   const char* sans_inverse;
   const char* sans_inverse_multiple;
+
+  // Written on the pictures of the command line (code page 437).
+  const char* legende_affiche;    // "%d / %d   période %d", under a poster
+  const char* titre_atlas;        // "Nombre %d, bases 0 à %d"
+  const char* titre_atlas_gamme;  // "Nombres %d à %d, base %d   (premiers en jaune)"
 };
 
 // The table of the language chosen; French until ChoisitLangue says otherwise.

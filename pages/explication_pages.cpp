@@ -54,13 +54,15 @@ void Feuillette(const char* legende_titre, const std::vector<Rangee>& rangees) {
     char invite[128];
     std::snprintf(invite, sizeof invite, Txt().explication->invite_pages, page + 1, pages);
     Texte(1, Y_INVITE, "%s", invite);
-    const int16_t touche = LitTouche();
-    if (touche == TOUCHE_PGDN && page + 1 < pages) {
-      ++page;
-    } else if (touche == TOUCHE_PGUP && page > 0) {
-      --page;
-    } else if (touche != TOUCHE_PGDN && touche != TOUCHE_PGUP) {
-      return;
+    // PgDn on the last page and PgUp on the first draw nothing again.
+    for (;;) {
+      const int16_t touche = LitTouche();
+      if (touche != TOUCHE_PGDN && touche != TOUCHE_PGUP) return;
+      const int suivante = touche == TOUCHE_PGDN ? page + 1 : page - 1;
+      if (suivante >= 0 && suivante < pages) {
+        page = suivante;
+        break;
+      }
     }
   }
 }
@@ -119,8 +121,8 @@ void PageLegende() {
     const LigneLegende& l = t.legende[i];
     switch (l.sorte) {
       case LigneLegende::Titre:
-        // A title opens a page rather than end one.
-        if (rangees.size() % LIGNES_PAR_PAGE == LIGNES_PAR_PAGE - 1)
+        // A title near the end of a page opens the next one instead.
+        while (rangees.size() % LIGNES_PAR_PAGE > LIGNES_PAR_PAGE - 6)
           rangees.push_back({COULEUR_TEXTE, 0, "", ""});
         rangees.push_back({COULEUR_TITRE, -1, l.phrase, ""});
         break;

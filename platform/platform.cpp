@@ -37,11 +37,11 @@ struct NotSaved {
   bool image;
 };
 std::vector<NotSaved> g_not_saved;
+bool g_output_failed = false;
 // The screenshot just written, named in the title for a few seconds.
 constexpr int64_t kSavedNoteMs = 3000;
 std::string g_saved;
 int64_t g_saved_until = 0;
-bool g_output_failed = false;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
@@ -89,6 +89,23 @@ void configure(const Config& config) {
   g_output_failed = false;
   log::open(config.log_file);
   update_title();
+}
+
+namespace {
+int (*g_end_without_display)() = nullptr;
+}  // namespace
+
+void on_display_lost(int (*end)()) {
+  g_end_without_display = end;
+}
+
+int end_without_display() {
+  if (g_end_without_display == nullptr) return 1;
+  try {
+    return g_end_without_display();
+  } catch (...) {
+    return 1;
+  }
 }
 
 void note_output_failure() {
@@ -146,8 +163,12 @@ bool keep_file(const std::string& path, const std::string& bytes) {
   return backend::current().keep_file(path, bytes);
 }
 
-void close_log() {
-  log::close();
+void refresh_kept_file(const std::string& path) {
+  backend::current().refresh_file(path);
+}
+
+bool another_copy_running() {
+  return backend::current().another_copy_running();
 }
 
 void flush_log() {

@@ -137,6 +137,7 @@
   }
 
   function ended() {
+    stopBeating();
     state.ended = true;
     state.running = false;
     state.waiting = false;
@@ -152,6 +153,39 @@
     endedBox.hidden = false;
   }
 
+  // Each running tab says so in the shared storage every few seconds, so that another tab
+  // started meanwhile does not greet the user again.
+  const RUNNING = PREFIX + 'running:';
+  const tabId = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  let heartbeat = 0;
+  function beat() {
+    try {
+      localStorage.setItem(RUNNING + tabId, String(Date.now()));
+    } catch (e) {
+      // No storage: no other tab can know of this one.
+    }
+  }
+  function stopBeating() {
+    clearInterval(heartbeat);
+    try {
+      localStorage.removeItem(RUNNING + tabId);
+    } catch (e) {
+      // Nothing was stored.
+    }
+  }
+  function anotherRunning() {
+    try {
+      for (let i = 0; i < localStorage.length; ++i) {
+        const key = localStorage.key(i);
+        if (key === null || !key.startsWith(RUNNING) || key === RUNNING + tabId) continue;
+        if (Date.now() - Number(localStorage.getItem(key)) < 6000) return true;
+      }
+    } catch (e) {
+      return false;
+    }
+    return false;
+  }
+
   window.Module = {
     arguments: ['--font-dir', '/fonts', '--lang', language],
     preRun: [function () {
@@ -165,6 +199,8 @@
     onRuntimeInitialized: function () {
       state.running = true;
       state.startAt = performance.now();
+      beat();
+      heartbeat = setInterval(beat, 2000);
     },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
@@ -198,6 +234,10 @@
           return e && (e.name === 'QuotaExceededError' || e.code === 22) ? 1 : 2;
         }
       },
+      // Read synchronously before each write of the gallery: another tab may have stored
+      // pairs since this one read it.
+      stored: storedBytes,
+      anotherRunning: anotherRunning,
       fullScreen: toggleFullScreen,
       downloadPng: function (name) {
         canvas.toBlob(function (blob) { if (blob) download(blob, name); }, 'image/png');

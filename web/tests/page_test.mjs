@@ -532,6 +532,38 @@ for (const scale of SCALES) {
     }, { viewport, deviceScaleFactor });
 }
 
+// Two tabs share one local storage: each store of one survives the other's writes, and a tab
+// opened while another runs does not greet the user again.
+await withPage("two tabs keep each other's stores", async (page) => {
+  const problems = [];
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter', 'Right', 'Ctrl+F1', 'o']) await press(page, word);
+  const second = await page.context().newPage();
+  second.on('console', (message) => page.consoleLines.push(message.text()));
+  await second.goto(address);
+  await untilWaiting(second, 0);
+  await second.focus('#screen');
+  const firstTitle = await second.title();
+  if (firstTitle !== 'Portrait 1013 170') problems.push(`the second tab began with "${firstTitle}"`);
+  for (const word of ['Up', 'Ctrl+F2', 'o']) await press(second, word);
+  // The second tab ends first, then the first, whose end writes its whole gallery.
+  await press(second, 'Esc');
+  await press(page, 'Esc');
+  await second.close();
+  const lines = (await page.evaluate(() => localStorage.getItem('portrait:PORTRAIT.QOR'))).split('\r\n');
+  const stored = (k) => `${lines[5 * k - 4]} ${lines[5 * k - 3]}`;
+  if (stored(1) !== '1013 171') problems.push(`F1 holds ${stored(1)}`);
+  if (stored(2) !== '1014 170') problems.push(`F2 holds ${stored(2)}`);
+  // After a reload both recall their pairs.
+  await start(page, true);
+  for (const [key, title] of [['F1', 'Portrait 1013 171'], ['F2', 'Portrait 1014 170']]) {
+    await press(page, key);
+    const shown = await page.title();
+    if (shown !== title) problems.push(`${key} shows "${shown}"`);
+  }
+  return problems;
+});
+
 // A storage that refuses is told with its own reason, and the program goes on.
 await withPage('a full storage is told with its reason', async (page) => {
   await start(page, false);
