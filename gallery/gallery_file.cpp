@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
+#include "platform/screen_text.h"
 #include "platform/text.h"
 
 namespace {
@@ -28,6 +29,7 @@ void Centre(int y, const char* texte) {
 void PageFichierAbsent() {
   platform::set_caption("galerie");
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(2);
   Centre(71, "======= A T T E N T I O N =======");
   platform::setcolor(2);
@@ -53,6 +55,7 @@ int TirageDePage() {
 void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t remplacement) {
   platform::set_caption("galerie");
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(2);
   Centre(71, "E R R E U R  ! ! !");
   platform::setcolor(13);

@@ -3,6 +3,7 @@
 #include "pages/pages.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 #include "platform/text.h"
 
 namespace {
@@ -25,6 +26,7 @@ void Titre(int y, const char* texte) {
 void PageAide() {
   platform::set_caption("aide");
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
 
   Titre(1, "G E N E R A L");
   platform::setcolor(COULEUR_TOUCHE);

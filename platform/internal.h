@@ -16,6 +16,7 @@ void request_break();   // Ctrl+C / Ctrl+Break: the next key test or wait throws
 void request_close();   // the screen was closed
 void throw_if_ended();  // throws BreakRequested or WindowClosed when requested
 bool end_requested();   // a break or a close is on its way
+bool pair_waits();      // a pair is requested while the main loop waits for it
 // The headless script and its shots, for the next run.
 void reset_headless(const std::string& script, const std::string& shot_dir);
 }  // namespace input

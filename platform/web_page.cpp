@@ -17,6 +17,7 @@
 #include "platform/keymap.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
+#include "platform/screen_text.h"
 #include "platform/web_keys.h"
 
 // The page (web/page.js) provides Module.portraitPage with the canvas, the storage and the
@@ -62,6 +63,13 @@ EM_JS(void, js_download_png, (const char* name), {
 EM_JS(void, js_reading_text, (int on), { Module.portraitPage.readingText(on != 0); });
 EM_JS(void, js_ended, (), { Module.portraitPage.ended(); });
 EM_JS(int, js_test_mode, (), { return Module.portraitPage.testMode ? 1 : 0; });
+// At each wait: what the screen waits for (0 its own keys, 1 any key, 2 a portrait), the
+// pair of a portrait, and the screen's texts, one a line.
+EM_JS(void, js_screen, (int kind, int number, int base, const char* texts), {
+  Module.portraitPage.screen(kind, number, base, UTF8ToString(texts));
+});
+// Ctrl+G: the page records the screens it shows into this animation, or ends it.
+EM_JS(void, js_record, (const char* name), { Module.portraitPage.record(UTF8ToString(name)); });
 // clang-format on
 
 namespace platform {
@@ -129,6 +137,7 @@ class Page final : public backend::Backend {
  public:
   int open() override {
     g_open = true;
+    track_screen_texts(true);
     show();
     return grOk;
   }
@@ -155,9 +164,11 @@ class Page final : public backend::Backend {
     struct Restart {
       ~Restart() { g_last_show = emscripten_get_now(); }
     } restart;
+    tell_screen();
     for (;;) {
       input::throw_if_ended();
       if (input::key_present()) return true;
+      if (input::pair_waits()) return false;
       double ms = -1;
       if (has_deadline) {
         const int64_t left = deadline_ms - clock_ms();
@@ -194,6 +205,18 @@ class Page final : public backend::Backend {
   void reading_text(bool on) override { js_reading_text(on ? 1 : 0); }
 
  private:
+  static void tell_screen() {
+    int32_t number = 0, base = 0;
+    const bool portrait = portrait_pair(number, base);
+    const ScreenKind kind = screen_kind();
+    std::string texts;
+    for (const std::string& text : screen_texts()) {
+      texts += text;
+      texts += '\n';
+    }
+    js_screen(kind == ScreenKind::AnyKey ? 1 : portrait ? 2 : 0, number, base, texts.c_str());
+  }
+
   static bool test_mode() {
     static const bool on = js_test_mode() != 0;
     return on;
@@ -251,7 +274,8 @@ EMSCRIPTEN_KEEPALIVE int portrait_key(const char* key, const char* code, int mod
     case Action::SaveScreen:
       if (!repeated) platform::save_screen_png(platform::screenshot_stem() + ".png");
       break;
-    case Action::Record:  // the page keeps no animation
+    case Action::Record:
+      if (!repeated) js_record((platform::screenshot_stem() + ".gif").c_str());
       break;
     case Action::None:
       break;
@@ -262,6 +286,11 @@ EMSCRIPTEN_KEEPALIVE int portrait_key(const char* key, const char* code, int mod
 // The page is going away: the end sequence runs as for a closed window.
 EMSCRIPTEN_KEEPALIVE void portrait_close() {
   platform::input::request_close();
+}
+
+// The page's address names a pair: shown when the main loop next waits, or at the start.
+EMSCRIPTEN_KEEPALIVE void portrait_goto(int number, int base) {
+  platform::request_pair(number, base);
 }
 
 // New files were uploaded: the program ends at once, writing nothing.

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 #include "portrait/census_fast.h"
 
 // Words 0 to 13 give colours 1 to 14; the rest never reach the screen.
@@ -96,6 +97,7 @@ void Produits(int32_t n, int32_t b, int32_t inv, int32_t L) {
 void Portrait(int32_t n, int32_t b) {
   platform::set_caption_pair(n, b);
   platform::clearviewport();
+  platform::set_portrait_pair(n, b);
   ChargePalette(TabPalettes[NiveauPalette(n)]);
 
   if (b == 0) {

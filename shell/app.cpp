@@ -19,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 #include "platform/script.h"
 #include "platform/text.h"
 #include "portrait/portrait.h"
@@ -216,6 +217,7 @@ void Libere(std::vector<T>& tableau) {
 void PagePremierDemarrage() {
   platform::set_caption("bienvenue");
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(2);
   TexteCentre(71, "%s", "B I E N V E N U E  ! ! !");
   platform::setcolor(7);
@@ -261,6 +263,8 @@ void SequenceDepart(const Options& options) {
     PageAide();
   }
   LitGalerie();
+  // A pair asked for before the start (the page's address) comes before that of INIT.TXT.
+  platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base);
   Portrait(etat.gl_Nombre, etat.gl_Base);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 #include "portrait/portrait.h"
 
 namespace {
@@ -79,6 +80,7 @@ void BaseInverseOuPage() {
   }
   platform::set_caption("pas d'inverse");
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(2);
   TexteCentre(71, "A I E  ! ! !");
   platform::setcolor(15);
@@ -250,6 +252,9 @@ void BoucleTouches() {
     }
     // The last key is tested before any wait, so a page closed with Esc ends the loop.
     if (etat.derniere_touche == TOUCHE_ESC) break;
-    if (!platform::key_waiting()) platform::wait_for_key();
+    // A pair asked for from outside the keys (the page's address) is shown as a key would.
+    if (!platform::key_waiting() && !platform::wait_for_key_or_pair()) {
+      if (platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base)) Redessine();
+    }
   }
 }
