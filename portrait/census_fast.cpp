@@ -326,21 +326,12 @@ void Desaccord(TextesDiffere& textes, int32_t y, int32_t x, int32_t g, int32_t e
   LigneLogarithme(y, x, g, e, n);
 }
 
-}  // namespace
-
-void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, int32_t e2) {
-  // Two residues: the literal routine is as quick, and its remainder search has a floor there.
-  // A negative base is outside the portrait's range; the literal routine copes with it.
-  if (n < 3 || b < 0) {
-    RecensePeriodes(n, b, inv, g, e1, e2);
-    return;
-  }
-  etat.gl_NbDeja = 0;
-  etat.gl_NoPer = 0;
+// The census's loop over the dividends. Its own function, with nothing to destroy on the
+// way out: in the page's build (exceptions over WebAssembly) every call made where a
+// destructor is pending goes through a trampoline of the browser, dear at this pace.
+[[gnu::noinline]] void Recense(Recensement& recensement, int32_t n, int32_t b, int32_t inv,
+                               int32_t g, int32_t e1, int32_t e2) {
   int32_t PrecNoPer = 0, CptPer = 0, M = 0;
-  Interrompu = false;
-
-  Recensement recensement(n, b);
   TextesDiffere& textes = recensement.Textes();
   const int32_t TotPer = PartiePureMoinsUn(n, b);
   if (TotPer != n - 1) Jauge(n, TotPer);
@@ -432,4 +423,20 @@ void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t
   if (Interrompu) return;
   platform::setcolor(14);
   Texte(1, Y_FIN, "Fin");
+}
+
+}  // namespace
+
+void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, int32_t e2) {
+  // Two residues: the literal routine is as quick, and its remainder search has a floor there.
+  // A negative base is outside the portrait's range; the literal routine copes with it.
+  if (n < 3 || b < 0) {
+    RecensePeriodes(n, b, inv, g, e1, e2);
+    return;
+  }
+  etat.gl_NbDeja = 0;
+  etat.gl_NoPer = 0;
+  Interrompu = false;
+  Recensement recensement(n, b);
+  Recense(recensement, n, b, inv, g, e1, e2);
 }

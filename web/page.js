@@ -17,7 +17,8 @@
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const context = canvas.getContext('2d', { alpha: false });
-  const image = context.createImageData(WIDTH, HEIGHT);
+  let shownImage = null;
+  let shownAt = 0;
   const endedBox = document.getElementById('ended');
   const pad = document.getElementById('pad');
   const status = document.getElementById('status');
@@ -178,8 +179,18 @@
       // Replaced, not pushed: the back button leaves the page, not the walk.
       if (location.hash !== hash) history.replaceState(history.state, '', hash);
     }
-    if (texts !== lastTexts) {
-      lastTexts = texts;
+    if (texts === lastTexts) return;
+    lastTexts = texts;
+    // Written with the next picture of the page, out of the program's time.
+    if (textsPending) return;
+    textsPending = true;
+    requestAnimationFrame(showTexts);
+  }
+  let textsPending = false;
+  function showTexts() {
+    textsPending = false;
+    const texts = lastTexts;
+    {
       const list = document.createDocumentFragment();
       for (const line of texts.split('\n')) {
         if (line.trim() === '') continue;
@@ -323,8 +334,12 @@
     portraitPage: {
       testMode: testMode,
       show: function (rgba) {
-        image.data.set(rgba);
-        context.putImageData(image, 0, 0);
+        // Straight from the program's memory, no copy: made again when the memory grows.
+        if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
+          shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+          shownAt = rgba.byteOffset;
+        }
+        context.putImageData(shownImage, 0, 0);
         if (state.recording) offerFrame(rgba);
       },
       screen: screen,

@@ -32,8 +32,10 @@ std::vector<uint8_t> Ecran() {
 class RecolourLine : public HeadlessTest {};
 
 // Many crossing lines, on and off the screen and past 16 bits, leave the same screen either
-// way, over a screen already written in every colour.
-TEST_F(RecolourLine, SamePixelsAsPointByPoint) {
+// way, in both forms of the loop, over a screen already written in every colour.
+class RecolourLineForms : public HeadlessTest, public ::testing::WithParamInterface<LineForm> {};
+
+TEST_P(RecolourLineForms, SamePixelsAsPointByPoint) {
   std::vector<uint8_t> lent, rapide;
   uint32_t x = 12345;
   auto hasard = [&x](int32_t bas, int32_t haut) {
@@ -53,7 +55,7 @@ TEST_F(RecolourLine, SamePixelsAsPointByPoint) {
       if (passe == 0)
         LigneLente(x0, y0, x1, y1);
       else
-        recolour_line(x0, y0, x1, y1, kEchelle);
+        recolour_line_as(GetParam(), x0, y0, x1, y1, kEchelle);
     }
     (passe == 0 ? lent : rapide) = Ecran();
   }
@@ -62,6 +64,9 @@ TEST_F(RecolourLine, SamePixelsAsPointByPoint) {
   for (uint8_t p : rapide) touches += p == 2 || p == 10;
   EXPECT_GT(touches, 10000);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothForms, RecolourLineForms,
+                         ::testing::Values(LineForm::Selects, LineForm::Branch));
 
 TEST_F(RecolourLine, OnePixelLineAndTheEnds) {
   recolour_line(5, 5, 5, 5, kEchelle);

@@ -783,7 +783,11 @@ await withPage('the worker is named after the files it keeps', async () => {
 // The screen's texts beside the canvas, for a screen reader and a translation.
 await withPage("the page's text holds the screen's texts", async (page) => {
   await start(page, false);
-  const lines = () => page.evaluate(() => Array.from(document.querySelectorAll('#screen-text li'), (li) => li.textContent));
+  // Written with the page's next picture.
+  const lines = async () => {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    return page.evaluate(() => Array.from(document.querySelectorAll('#screen-text li'), (li) => li.textContent));
+  };
   const problems = [];
   const first = await lines();
   if (first[0] !== 'B I E N V E N U E  ! ! !' || first[first.length - 1] !== 'Appuyez sur une touche pour continuer') {
