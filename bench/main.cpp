@@ -27,6 +27,7 @@ class Rapports : public benchmark::ConsoleReporter {
 
   void Ratios() const {
     std::printf("\n%-40s %12s %12s %10s\n", "screen", "literal ms", "fast ms", "ratio");
+    // Then the floors: "floor ms", "fast ms" and how many floors the fast portrait takes.
     for (const auto& [nom, litteral] : temps_) {
       const std::string suffixe = kLitteral;
       if (nom.size() < suffixe.size() ||
@@ -38,6 +39,16 @@ class Rapports : public benchmark::ConsoleReporter {
       // Benchmarks here report in milliseconds.
       std::printf("%-40s %12.3f %12.3f %9.1fx\n", base.c_str(), litteral, rapide->second,
                   rapide->second > 0 ? litteral / rapide->second : 0.0);
+    }
+    // Each floor beside the fast portrait of its pair.
+    for (const auto& [nom, plancher] : temps_) {
+      if (nom.rfind("Floor/", 0) != 0) continue;
+      const std::string reste = nom.substr(6);
+      const std::string paire = reste.substr(0, reste.find('/', reste.find('/') + 1));
+      const auto rapide = temps_.find("Portrait/" + paire + kRapide);
+      if (rapide == temps_.end() || plancher <= 0) continue;
+      std::printf("%-40s %12.3f %12.3f %9.1fx\n", ("floor " + reste).c_str(), plancher,
+                  rapide->second, rapide->second / plancher);
     }
   }
 

@@ -3,6 +3,7 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/touches.h"
 #include "numtheory/modulo.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
@@ -22,6 +23,59 @@ void Decale(int32_t n, int32_t& b, int32_t d) {
 }
 
 }  // namespace
+
+Deplacement Deplace(int16_t touche, int32_t& n, int32_t& b) {
+  // + and -, Alt+Right and Alt+Left move the number only now and then.
+  const auto selon = [](bool nombre) { return nombre ? Deplacement::Nombre : Deplacement::Base; };
+  switch (touche) {
+    case TOUCHE_DROITE:
+      BaseVoisine(n, b, 1);
+      return Deplacement::Base;
+    case TOUCHE_GAUCHE:
+      BaseVoisine(n, b, -1);
+      return Deplacement::Base;
+    case TOUCHE_CTRL_DROITE:
+      BaseRapide(n, b, 1);
+      return Deplacement::Base;
+    case TOUCHE_CTRL_GAUCHE:
+      BaseRapide(n, b, -1);
+      return Deplacement::Base;
+    case '+':
+      return selon(BasePlusUn(n, b));
+    case '-':
+      return selon(BaseMoinsUn(n, b));
+    case TOUCHE_ALT_DROITE:
+      return selon(PremierEtBasePerUniq(n, b, 1));
+    case TOUCHE_ALT_GAUCHE:
+      return selon(PremierEtBasePerUniq(n, b, -1));
+    case TOUCHE_HAUT:
+      if (n < NOMBRE_MAX) ++n;
+      return Deplacement::Nombre;
+    case TOUCHE_BAS:
+      if (n > 2) --n;
+      return Deplacement::Nombre;
+    case TOUCHE_ALT_HAUT:
+      n = PremierSuivant(n + 1, 1);
+      return Deplacement::Nombre;
+    case TOUCHE_ALT_BAS:
+      n = PremierSuivant(n - 1, -1);
+      return Deplacement::Nombre;
+    case TOUCHE_PGUP:
+      SautPremiers(n, b, 50, 1);
+      return Deplacement::Nombre;
+    case TOUCHE_PGDN:
+      SautPremiers(n, b, 50, -1);
+      return Deplacement::Nombre;
+    case TOUCHE_CTRL_HAUT:
+      SautPremiers(n, b, 10, 1);
+      return Deplacement::Nombre;
+    case TOUCHE_CTRL_BAS:
+      SautPremiers(n, b, 10, -1);
+      return Deplacement::Nombre;
+    default:
+      return Deplacement::Aucun;
+  }
+}
 
 int32_t Reste(int64_t x, int32_t n) {
   return static_cast<int32_t>(x % n);

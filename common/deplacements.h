@@ -2,6 +2,17 @@
 #pragma once
 #include <cstdint>
 
+// What a key did to the pair, for the loop that read it.
+enum class Deplacement : uint8_t {
+  Aucun,   // not a move: the loop handles the key itself
+  Base,    // a move of the base alone
+  Nombre,  // a move that may change the number (the plan draws its picture again)
+};
+
+// The moves both key loops share: the arrows and their Ctrl and Alt forms, + and -, PgUp and
+// PgDn. Changes the pair as the key says.
+Deplacement Deplace(int16_t touche, int32_t& n, int32_t& b);
+
 // x mod n as truncating division gives it (the sign is x's). Sums of a base and a number are
 // formed in 64 bits so that no step can overflow; the result always fits, |x mod n| < n.
 int32_t Reste(int64_t x, int32_t n);

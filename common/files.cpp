@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/platform.h"
 #include "platform/safe_file.h"
 
@@ -13,17 +15,33 @@ std::string CheminFichier(const std::string& nom) {
 }
 
 std::FILE* OuvreLecture(const std::string& chemin) {
+  int erreur = 0;
+  return OuvreLecture(chemin, erreur);
+}
+
+std::FILE* OuvreLecture(const std::string& chemin, int& erreur) {
+  erreur = ENOENT;
   if (chemin.empty()) return nullptr;
   // Non-blocking, so that a FIFO or a terminal given as a file name never stalls the start.
   const int fd = open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) {
+    // A name that no file can have is a missing file too.
+    erreur = (errno == ENOTDIR || errno == ENAMETOOLONG) ? ENOENT : errno;
+    return nullptr;
+  }
   struct stat st {};
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    erreur = S_ISDIR(st.st_mode) ? EISDIR : errno;
     close(fd);
     return nullptr;
   }
   std::FILE* fichier = fdopen(fd, "rb");
-  if (fichier == nullptr) close(fd);
+  if (fichier == nullptr) {
+    erreur = errno;
+    close(fd);
+    return nullptr;
+  }
+  erreur = 0;
   return fichier;
 }
 

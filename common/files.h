@@ -14,6 +14,10 @@ std::string CheminFichier(const std::string& nom);
 // Opens a file for reading without ever blocking (a FIFO or a terminal named by mistake
 // reads as empty). Returns nullptr when it cannot be opened.
 std::FILE* OuvreLecture(const std::string& chemin);
+// The same, and why it did not open: 0 when it did, ENOENT when there is no such file (a
+// missing name, a dangling link, an empty name, a name no file can have), otherwise the system's
+// error (permission, too many open files, EISDIR for a folder in its place).
+std::FILE* OuvreLecture(const std::string& chemin, int& erreur);
 
 // One line read as a DOS text-mode fgets with a buffer of `taille` bytes: at most
 // taille - 1 characters, CR LF read as one '\n', a bare LF also ending the line. Returns

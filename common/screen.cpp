@@ -11,6 +11,8 @@
 
 namespace {
 
+// Whether the screen is in graphics mode: one screen per process, switched by the start and
+// end sequences and the console pages in between.
 bool graphique_actif = false;
 
 constexpr int16_t kPaletteDepart[16] = {0, 54, 54, 9, 36, 38, 7, 0, 0, 4, 4, 4, 58, 7, 7, 62};

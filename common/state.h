@@ -1,5 +1,6 @@
-// The program's state: the current pair, the settings, the gallery and the work arrays.
-// One plain struct, alive for the whole run.
+// What the program remembers between screens: the current pair, the settings and the
+// gallery. One plain struct, alive for the whole run; the census and the plan keep their
+// work in structs of their own.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 #include "numtheory/primes.h"
 
-constexpr int32_t TAILLE_TABLEAUX = 5550;  // entries of each work array
+constexpr int32_t TAILLE_TABLEAUX = 5550;  // entries of each work array (census, plan)
 
 // The settings of a first start, when INIT.TXT is missing; a value line holding 0 gives
 // the threshold back its default.
@@ -45,14 +46,17 @@ struct Etat {
   // The gallery file read at start did not look like a gallery: keep a copy before the
   // first rewrite.
   bool galerie_a_sauvegarder = false;
-
-  // Work arrays, allocated at start.
-  std::vector<int16_t> Nb_PeriodeEntiere;
-  std::vector<int16_t> Nb_Periode;
-  std::vector<int32_t> gl_Deja;
-  int32_t gl_LngPer = 0;
-  int32_t gl_NoPer = 0;
-  int32_t gl_NbDeja = 0;
+  // The system's error when INIT.TXT or the gallery file exists but could not be read: that
+  // file is then never written in this run (0 when it was read, or missing).
+  int init_illisible = 0;
+  int galerie_illisible = 0;
+  // For each entry, its plain pair [0] and shifted pair [1]: changed by this run since the
+  // gallery file was last read or written. The other pairs are taken from the file at each
+  // write, where another copy of the program may have stored them.
+  std::array<std::array<bool, 2>, 13> galerie_changee{};
+  // The table as the file held it when this run last read or wrote it: a pair that differs
+  // from it has been changed here too.
+  std::array<EntreeGalerie, 13> galerie_fichier{};
 
   // The main key loop's last key: Esc ends the loop, whichever page read it.
   int16_t derniere_touche = 0;

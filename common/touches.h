@@ -6,6 +6,8 @@
 inline constexpr int16_t TOUCHE_CTRL_E = 5;
 inline constexpr int16_t TOUCHE_ENTREE = 13;
 inline constexpr int16_t TOUCHE_ESC = 27;
+inline constexpr int16_t TOUCHE_TAB = 9;
+inline constexpr int16_t TOUCHE_SHIFT_TAB = -15;
 
 inline constexpr int16_t TOUCHE_HAUT = -72;
 inline constexpr int16_t TOUCHE_BAS = -80;

@@ -26,6 +26,9 @@ struct ValeurLue {
 struct LectureGalerie {
   std::array<ValeurLue, 48> valeurs{};
   bool galerie = true;
+  // Lines 61 to 65 that are not the legend the writer writes, or lines after them: the
+  // user's notes, which a rewrite would drop.
+  bool notes = false;
 };
 LectureGalerie LitTexteGalerie(std::FILE* fichier);
 bool NombreAccepte(const ValeurLue& lue);
@@ -34,10 +37,18 @@ bool BaseAcceptee(const ValeurLue& lue);
 // The file's bytes for the table as it stands.
 std::string TexteGalerie();
 
+// The page of a file that exists but cannot be read (`erreur`, the system's error), in the
+// manner of the missing-file page: it is not changed in this run.
+void PageFichierIllisible(const std::string& nom, int erreur, bool galerie);
+// When `erreur` is not 0 (the file `nom` could not be read at start), tells that the file is
+// not saved and returns true: it must not be written.
+bool RefuseFichierIllisible(const std::string& nom, int erreur);
+
 // Reads etat.gl_NomFichier; fills etat.gl_Galerie[1 .. 12] (a bad value is announced and
 // drawn at random from etat.gl_DebutAlea, gl_LongueurAlea) and sets galerie_a_sauvegarder
-// when the file did not read as a gallery. A missing file is announced and made afresh.
-void LitGalerie();
+// when the file did not read as a gallery. A missing file is made afresh, announced by a page
+// when `annonce_absent`.
+void LitGalerie(bool annonce_absent = true);
 // Writes etat.gl_Galerie to the file etat.gl_NomFichier (none for an empty name), after a
 // copy of a file that did not read as a gallery; clears galerie_a_sauvegarder. False when
 // the file could not be written (the failure is told).

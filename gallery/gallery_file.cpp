@@ -21,6 +21,12 @@ namespace {
 
 constexpr const char* kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
 constexpr const char* kInvite = "Appuyez sur une touche pour continuer";
+// Lines 61 to 65 of the file.
+constexpr const char* kLegende[] = {"", "1 - Nombre pour la touche", "2 - Base pour la touche",
+                                    "3 - Nombre pour <Shift> la touche",
+                                    "4 - Base pour <Shift> la touche"};
+// How long a write waits for another copy's write of the same gallery.
+constexpr int kAttenteVerrouMs = 2000;
 
 void Centre(int y, const char* texte) {
   platform::outtextxy(XCentre(texte), y, texte);
@@ -42,6 +48,39 @@ void PageFichierAbsent() {
   platform::outtextxy(1, Y_INVITE, kInvite);
   AttendTouche();
 }
+
+}  // namespace
+
+void PageFichierIllisible(const std::string& nom, int erreur, bool galerie) {
+  platform::set_caption(galerie ? "galerie" : "réglages");
+  platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
+  platform::setcolor(2);
+  Centre(71, "======= A T T E N T I O N =======");
+  if (galerie) {
+    platform::setcolor(2);
+    Centre(155, "======= F I C H I E R   P O R T R A I T =======");
+  }
+  platform::setcolor(13);
+  TexteCentre(99, "Le fichier %s existe mais ne peut pas être lu : %s"_cp, nom.c_str(),
+              std::strerror(erreur));
+  platform::setcolor(13);
+  TexteCentre(127, "%s", "Il ne sera pas modifié."_cp);
+  platform::setcolor(13);
+  platform::outtextxy(1, 253, kSortie);
+  platform::setcolor(13);
+  platform::outtextxy(1, Y_INVITE, kInvite);
+  AttendTouche();
+}
+
+bool RefuseFichierIllisible(const std::string& nom, int erreur) {
+  if (erreur == 0) return false;
+  platform::note_write_failure(erreur);
+  platform::report_write(nom, false);
+  return true;
+}
+
+namespace {
 
 // One draw for one error page, seeded by the clock's milliseconds alone.
 int TirageDePage() {
@@ -118,22 +157,54 @@ struct Lecteur {
   }
 };
 
-void LitNombre(const ValeurLue& lue, int32_t& nombre, bool shift) {
+// Each returns true when the value read was replaced.
+bool LitNombre(const ValeurLue& lue, int32_t& nombre, bool shift) {
   if (NombreAccepte(lue)) {
     nombre = lue.valeur;
-    return;
+    return false;
   }
   nombre = NombreAleatoire(TirageDePage());
   PageErreur(false, shift, lue.ligne, lue.valeur, nombre);
+  return true;
 }
 
-void LitBase(const ValeurLue& lue, int32_t& base, int32_t nombre, bool shift) {
+bool LitBase(const ValeurLue& lue, int32_t& base, int32_t nombre, bool shift) {
   if (BaseAcceptee(lue)) {
     base = lue.valeur;
-    return;
+    return false;
   }
   base = BaseAleatoire(TirageDePage(), nombre);
   PageErreur(true, shift, lue.ligne, lue.valeur, base);
+  return true;
+}
+
+// Another copy of the program may have written the file since this one last read or wrote
+// it: every pair this one has not changed since is taken from the file, when it reads as a
+// gallery and the pair passes the reader's checks (no page: a bad pair stays as it is here).
+// Returns false when the file now holds more than a gallery the writer would write again.
+bool FusionneAvecLeFichier(const std::string& chemin) {
+  std::FILE* fichier = OuvreLecture(chemin);
+  if (fichier == nullptr) return true;
+  const LectureGalerie lecture = LitTexteGalerie(fichier);
+  std::fclose(fichier);
+  if (!lecture.galerie) return false;
+  for (std::size_t k = 1; k <= 12; ++k) {
+    for (std::size_t moitie = 0; moitie < 2; ++moitie) {
+      const EntreeGalerie& ici = etat.gl_Galerie[k];
+      const EntreeGalerie& su = etat.galerie_fichier[k];
+      const bool differe = moitie == 0
+                               ? ici.Nombre != su.Nombre || ici.Base != su.Base
+                               : ici.NombreShift != su.NombreShift || ici.BaseShift != su.BaseShift;
+      if (etat.galerie_changee[k][moitie] || differe) continue;
+      const ValeurLue& nombre = lecture.valeurs[4 * (k - 1) + 2 * moitie];
+      const ValeurLue& base = lecture.valeurs[4 * (k - 1) + 2 * moitie + 1];
+      if (!NombreAccepte(nombre) || !BaseAcceptee(base)) continue;
+      EntreeGalerie& entree = etat.gl_Galerie[k];
+      (moitie == 0 ? entree.Nombre : entree.NombreShift) = nombre.valeur;
+      (moitie == 0 ? entree.Base : entree.BaseShift) = base.valeur;
+    }
+  }
+  return !lecture.notes;
 }
 
 // Whether two regular files hold the same bytes.
@@ -209,14 +280,32 @@ LectureGalerie LitTexteGalerie(std::FILE* fichier) {
     for (int champ = 0; champ < 4; ++champ)
       lecture.valeurs[static_cast<std::size_t>(4 * (k - 1) + champ)] = lecteur.Valeur();
   }
+  // A missing legend loses nothing; other text there, or after it, is the user's.
+  for (const char* legende : kLegende) {
+    const std::string ligne = lecteur.Ligne();
+    if (lecteur.fin && ligne.empty()) return lecture;
+    if (ligne != legende) lecture.notes = true;
+  }
+  if (std::getc(fichier) != EOF) lecture.notes = true;
   return lecture;
 }
 
-void LitGalerie() {
-  std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier));
-  if (fichier == nullptr) {
-    PageFichierAbsent();
+void LitGalerie(bool annonce_absent) {
+  int erreur = 0;
+  std::FILE* fichier = OuvreLecture(CheminFichier(etat.gl_NomFichier), erreur);
+  if (fichier == nullptr && erreur != ENOENT) {
+    // There but unreadable: the defaults for this run, and the file left as it is.
+    etat.galerie_illisible = erreur;
+    PageFichierIllisible(etat.gl_NomFichier, erreur, true);
     for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
+    return;
+  }
+  if (fichier == nullptr) {
+    if (annonce_absent) PageFichierAbsent();
+    for (int k = 1; k <= 12; ++k) etat.gl_Galerie[k] = ENTREE_GALERIE_DEFAUT;
+    // Defaults, not stores: another copy's file, made meanwhile, wins over them.
+    etat.galerie_changee = {};
+    etat.galerie_fichier = etat.gl_Galerie;
     EcritGalerie();
     return;
   }
@@ -228,12 +317,16 @@ void LitGalerie() {
       return lecture.valeurs[static_cast<std::size_t>(4 * (k - 1) + champ)];
     };
     EntreeGalerie& entree = etat.gl_Galerie[k];
-    LitNombre(lue(0), entree.Nombre, false);
-    LitBase(lue(1), entree.Base, entree.Nombre, false);
-    LitNombre(lue(2), entree.NombreShift, true);
-    LitBase(lue(3), entree.BaseShift, entree.NombreShift, true);
+    // A replaced value is this run's own: no other copy's value will take its place.
+    bool remplace = LitNombre(lue(0), entree.Nombre, false);
+    remplace = LitBase(lue(1), entree.Base, entree.Nombre, false) || remplace;
+    etat.galerie_changee[static_cast<std::size_t>(k)][0] = remplace;
+    remplace = LitNombre(lue(2), entree.NombreShift, true);
+    remplace = LitBase(lue(3), entree.BaseShift, entree.NombreShift, true) || remplace;
+    etat.galerie_changee[static_cast<std::size_t>(k)][1] = remplace;
   }
-  etat.galerie_a_sauvegarder = !lecture.galerie;
+  etat.galerie_fichier = etat.gl_Galerie;
+  etat.galerie_a_sauvegarder = !lecture.galerie || lecture.notes;
 }
 
 std::string TexteGalerie() {
@@ -250,11 +343,7 @@ std::string TexteGalerie() {
     ligne(std::to_string(entree.NombreShift));
     ligne(std::to_string(entree.BaseShift));
   }
-  ligne("");
-  ligne("1 - Nombre pour la touche");
-  ligne("2 - Base pour la touche");
-  ligne("3 - Nombre pour <Shift> la touche");
-  ligne("4 - Base pour <Shift> la touche");
+  for (const char* legende : kLegende) ligne(legende);
   return texte;
 }
 
@@ -262,11 +351,29 @@ bool EcritGalerie() {
   // Without a name there is no file to keep: nothing is written, and nothing failed.
   const std::string chemin = CheminFichier(etat.gl_NomFichier);
   if (chemin.empty()) return true;
+  if (RefuseFichierIllisible(chemin, etat.galerie_illisible)) return false;
+  if (const std::string refus = platform::write_refusal(chemin); !refus.empty()) {
+    // Not even a copy of what it points to.
+    platform::note_write_failure(refus);
+    return platform::report_write(chemin, false);
+  }
+  // Under the lock no other copy writes between the reading and the writing; it is never
+  // held across a wait for a key.
+  const platform::FileLock verrou(chemin, kAttenteVerrouMs);
+  if (verrou.timed_out())
+    std::fprintf(stderr, "portrait: %s is locked by another copy: written without merging\n",
+                 chemin.c_str());
+  // What the user wrote in the file meanwhile is kept as a copy too.
+  if (verrou.held() && !etat.galerie_a_sauvegarder && !FusionneAvecLeFichier(chemin))
+    etat.galerie_a_sauvegarder = true;
   if (etat.galerie_a_sauvegarder) {
     if (!GardeCopie(chemin)) return false;
     etat.galerie_a_sauvegarder = false;
   }
 
   const std::string texte = TexteGalerie();
-  return SauveFichier(chemin, texte);
+  if (!SauveFichier(chemin, texte)) return false;
+  etat.galerie_changee = {};
+  etat.galerie_fichier = etat.gl_Galerie;
+  return true;
 }

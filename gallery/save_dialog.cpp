@@ -50,6 +50,7 @@ void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
     entree.Nombre = n;
     entree.Base = b;
   }
+  etat.galerie_changee[static_cast<std::size_t>(k)][decale ? 1 : 0] = true;
   EcritGalerie();
 }
 
@@ -57,5 +58,6 @@ void GardeSousF12(int32_t n, int32_t b) {
   platform::clearviewport();
   etat.gl_Galerie[12].Nombre = n;
   etat.gl_Galerie[12].Base = b;
+  etat.galerie_changee[12][0] = true;
   EcritGalerie();
 }

@@ -17,6 +17,16 @@ bool OrdreMaximal(int32_t n, int32_t k, const FacteursNombre& f) {
 
 }  // namespace
 
+int32_t NbBasesPerUniqDe(int32_t n) {
+  assert(n >= 2);
+  if (n == 2) return 0;
+  const FacteursNombre f = Factorise(n - 1);
+  int32_t compte = 1;
+  for (int32_t i = 0; i < f.compte; ++i)
+    compte *= f.puissance[i] / f.premier[i] * (f.premier[i] - 1);
+  return compte;
+}
+
 FacteursNombre Factorise(int32_t n) {
   assert(n >= 1);
   FacteursNombre f;

@@ -24,6 +24,10 @@ struct FacteursNombre {
 // n >= 1.
 FacteursNombre Factorise(int32_t n);
 
+// As NbBasesPerUniq(n): the residues 1 .. n - 2 prime to n - 1, from the factors of n - 1
+// (Euler's totient of n - 1, but 0 for n = 2). n >= 2.
+int32_t NbBasesPerUniqDe(int32_t n);
+
 // As PartiePureMoinsUn(n, b): n with every prime factor it shares with b taken out, minus 1.
 // b >= 0.
 int32_t PartiePureMoinsUnDe(const FacteursNombre& facteurs, int32_t b);

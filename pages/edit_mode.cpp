@@ -73,7 +73,9 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
     platform::console_puts("\nListe de bases générant des périodes uniques: "_cp);
     // The fast path reads the single-period bases from one table of them.
     std::vector<uint8_t> unique;
-    if (!VoieLitterale()) BasesPerUniqDuPremier(v32, unique);
+    const Voie voie = VoieChoisie();
+    CompteEntree(Passage::ListeEdition, voie);
+    if (voie == Voie::Rapide) BasesPerUniqDuPremier(v32, unique);
     int32_t listees = 0;
     for (int32_t g = 2; g <= v32 - 1 && listees < kBasesListees; ++g) {
       if (unique.empty() ? LongueurPeriode(v32, g) == v32 - 1
@@ -86,8 +88,11 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
     platform::console_printf("\n%ld = %s", static_cast<long>(v), TexteFacteurs(v32).c_str());
   }
 
+  // The base that Enter keeps is the current one's residue: below a smaller new number it is
+  // not the current base itself.
+  const int64_t gardee = Residu(b, v);
   platform::console_printf("\nEntrez une base entre 2 et %ld (ou <Entrée> pour %ld):"_cp,
-                           static_cast<long>(v - 1), static_cast<long>(b));
+                           static_cast<long>(v - 1), static_cast<long>(gardee));
   platform::console_read_line(ligne, kTailleLigne);
 
   int64_t w;
@@ -102,11 +107,11 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   }
   if (w == 0) {
     if (ligne[0] == 0)
-      platform::console_printf("\nBase = %ld", static_cast<long>(b));
+      platform::console_printf("\nBase = %ld", static_cast<long>(gardee));
     else
       platform::console_printf("\nLa base '%s' sera remplacée par : %ld"_cp, ligne,
-                               static_cast<long>(Residu(b, v)));
-    w = Residu(b, v);
+                               static_cast<long>(gardee));
+    w = gardee;
     AttendEntree(ligne);
   } else if (w != Residu(w, v)) {
     platform::console_printf("\nLa base %ld sera remplacée par : %ld"_cp, static_cast<long>(w),

@@ -9,49 +9,53 @@
 
 namespace plan {
 
-PaireMultiple TabMultiples[MULTIPLES_MAX];
-int32_t NbMultiples = 0;
-
 namespace {
 
 // A value may appear once in the table, as a multiple or as an inverse.
-bool DejaListe(int32_t k) {
-  for (int32_t i = 0; i < NbMultiples; ++i)
-    if (TabMultiples[i].Multiple == k || TabMultiples[i].Inverse == k) return true;
+bool DejaListe(const EtatPlan& plan, int32_t k) {
+  for (int32_t i = 0; i < plan.NbMultiples; ++i)
+    if (plan.TabMultiples[i].Multiple == k || plan.TabMultiples[i].Inverse == k) return true;
   return false;
+}
+
+// The inverse of a multiple, by the literal search or by Euclid's algorithm.
+int32_t InverseMultiple(int32_t n, int32_t k) {
+  const Voie voie = VoieChoisie();
+  CompteEntree(Passage::InverseMultiple, voie);
+  return voie == Voie::Litterale ? BaseInverse(n, k) : InverseEuclide(n, k);
 }
 
 }  // namespace
 
-void EtapeMultiple(int32_t n, int32_t k) {
-  const int32_t inv = VoieLitterale() ? BaseInverse(n, k) : InverseEuclide(n, k);
-  if (NbMultiples == MULTIPLES_MAX) {
+void EtapeMultiple(EtatPlan& plan, int32_t n, int32_t k) {
+  const int32_t inv = InverseMultiple(n, k);
+  if (plan.NbMultiples == MULTIPLES_MAX) {
     // The list is full: the marker goes on the row after the tenth pair, in the colour of
     // the previous ticks.
     Texte(1, 99 + 14 * MULTIPLES_MAX, "Et d'autre...");
-  } else if (!DejaListe(k)) {
-    if (NbMultiples == 0) {
+  } else if (!DejaListe(plan, k)) {
+    if (plan.NbMultiples == 0) {
       platform::setcolor(15);
       Texte(1, 85, "Multiples:");
     }
-    const int32_t r = NbMultiples;
-    TabMultiples[r] = {k, inv};
+    const int32_t r = plan.NbMultiples;
+    plan.TabMultiples[r] = {k, inv};
     platform::setcolor(inv <= k ? 14 : 15);
     Texte(1, 99 + 14 * r, "%ld/%ld", static_cast<long>(k), static_cast<long>(inv));
-    NbMultiples = r + 1;
+    plan.NbMultiples = r + 1;
   }
   platform::setcolor(inv <= k ? 5 : 13);
   TraceGraduation(n, k, GRADUATION_LONGUE, GRADUATION_DEDANS);
   TraceGraduation(n, inv, GRADUATION_LONGUE, GRADUATION_DEDANS);
 }
 
-void LigneTouchesFonction() {
-  if (NbMultiples == 0) return;
+void LigneTouchesFonction(const EtatPlan& plan) {
+  if (plan.NbMultiples == 0) return;
   platform::setcolor(15);
-  if (NbMultiples == 1)
-    Texte(1, 449, "F1 => %ld", static_cast<long>(TabMultiples[0].Multiple));
+  if (plan.NbMultiples == 1)
+    Texte(1, 449, "F1 => %ld", static_cast<long>(plan.TabMultiples[0].Multiple));
   else
-    Texte(1, 449, "F1 à F%ld => multiples"_cp, static_cast<long>(NbMultiples));
+    Texte(1, 449, "F1 à F%ld => multiples"_cp, static_cast<long>(plan.NbMultiples));
 }
 
 }  // namespace plan

@@ -15,7 +15,6 @@
 #include "numtheory/primes.h"
 #include "pages/pages.h"
 #include "plan/plan_internal.h"
-#include "plan/sweeps_fast.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -37,12 +36,8 @@ void TraceGraduation(int32_t n, int32_t k, int32_t r1, int32_t r2) {
 
 namespace {
 
+using plan::EtatPlan;
 using plan::TraceGraduation;
-
-// Where the last partial redraw put the two ticks; kept across full redraws, so that after
-// a change of number the old places are blanked as placed on the new circle.
-int32_t AncBase = 0;
-int32_t AncInv = 0;
 
 // 15 characters blank a label of the left column, 120 x 8 pixels.
 constexpr int LARGEUR_ETIQUETTE = 15;
@@ -57,12 +52,12 @@ void TickBaseInv(int32_t n, int32_t k) {
 
 // Blanks the two ticks of the last partial redraw, both before any new tick is drawn: a new
 // base tick on the old inverse's place would otherwise be wiped out.
-void EffaceAnciennes(int32_t n, int32_t b, int32_t inv) {
+void EffaceAnciennes(EtatPlan& plan, int32_t n, int32_t b, int32_t inv) {
   platform::setcolor(0);
-  TickBaseInv(n, AncBase);
-  TickBaseInv(n, AncInv);
-  AncBase = b;
-  AncInv = inv;
+  TickBaseInv(n, plan.AncBase);
+  TickBaseInv(n, plan.AncInv);
+  plan.AncBase = b;
+  plan.AncInv = inv;
 }
 
 int CouleurInvComposee(int32_t b, int32_t inv) {
@@ -100,19 +95,19 @@ void TotPerComposee(int32_t n, int32_t b) {
   BarreJauge(static_cast<double>(TotPer) / (n - 1));
 }
 
-void PartielleComposee(int32_t n, int32_t b) {
+void PartielleComposee(EtatPlan& plan, int32_t n, int32_t b) {
   Efface(29, LARGEUR_ETIQUETTE);
   platform::setcolor(2);
   Texte(1, 29, "Base=%ld", static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
-  EffaceAnciennes(n, b, inv);
+  EffaceAnciennes(plan, n, b, inv);
   Efface(43, LARGEUR_ETIQUETTE);
   MarquesComposee(n, b, inv);
   Efface(57, LARGEUR_ETIQUETTE);
   TotPerComposee(n, b);
 }
 
-void ImageComposee(int32_t n, int32_t b) {
+void ImageComposee(EtatPlan& plan, int32_t n, int32_t b) {
   platform::clearviewport();
   platform::setcolor(2);
   Texte(1, 1, "Nombre=%ld", static_cast<long>(n));
@@ -123,29 +118,14 @@ void ImageComposee(int32_t n, int32_t b) {
   MarquesComposee(n, b, BaseInverse(n, b));
   TotPerComposee(n, b);
 
-  if (VoieLitterale()) {
-    // The self-inverse residues.
-    platform::setcolor(13);
-    for (int32_t k = 1; k <= n - 1; ++k) {
-      if (BaseInverse(n, k) == k)
-        TraceGraduation(n, k, plan::GRADUATION_LONGUE, plan::GRADUATION_DEDANS);
-      if (platform::key_waiting()) break;
-    }
-    // Every residue's share of periods, as a line toward the centre.
-    for (int32_t k = 1; k <= n - 1; ++k) {
-      const int32_t t = PartiePureMoinsUn(n, k);
-      const Point p = PointResidu(k, n, plan::RAYON_PLAN);
-      PoseCrayon(p.x, p.y);
-      LigneRecoloreVers(319, 240, static_cast<double>(t) / (n - 1));
-      if (platform::key_waiting()) break;
-    }
-  } else {
+  if (VoieLitterale())
+    plan::BalayagesComposee(n);
+  else
     plan::BalayagesComposeeRapides(n);
-  }
-  PartielleComposee(n, b);
+  PartielleComposee(plan, n, b);
 }
 
-void PartiellePremier(int32_t n, int32_t b) {
+void PartiellePremier(EtatPlan& plan, int32_t n, int32_t b) {
   Efface(15, LARGEUR_ETIQUETTE);
   Efface(29, LARGEUR_ETIQUETTE);
   Efface(43, LARGEUR_ETIQUETTE);
@@ -153,7 +133,7 @@ void PartiellePremier(int32_t n, int32_t b) {
   platform::setcolor(2);
   Texte(1, 15, "Base   =%ld", static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
-  EffaceAnciennes(n, b, inv);
+  EffaceAnciennes(plan, n, b, inv);
   platform::setcolor(15);
   TickBaseInv(n, b);
   platform::setcolor(CouleurInvPremier(b, inv));
@@ -181,7 +161,7 @@ void PartiellePremier(int32_t n, int32_t b) {
   }
 }
 
-void ImagePremier(int32_t n, int32_t b, int16_t* li_PerUniq) {
+void ImagePremier(EtatPlan& plan, int32_t n, int32_t b) {
   platform::clearviewport();
   platform::setcolor(2);
   Texte(1, 1, "Premier=%ld", static_cast<long>(n));
@@ -205,14 +185,12 @@ void ImagePremier(int32_t n, int32_t b, int16_t* li_PerUniq) {
   }
 
   plan::ColonneDroite(n);
-  plan::NbMultiples = 0;
-  if (VoieLitterale())
-    plan::BalayagePerUniq(n, li_PerUniq);
-  else
-    plan::BalayagePerUniqRapide(n, li_PerUniq);
-  plan::LigneTouchesFonction();
-  if (!plan::Interrompu) plan::VerdictSymetrie(n, li_PerUniq);
-  PartiellePremier(n, b);
+  plan.NbMultiples = 0;
+  const bool complet =
+      VoieLitterale() ? plan::BalayagePerUniq(plan, n) : plan::BalayagePerUniqRapide(plan, n);
+  plan::LigneTouchesFonction(plan);
+  if (complet) plan::VerdictSymetrie(n, plan.li_PerUniq.data());
+  PartiellePremier(plan, n, b);
 }
 
 }  // namespace
@@ -220,9 +198,9 @@ void ImagePremier(int32_t n, int32_t b, int16_t* li_PerUniq) {
 void AffichePlan(int32_t& n, int32_t& b) {
   const int32_t NombreEntree = n;
   const int32_t BaseEntree = b;
-  std::vector<int16_t> li_PerUniq;
+  EtatPlan plan;
   try {
-    li_PerUniq.assign(TAILLE_TABLEAUX, 0);
+    plan.li_PerUniq.assign(TAILLE_TABLEAUX, 0);
   } catch (const std::bad_alloc&) {
     platform::clearviewport();
     platform::console_puts("Erreur d'allocation mémoire pour li_PerUniq\n"_cp);
@@ -230,21 +208,19 @@ void AffichePlan(int32_t& n, int32_t& b) {
     // The program ends here, as a failed start does.
     throw FinProgramme{1};
   }
-  AncBase = 0;
-  AncInv = 0;
 
   bool complet = true;
   for (;;) {
     platform::set_caption_pair(n, b, "plan");
     if (complet) {
       if (EstPremier(n))
-        ImagePremier(n, b, li_PerUniq.data());
+        ImagePremier(plan, n, b);
       else
-        ImageComposee(n, b);
+        ImageComposee(plan, n, b);
     } else if (EstPremier(n)) {
-      PartiellePremier(n, b);
+      PartiellePremier(plan, n, b);
     } else {
-      PartielleComposee(n, b);
+      PartielleComposee(plan, n, b);
     }
     platform::setcolor(13);
     Texte(1, Y_INVITE, "Appuyez sur une touche");
@@ -260,62 +236,19 @@ void AffichePlan(int32_t& n, int32_t& b) {
         n = NombreEntree;
         b = BaseEntree;
         return;
-      case TOUCHE_DROITE:
-        BaseVoisine(n, b, 1);
-        complet = false;
-        break;
-      case TOUCHE_GAUCHE:
-        BaseVoisine(n, b, -1);
-        complet = false;
-        break;
-      case '+':
-        complet = BasePlusUn(n, b);
-        break;
-      case '-':
-        complet = BaseMoinsUn(n, b);
-        break;
-      case TOUCHE_CTRL_DROITE:
-        BaseRapide(n, b, 1);
-        complet = false;
-        break;
-      case TOUCHE_CTRL_GAUCHE:
-        BaseRapide(n, b, -1);
-        complet = false;
-        break;
-      case TOUCHE_HAUT:
-        if (n < NOMBRE_MAX) ++n;
-        break;
-      case TOUCHE_BAS:
-        if (n > 2) --n;
-        break;
-      case TOUCHE_ALT_HAUT:
-        n = PremierSuivant(n + 1, +1);
-        break;
-      case TOUCHE_ALT_BAS:
-        n = PremierSuivant(n - 1, -1);
-        break;
-      case TOUCHE_ALT_DROITE:
-        complet = PremierEtBasePerUniq(n, b, 1);
-        break;
-      case TOUCHE_ALT_GAUCHE:
-        complet = PremierEtBasePerUniq(n, b, -1);
-        break;
-      case TOUCHE_CTRL_HAUT:
-      case TOUCHE_PGUP:
-        SautPremiers(n, b, touche == TOUCHE_CTRL_HAUT ? 10 : 50, 1);
-        break;
-      case TOUCHE_CTRL_BAS:
-      case TOUCHE_PGDN:
-        SautPremiers(n, b, touche == TOUCHE_CTRL_BAS ? 10 : 50, -1);
-        break;
       case 'H':
       case 'h':
         PageAide();
         break;
       default:
+        if (const Deplacement d = Deplace(touche, n, b); d != Deplacement::Aucun) {
+          // A move of the base alone redraws only the ticks and the labels.
+          complet = d == Deplacement::Nombre;
+          break;
+        }
         // F1 to F10 on a prime: leave with the chosen multiple, or the base as it stands.
         if (const int k = NumeroFonction(touche, TOUCHES_F); k >= 1 && k <= 10 && EstPremier(n)) {
-          if (k - 1 < plan::NbMultiples) b = plan::TabMultiples[k - 1].Multiple;
+          if (k - 1 < plan.NbMultiples) b = plan.TabMultiples[k - 1].Multiple;
           return;
         }
         break;

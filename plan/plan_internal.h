@@ -1,6 +1,7 @@
 // Shared by the plan screen and its two analyses of a prime.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "portrait/elements.h"
 
@@ -20,12 +21,19 @@ struct PaireMultiple {
   int32_t Multiple;
   int32_t Inverse;
 };
-// The multiples found by the last full redraw of a prime, in the order found.
-extern PaireMultiple TabMultiples[MULTIPLES_MAX];
-extern int32_t NbMultiples;
-
-// The last sweep of single-period bases was cut short by a waiting key.
-extern bool Interrompu;
+// What the plan remembers from one picture to the next while it is on show.
+struct EtatPlan {
+  // Where the last partial redraw put the two ticks; kept across full redraws, so that after
+  // a change of number the old places are blanked as placed on the new circle.
+  int32_t AncBase = 0;
+  int32_t AncInv = 0;
+  // The multiples found by the last full redraw of a prime, in the order found.
+  PaireMultiple TabMultiples[MULTIPLES_MAX]{};
+  int32_t NbMultiples = 0;
+  // li_PerUniq[k] is 1 when k is a single-period base of the prime on show (TAILLE_TABLEAUX
+  // entries, allocated when the plan opens).
+  std::vector<int16_t> li_PerUniq;
+};
 
 // In the current colour: a plain line across the circle at residue k of n, from radius r1
 // to radius r2. Drawn in colour 0 it erases a tick.
@@ -34,16 +42,21 @@ void TraceGraduation(int32_t n, int32_t k, int32_t r1, int32_t r2);
 // The figures about a prime in the right column.
 void ColonneDroite(int32_t n);
 // Marks every single-period base of n in li_PerUniq[1 .. n-1] and draws its radial line;
-// hands each one dividing n - 1 to EtapeMultiple. Stops at once when a key is waiting.
-void BalayagePerUniq(int32_t n, int16_t* li_PerUniq);
-// The same sweep, the single-period bases read from one table of them.
-void BalayagePerUniqRapide(int32_t n, int16_t* li_PerUniq);
+// hands each one dividing n - 1 to EtapeMultiple. Stops at once when a key is waiting, and
+// then returns false. By the literal routines (an order per base) or the fast path (one
+// table of the single-period bases).
+bool BalayagePerUniq(EtatPlan& plan, int32_t n);
+bool BalayagePerUniqRapide(EtatPlan& plan, int32_t n);
+// The composite picture's two sweeps: the self-inverse residues and each residue's share of
+// periods as a line toward the centre. Each stops at once when a key is waiting.
+void BalayagesComposee(int32_t n);
+void BalayagesComposeeRapides(int32_t n);
 // Whether the single-period bases are closed under k -> n - k, read from li_PerUniq.
 void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq);
 
 // A single-period base k with k * ((n - 1) / k) = n - 1: listed and marked.
-void EtapeMultiple(int32_t n, int32_t k);
+void EtapeMultiple(EtatPlan& plan, int32_t n, int32_t k);
 // The line offering the listed multiples on the function keys.
-void LigneTouchesFonction();
+void LigneTouchesFonction(const EtatPlan& plan);
 
 }  // namespace plan

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "common/screen.h"
+#include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
@@ -15,8 +16,6 @@
 
 namespace plan {
 
-bool Interrompu = false;
-
 void ColonneDroite(int32_t n) {
   platform::setcolor(14);
   TexteDroite(57, "Graine = %ld", static_cast<long>(Graine(n)));
@@ -28,8 +27,8 @@ namespace {
 // One sweep for both paths: they differ only in how a base is known to be single-period and
 // in how its line is walked, never in what is drawn or when the key is tested.
 template <class EstUnique, class Trace>
-void Balayage(int32_t n, int16_t* li_PerUniq, EstUnique est_unique, Trace trace) {
-  Interrompu = false;
+bool Balayage(EtatPlan& plan, int32_t n, EstUnique est_unique, Trace trace) {
+  int16_t* li_PerUniq = plan.li_PerUniq.data();
   for (int32_t k = 1; k <= n - 1; ++k) {
     if (est_unique(k)) {
       li_PerUniq[k] = 1;
@@ -37,30 +36,30 @@ void Balayage(int32_t n, int16_t* li_PerUniq, EstUnique est_unique, Trace trace)
       const Point p = PointResidu(k, n, RAYON_PLAN);
       trace(p.x, p.y);
       const int32_t q = (n - 1) / k;
-      if (k * q == n - 1) EtapeMultiple(n, k);
+      if (k * q == n - 1) EtapeMultiple(plan, n, k);
     } else {
       li_PerUniq[k] = 0;
     }
     // The key stays waiting: the plan's prompt reads it as the next command.
-    if (platform::key_waiting()) {
-      Interrompu = true;
-      break;
-    }
+    if (platform::key_waiting()) return false;
   }
+  return true;
 }
 
 }  // namespace
 
-void BalayagePerUniq(int32_t n, int16_t* li_PerUniq) {
-  Balayage(
-      n, li_PerUniq, [n](int32_t k) { return LongueurPeriode(n, k) == n - 1; }, LigneRecolore);
+bool BalayagePerUniq(EtatPlan& plan, int32_t n) {
+  CompteEntree(Passage::BalayagePremier, Voie::Litterale);
+  return Balayage(
+      plan, n, [n](int32_t k) { return LongueurPeriode(n, k) == n - 1; }, LigneRecolore);
 }
 
-void BalayagePerUniqRapide(int32_t n, int16_t* li_PerUniq) {
+bool BalayagePerUniqRapide(EtatPlan& plan, int32_t n) {
+  CompteEntree(Passage::BalayagePremier, Voie::Rapide);
   std::vector<uint8_t> unique;
   BasesPerUniqDuPremier(n, unique);
-  Balayage(
-      n, li_PerUniq, [&unique](int32_t k) { return unique[static_cast<std::size_t>(k)] != 0; },
+  return Balayage(
+      plan, n, [&unique](int32_t k) { return unique[static_cast<std::size_t>(k)] != 0; },
       LigneRecoloreRapide);
 }
 

@@ -8,6 +8,7 @@
 namespace platform {
 
 namespace {
+// The headless runs' one clock, moved by the key script's waits.
 int64_t g_virtual_ms = 0;
 }  // namespace
 

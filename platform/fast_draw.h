@@ -8,13 +8,6 @@ namespace platform {
 // table[its colour], as getpixel and putpixel point by point would leave it.
 void recolour_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const int16_t table[16]);
 
-// The two forms of its inner loop, the same pixels: the minor step chosen by selects (the
-// quicker natively) or by a branch (the quicker in WebAssembly). recolour_line takes the
-// build's; the tests run both.
-enum class LineForm { Selects, Branch };
-void recolour_line_as(LineForm form, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
-                      const int16_t table[16]);
-
 // Whether the texts drawn go to a log (--log): then every text must be drawn when it comes.
 bool texts_logged();
 

@@ -24,6 +24,8 @@ constexpr int kMaxColour = 15;
 // putpixel is called in tight loops: offer the window a refresh only now and then.
 constexpr unsigned kPixelsPerRefresh = 4096;
 
+// The one screen of the process and its drawing state: the graphics calls are free functions
+// over a single device, as the program above draws.
 uint8_t g_screen[kScreenWidth * kScreenHeight];
 std::array<uint8_t, 16> g_palette = kDefaultPalette;
 uint8_t g_font8[font::kGlyphs * 8];
@@ -191,6 +193,26 @@ void putpixel(int x, int y, int colour) {
 
 int getpixel(int x, int y) {
   return on_screen(x, y) ? g_screen[y * kScreenWidth + x] : 0;
+}
+
+ScreenCopy copy_screen() {
+  ScreenCopy copy;
+  copy.pixels.assign(g_screen, g_screen + sizeof g_screen);
+  copy.palette = g_palette;
+  copy.colour = g_colour;
+  copy.x = g_x;
+  copy.y = g_y;
+  return copy;
+}
+
+void restore_screen(const ScreenCopy& copy) {
+  if (copy.pixels.size() == sizeof g_screen)
+    std::memcpy(g_screen, copy.pixels.data(), sizeof g_screen);
+  g_palette = copy.palette;
+  g_colour = copy.colour;
+  g_x = copy.x;
+  g_y = copy.y;
+  backend::current().present(true);
 }
 
 const uint8_t* screen_pixels() {

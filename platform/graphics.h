@@ -1,7 +1,9 @@
 // The graphics screen: 640 x 480 colour indices shown through a 16-entry palette.
 // Colours are indices: changing the palette recolours what is already drawn.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -41,6 +43,19 @@ int gety();
 // Pixels outside the screen are never written and read as 0.
 void putpixel(int x, int y, int colour);
 int getpixel(int x, int y);
+
+// The screen, its palette, the current colour and the pen: what a screen drawn over another
+// puts back when it goes, without drawing it again.
+struct ScreenCopy {
+  std::vector<uint8_t> pixels;
+  std::array<uint8_t, 16> palette{};
+  int colour = 0;
+  int x = 0;
+  int y = 0;
+};
+ScreenCopy copy_screen();
+// Puts a copy back and shows it.
+void restore_screen(const ScreenCopy& copy);
 
 // Direct access for presentation, images and tests.
 const uint8_t* screen_pixels();    // kScreenWidth * kScreenHeight indices, row by row

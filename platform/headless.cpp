@@ -31,6 +31,7 @@ constexpr double kMaxWaitSeconds = 1e7;
 // A script runs at most a day of virtual time: more would draw for hours and fill the log.
 constexpr int64_t kMaxTotalWaitMs = int64_t{24} * 3600 * 1000;
 
+// The one key script of a headless run and how far it has got.
 std::vector<ScriptStep> g_steps;
 std::size_t g_next = 0;
 int64_t g_wait_left = 0;  // of the wait: token in progress
@@ -71,6 +72,41 @@ std::string parse_wait(std::string_view word, int64_t& ms) {
   const double seconds = std::strtod(std::string(number).c_str(), nullptr);
   if (!(seconds <= kMaxWaitSeconds)) return "wait too long: " + in_quotes(word);
   ms = std::llround(seconds * 1000.0);
+  return {};
+}
+
+// A whole number of at most 5 digits.
+bool parse_small_number(std::string_view text, int32_t& value) {
+  if (text.empty() || text.size() > 5) return false;
+  value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  return true;
+}
+
+// point:R, mouse:X,Y and click:X,Y.
+bool is_pointer_word(std::string_view word) {
+  return starts_with_nocase(word, "point:") || starts_with_nocase(word, "mouse:") ||
+         starts_with_nocase(word, "click:");
+}
+std::string parse_pointer(std::string_view word, ScriptStep& step) {
+  step.kind = ScriptStep::Kind::Pointer;
+  const std::string_view rest = word.substr(6);
+  if (starts_with_nocase(word, "point:")) {
+    step.pointer.kind = PointerEvent::Kind::Residue;
+    if (!parse_small_number(rest, step.pointer.x))
+      return "bad residue " + in_quotes(word) + " (write point:R, as in point:3)";
+    return {};
+  }
+  step.pointer.kind =
+      starts_with_nocase(word, "mouse:") ? PointerEvent::Kind::Move : PointerEvent::Kind::Click;
+  const std::size_t comma = rest.find(',');
+  if (comma == std::string_view::npos ||
+      !parse_small_number(rest.substr(0, comma), step.pointer.x) ||
+      !parse_small_number(rest.substr(comma + 1), step.pointer.y))
+    return "bad pixel " + in_quotes(word) + " (write X,Y, as in mouse:319,20)";
   return {};
 }
 
@@ -131,7 +167,7 @@ void take_shot() {
   }
   ++g_shots;
   const std::string path = shot_path(g_shots).string();
-  report_write(path, save_screen_png(path), true);
+  if (!report_write(path, save_screen_png(path), true)) note_output_failure();
 }
 
 }  // namespace
@@ -192,6 +228,9 @@ std::string parse_key_script(std::string_view script, std::vector<ScriptStep>* s
       total_wait_ms += step.wait_ms;
       if (total_wait_ms > kMaxTotalWaitMs) return "the waits add up to more than a day";
       after_key = false;
+    } else if (!now && is_pointer_word(word)) {
+      if (std::string error = parse_pointer(word, step); !error.empty()) return error;
+      after_key = false;
     } else {
       if (std::string error = parse_key(word, step); !error.empty()) return error;
       after_key = true;
@@ -221,7 +260,7 @@ namespace {
 bool script_wait(bool has_deadline, int64_t deadline_ms) {
   take_shot();
   for (;;) {
-    if (input::key_present()) return true;
+    if (input::key_present() || input::pointer_present()) return true;
     if (has_deadline && clock_ms() >= deadline_ms) return false;
     if (g_wait_left > 0) {
       // A wait cut by the deadline keeps its rest for the next blocking wait.
@@ -239,6 +278,12 @@ bool script_wait(bool has_deadline, int64_t deadline_ms) {
         break;
       case ScriptStep::Kind::Break:
         throw BreakRequested{};
+      case ScriptStep::Kind::Pointer:
+        // A step like a key: ignored where the pointer means nothing, it still gets the shot
+        // the next wait would have taken.
+        push_pointer(step.pointer);
+        if (!input::pointer_present()) take_shot();
+        break;
       case ScriptStep::Kind::Press:
         push_key(step.key);
         // Keys pressed right after it are already waiting while the program works.

@@ -11,12 +11,16 @@ void console_reset();
 
 namespace input {
 void reset_keyboard();
-bool key_present();     // a key or the second code of an extended key is waiting
-void request_break();   // Ctrl+C / Ctrl+Break: the next key test or wait throws
-void request_close();   // the screen was closed
-void throw_if_ended();  // throws BreakRequested or WindowClosed when requested
-bool end_requested();   // a break or a close is on its way
-bool pair_waits();      // a pair is requested while the main loop waits for it
+bool key_present();       // a key or the second code of an extended key is waiting
+void request_break();     // Ctrl+C / Ctrl+Break: the next key test or wait throws
+void request_close();     // the screen was closed
+void throw_if_ended();    // throws BreakRequested or WindowClosed when requested
+bool end_requested();     // a break or a close is on its way
+bool pair_waits();        // a pair is requested while the main loop waits for it
+void want_pair(bool on);  // the wait under way gives up for a requested pair
+void reset_pointer();
+bool pointer_present();  // a pointer event is waiting and the program wants it
+bool pointer_wanted();   // the program waits for a key or a pointer event
 // The headless script and its shots, for the next run.
 void reset_headless(const std::string& script, const std::string& shot_dir);
 }  // namespace input
@@ -26,13 +30,18 @@ void reset_virtual_clock();
 int64_t virtual_clock_ms();
 int64_t calendar_clock_ms();
 
-// Sets the title again from the caption, the recording and the files not saved.
+// Sets the title again from the caption, the recording, the screenshot just saved and the
+// files not saved.
 void refresh_title();
+// Drops the screenshot's name from the title once its few seconds are over.
+void expire_title_note();
+// The log or a shot could not be written (told already): the run ends with status 1.
+void note_output_failure();
 
 // "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
 std::string screenshot_stem();
 // PrintScreen / Ctrl+S on the desktop: portrait-N-B.png in the current folder, never over
-// an existing file.
+// an existing file; the title names it for a few seconds.
 void save_screenshot();
 
 }  // namespace platform

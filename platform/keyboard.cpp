@@ -11,6 +11,7 @@ namespace platform {
 
 namespace {
 
+// The one keyboard of the process: the backends push, the program reads.
 // A ring of at most 15 keys, as the PC keyboard buffer held.
 std::array<Key, kKeyQueueSize> g_queue{};
 int g_head = 0;
@@ -89,6 +90,10 @@ bool pair_waits() {
   return g_pair_wanted && g_pair_requested;
 }
 
+void want_pair(bool on) {
+  g_pair_wanted = on;
+}
+
 bool end_requested() {
   return g_break || g_closed;
 }
@@ -160,6 +165,8 @@ bool wait_for_key_or_pair() {
   struct Wanted {
     Wanted() { g_pair_wanted = true; }
     ~Wanted() { g_pair_wanted = false; }
+    Wanted(const Wanted&) = delete;
+    Wanted& operator=(const Wanted&) = delete;
   } wanted;
   while (!g_pair_requested) {
     if (wait_any(false, 0)) return true;

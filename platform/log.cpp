@@ -1,8 +1,11 @@
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "platform/internal.h"
+#include "platform/platform.h"
+#include "platform/safe_file.h"
 #include "platform/text.h"
 
 namespace platform::log {
@@ -11,7 +14,19 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
+// The run's one log (--log), written from every drawing call.
 std::FILE* g_file = nullptr;
+std::string g_path;
+bool g_reported = false;
+
+// A log cut short (a full disk, a size limit) is told once, and the run ends with status 1.
+void check(bool ok) {
+  if (ok || g_reported) return;
+  g_reported = true;
+  note_write_failure(errno);
+  note_output_failure();
+  report_write(g_path, false);
+}
 Horloge::time_point g_flushed;
 // A portrait writes tens of thousands of lines: one system call each would cost more than
 // the drawing.
@@ -33,22 +48,29 @@ void write_line(const std::string& line) {
 
 void open(const std::string& path) {
   close();
+  g_reported = false;
+  g_path = path;
   if (path.empty()) return;
   g_file = std::fopen(path.c_str(), "wb");
   if (g_file != nullptr) std::setvbuf(g_file, nullptr, _IOFBF, 1 << 16);
   g_flushed = Horloge::now();
+  check(g_file != nullptr);
 }
 
 void flush() {
   if (g_file == nullptr) return;
-  std::fflush(g_file);
+  const bool ok = std::fflush(g_file) == 0 && std::ferror(g_file) == 0;
   g_flushed = Horloge::now();
+  check(ok);
 }
 
 void close() {
   if (g_file == nullptr) return;
-  std::fclose(g_file);
+  const bool ok = std::fflush(g_file) == 0 && std::ferror(g_file) == 0;
+  std::FILE* file = g_file;
+  check(ok);
   g_file = nullptr;
+  check(std::fclose(file) == 0);
 }
 
 bool is_open() {

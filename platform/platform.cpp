@@ -1,6 +1,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,6 +18,8 @@
 namespace platform {
 
 namespace {
+// The run's configuration and backend, and the window's title: one of each per process, set
+// by configure and read by every platform call.
 Config g_config;
 backend::Backend* g_backend = nullptr;
 // The pair on screen, for the window title and the screenshots' names.
@@ -29,9 +32,15 @@ struct NotSaved {
   bool image;
 };
 std::vector<NotSaved> g_not_saved;
+// The screenshot just written, named in the title for a few seconds.
+constexpr int64_t kSavedNoteMs = 3000;
+std::string g_saved;
+int64_t g_saved_until = 0;
+bool g_output_failed = false;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
+  if (!g_saved.empty()) g_title += " - enregistré : " + g_saved;
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
     g_title += (i == 0 ? " - non enregistré : " : ", ") + g_not_saved[i].file;
   backend::current().set_title(g_title);
@@ -46,12 +55,14 @@ Backend& current() {
 }  // namespace backend
 
 void configure(const Config& config) {
+  // A file size limit is a failed write like a full disk, told and survived, not a kill.
+  std::signal(SIGXFSZ, SIG_IGN);
   g_config = config;
   g_backend = &(config.headless ? backend::headless() : backend::screen());
   graphics_reset();
   console_reset();
-  log::open(config.log_file);
   input::reset_keyboard();
+  input::reset_pointer();
   reset_virtual_clock();
   input::reset_headless(config.keys_script, config.shot_dir);
   recording::reset();
@@ -60,7 +71,18 @@ void configure(const Config& config) {
   g_pair_name.clear();
   g_caption = "Portrait";
   g_not_saved.clear();
+  g_saved.clear();
+  g_output_failed = false;
+  log::open(config.log_file);
   update_title();
+}
+
+void note_output_failure() {
+  g_output_failed = true;
+}
+
+bool output_failed() {
+  return g_output_failed;
 }
 
 const Config& config() {
@@ -80,6 +102,12 @@ void set_caption(const std::string& screen) {
 }
 
 void refresh_title() {
+  update_title();
+}
+
+void expire_title_note() {
+  if (g_saved.empty() || calendar_clock_ms() < g_saved_until) return;
+  g_saved.clear();
   update_title();
 }
 
@@ -121,10 +149,19 @@ void save_screenshot() {
   for (int n = 0; n < 1000; ++n) {
     const std::string name = stem + (n == 0 ? "" : "-" + std::to_string(n)) + ".png";
     std::error_code error;
-    if (std::filesystem::exists(name, error) || error) continue;
-    report_write(name, save_screen_png(name), true);
+    // A dangling link counts as taken: writing would follow it.
+    if (std::filesystem::symlink_status(name, error).type() !=
+        std::filesystem::file_type::not_found)
+      continue;
+    if (report_write(name, save_screen_png(name), true)) {
+      g_saved = name;
+      g_saved_until = calendar_clock_ms() + kSavedNoteMs;
+      update_title();
+    }
     return;
   }
+  note_write_failure("every name up to " + stem + "-999.png is taken");
+  report_write(stem + ".png", false, true);
 }
 
 }  // namespace platform

@@ -50,6 +50,8 @@ bool save_screen_png(const std::string& path, int scale = 1);
 
 // The --gif animation, written by closegraph, could not be written.
 bool gif_write_failed();
+// The --log file or a --shot image could not be written in this run.
+bool output_failed();
 
 // Flushes and closes the log (also done by closegraph).
 void close_log();

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int64_t kFrameGapMs = 100;  // at most 10 frames a second in the window
 
+// The one recording of the process (--gif or Ctrl+G), fed from every screen shown.
 std::unique_ptr<GifAnimation> g_animation;
 std::string g_path;
 bool g_failed = false;
@@ -135,7 +136,11 @@ void toggle(int64_t now_ms) {
     return;
   }
   const std::string name = free_name();
-  if (name.empty()) return;
+  if (name.empty()) {
+    note_write_failure("every name up to " + screenshot_stem() + "-999.gif is taken");
+    report_write(screenshot_stem() + ".gif", false, true);
+    return;
+  }
   open(name, true);
   catch_interrupt(true);
   take(now_ms);

@@ -2,14 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -63,6 +66,9 @@ fs::path folder_of(const fs::path& target) {
 bool write_in_place(const fs::path& path, const FileWriter& writer) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return fail(errno);
+  // Not blocking was for the open (a FIFO without a reader); a full pipe is waited for.
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
   const bool ok = writer(fd);
   const int error = errno;
   if (close(fd) != 0) return fail(errno);
@@ -85,9 +91,10 @@ std::string unique_part() {
 }
 
 // The permissions the new file gets: the old file's, or those a plain creation would give.
+// A copy of another file passes that file's permissions as `old`, never wider than them.
 void set_mode(int fd, bool exists, const struct stat& old) {
   if (exists) {
-    fchmod(fd, old.st_mode & 07777);
+    fchmod(fd, old.st_mode & 0777);
     if (fchown(fd, old.st_uid, old.st_gid) != 0) {
       // Another owner cannot be kept without privileges; the file becomes the user's.
     }
@@ -110,6 +117,25 @@ bool write_and_sync(int fd, const FileWriter& writer) {
 }
 
 enum class Outcome { Done, Failed, Unavailable };
+
+// A symbolic link that another user put in a folder open to everyone's writes (sticky, like
+// /tmp) names whatever that user chose: no link of such a chain is written through.
+std::string link_refusal(const std::string& path) {
+  fs::path name = path;
+  for (int turns = 0; turns < 40; ++turns) {
+    struct stat link {};
+    if (lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return {};
+    struct stat folder {};
+    if (link.st_uid != geteuid() && stat(folder_of(name).c_str(), &folder) == 0 &&
+        (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0)
+      return "a link of another user in a shared folder";
+    std::error_code error;
+    const fs::path next = fs::read_symlink(name, error);
+    if (error) return {};
+    name = next.is_absolute() ? next : name.parent_path() / next;
+  }
+  return {};
+}
 
 // The new content in a file without a name, which a kill simply lets go; it gets a
 // temporary name only for the moment of the rename.
@@ -148,12 +174,14 @@ Outcome replace_through_unnamed(const fs::path& folder, const fs::path& target, 
 Outcome replace_through_named(const fs::path& folder, const fs::path& target, bool exists,
                               const struct stat& old, const FileWriter& writer) {
   const std::string name = target.filename().string();
+  fail(EEXIST);
   for (int tries = 0; tries < 20; ++tries) {
     const fs::path temporary = folder / temporary_name(name, getpid(), unique_part());
     const int fd =
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
+      fail(errno);
       return Outcome::Unavailable;
     }
     set_mode(fd, exists, old);
@@ -163,8 +191,10 @@ Outcome replace_through_named(const fs::path& folder, const fs::path& target, bo
       return Outcome::Failed;
     }
     if (rename(temporary.c_str(), target.c_str()) != 0) {
+      const int error = errno;
       unlink(temporary.c_str());
-      return Outcome::Unavailable;
+      fail(error);
+      return Outcome::Failed;
     }
     return Outcome::Done;
   }
@@ -220,26 +250,56 @@ std::string temporary_name(const std::string& target_name, long pid, std::string
          std::string(unique);
 }
 
-bool replace_file_with(const std::string& path, const FileWriter& writer) {
+namespace {
+
+// Replaces `path`; `copied`, when given, holds the permissions of the file the new bytes are
+// a copy of, which a new file takes instead of those of a plain creation.
+bool replace(const std::string& path, const FileWriter& writer, const struct stat* copied) {
   if (path.empty()) return fail(ENOENT);
+  // A pipe reached through /dev/stdout links to a name ("pipe:[N]") that is no path.
+  struct stat named {};
+  if (stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+    return write_in_place(path, writer);
+  if (const std::string refused = link_refusal(path); !refused.empty()) {
+    g_failure = refused;
+    return false;
+  }
   fs::path target;
-  if (!follow_links(path, target)) return write_in_place(path, writer);
+  if (!follow_links(path, target)) return fail(ELOOP);
 
   struct stat old {};
-  const bool exists = stat(target.c_str(), &old) == 0;
+  bool exists = stat(target.c_str(), &old) == 0;
   // Devices, FIFOs and the like are written to, never replaced.
   if (exists && !S_ISREG(old.st_mode)) return write_in_place(target, writer);
   // A file the user may not write stays as it is, as an open for writing would refuse it.
   if (exists && access(target.c_str(), W_OK) != 0) return fail(errno);
+  if (copied != nullptr) {
+    // Never wider than the file copied, nor than the file it replaces.
+    const mode_t mode = (copied->st_mode & 0777) & (exists ? old.st_mode & 0777 : 0777);
+    old = *copied;
+    old.st_mode = mode;
+    if (!exists) {
+      old.st_uid = geteuid();
+      old.st_gid = getegid();
+    }
+    exists = true;
+  }
 
+  // A regular file is only ever replaced whole: where no temporary file can be made beside
+  // it, the write fails and the old file stays as it is.
   const fs::path folder = folder_of(target);
   Outcome outcome = replace_through_unnamed(folder, target, exists, old, writer);
   if (outcome == Outcome::Unavailable)
     outcome = replace_through_named(folder, target, exists, old, writer);
-  if (outcome == Outcome::Failed) return false;
-  if (outcome == Outcome::Unavailable) return write_in_place(target, writer);
+  if (outcome != Outcome::Done) return false;
   sync_folder(folder);
   return true;
+}
+
+}  // namespace
+
+bool replace_file_with(const std::string& path, const FileWriter& writer) {
+  return replace(path, writer, nullptr);
 }
 
 bool replace_file(const std::string& path, std::string_view bytes) {
@@ -254,21 +314,72 @@ bool copy_file_safely(const std::string& source, const std::string& destination)
     close(input);
     return fail(EINVAL);
   }
-  const bool ok = replace_file_with(destination, [&](int fd) {
-    if (lseek(input, 0, SEEK_SET) != 0) return false;
-    char block[65536];
-    for (;;) {
-      const ssize_t got = read(input, block, sizeof block);
-      if (got == 0) return true;
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        return false;
-      }
-      if (!write_all(fd, block, static_cast<std::size_t>(got))) return false;
-    }
-  });
+  const bool ok = replace(
+      destination,
+      [&](int fd) {
+        if (lseek(input, 0, SEEK_SET) != 0) return false;
+        char block[65536];
+        for (;;) {
+          const ssize_t got = read(input, block, sizeof block);
+          if (got == 0) return true;
+          if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+          }
+          if (!write_all(fd, block, static_cast<std::size_t>(got))) return false;
+        }
+      },
+      &st);
   close(input);
   return ok;
+}
+
+std::string FileLock::name_for(const std::string& path) {
+  fs::path target;
+  if (!follow_links(path, target)) target = path;
+  return (folder_of(target) / ("." + target.filename().string() + ".lock")).string();
+}
+
+FileLock::FileLock(const std::string& path, int timeout_ms) {
+  if (path.empty()) return;
+  lock_path_ = name_for(path);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  for (;;) {
+    const int fd = open(lock_path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      // The holder before may have removed the file once done: the lock must be on the file
+      // that the name still gives.
+      struct stat held {
+      }, named{};
+      if (fstat(fd, &held) == 0 && lstat(lock_path_.c_str(), &named) == 0 &&
+          held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        fd_ = fd;
+        return;
+      }
+      close(fd);
+      continue;
+    }
+    const int error = errno;
+    close(fd);
+    if (error != EWOULDBLOCK && error != EINTR) return;
+    if (std::chrono::steady_clock::now() >= end) {
+      timed_out_ = true;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd_ < 0) return;
+  // Removed while still held, so that no one takes a lock on a name already gone.
+  unlink(lock_path_.c_str());
+  close(fd_);
+}
+
+std::string write_refusal(const std::string& path) {
+  return link_refusal(path);
 }
 
 const std::string& last_write_failure() {
@@ -277,6 +388,10 @@ const std::string& last_write_failure() {
 
 void note_write_failure(int error) {
   fail(error);
+}
+
+void note_write_failure(const std::string& reason) {
+  g_failure = reason;
 }
 
 int remove_leftovers(const std::string& path) {

@@ -14,19 +14,49 @@ using FileWriter = std::function<bool(int fd)>;
 // Replaces the file `path` (following symbolic links) with `bytes`: an unnamed or, where the
 // file system has none, a temporary file in the same folder, flushed to the disk, then
 // renamed over the old file with its permissions. If no temporary file can be made there,
-// the file is written in place; devices and FIFOs are always written in place. A write that
-// fails half-way leaves the previous file whole. An empty name writes nothing. Returns true
-// when the new bytes are in place.
+// the write fails and the old file stays whole; devices and FIFOs are written in place. A
+// write that fails half-way leaves the previous file whole. An empty name writes nothing,
+// and neither does a link of another user in a sticky folder open to all (write_refusal).
+// Returns true when the new bytes are in place.
 bool replace_file(const std::string& path, std::string_view bytes);
 bool replace_file_with(const std::string& path, const FileWriter& write);
 
-// Copies the regular file `source` over `destination` in the same safe way.
+// Copies the regular file `source` over `destination` in the same safe way; the copy's
+// permissions are never wider than the source's.
 bool copy_file_safely(const std::string& source, const std::string& destination);
+
+// Why `path` may not be written although the system would let it: a symbolic link on its
+// way that another user owns, in a sticky folder that others may write to. Empty when it may.
+std::string write_refusal(const std::string& path);
+
+// An exclusive lock on the file `path` (after symbolic links) among processes: the hidden
+// file .NAME.lock beside it, opened without following a link, mode 0600, locked with flock
+// and removed when the lock is let go. The constructor waits at most `timeout_ms` for
+// another holder. Not held when the lock file cannot be made (its folder is closed, a link
+// stands in its place) or the wait ran out (timed_out).
+class FileLock {
+ public:
+  FileLock(const std::string& path, int timeout_ms);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  bool held() const { return fd_ >= 0; }
+  bool timed_out() const { return timed_out_; }
+  // The lock file's name for `path`.
+  static std::string name_for(const std::string& path);
+
+ private:
+  int fd_ = -1;
+  bool timed_out_ = false;
+  std::string lock_path_;
+};
 
 // The system's reason for the last replacement or copy that failed, as strerror gives it.
 const std::string& last_write_failure();
 // Keeps the system's reason of a failure found by the caller (an errno value).
 void note_write_failure(int error);
+// Keeps a reason of the program's own.
+void note_write_failure(const std::string& reason);
 
 // The name of a temporary file for `target` written by the process `pid`: a hidden name
 // beside the target that carries the pid, so a later start can tell whether its writer is

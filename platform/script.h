@@ -1,4 +1,5 @@
-// The headless key script (--keys): key names, characters, "strings", wait:SECONDS, now:KEY.
+// The headless key script (--keys): key names, characters, "strings", wait:SECONDS, now:KEY,
+// and the pointer's steps point:R, mouse:X,Y and click:X,Y.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -6,15 +7,17 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/pointer.h"
 
 namespace platform {
 
 struct ScriptStep {
-  enum class Kind : uint8_t { Press, Wait, Break };
+  enum class Kind : uint8_t { Press, Wait, Break, Pointer };
   Kind kind = Kind::Press;
-  Key key{};            // Press
-  bool now = false;     // pressed together with the key before it
-  int64_t wait_ms = 0;  // Wait
+  Key key{};               // Press
+  bool now = false;        // pressed together with the key before it
+  int64_t wait_ms = 0;     // Wait
+  PointerEvent pointer{};  // Pointer
 };
 
 // Parses a key script. Returns an empty string when it is well formed, else a message saying

@@ -15,6 +15,7 @@
 #include "platform/keyboard.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/pointer.h"
 #include "platform/recording.h"
 #include "platform/safe_file.h"
 
@@ -29,6 +30,7 @@ constexpr int kBeepMs = 100;
 // A burst of bells must not pile up seconds of sound: half a second at most.
 constexpr uint32_t kMaxQueuedBytes = kBeepRate * sizeof(int16_t) / 2;
 
+// The one window of the process and what it remembers between events.
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 SDL_Texture* g_texture = nullptr;
@@ -161,6 +163,31 @@ void act(const keymap::Result& result, bool repeat) {
   }
 }
 
+// A place in the window (its own coordinates) as a pixel of the screen, through the
+// rectangle show_screen draws in; false outside it.
+bool window_to_screen(int wx, int wy, int32_t& x, int32_t& y) {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(g_window, &ww, &wh);
+  SDL_GetRendererOutputSize(g_renderer, &ow, &oh);
+  if (ww <= 0 || wh <= 0) return false;
+  const SDL_Rect r = screen_rect(ow, oh);
+  const int px = static_cast<int>(static_cast<int64_t>(wx) * ow / ww);
+  const int py = static_cast<int>(static_cast<int64_t>(wy) * oh / wh);
+  return screen_pixel_of(px, py, r.x, r.y, r.w, r.h, x, y);
+}
+
+// The mouse, and a tap (SDL gives a touch as mouse events too).
+void pointer(PointerEvent::Kind kind, int wx, int wy) {
+  PointerEvent event;
+  event.kind = kind;
+  if (!window_to_screen(wx, wy, event.x, event.y)) {
+    // Off the screen: a place no residue is near.
+    event.x = -100;
+    event.y = -100;
+  }
+  push_pointer(event);
+}
+
 void handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -188,6 +215,13 @@ void handle(const SDL_Event& event) {
       if (down.consumed) act(down.result, g_text_repeat);
       break;
     }
+    case SDL_MOUSEMOTION:
+      pointer(PointerEvent::Kind::Move, event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT)
+        pointer(PointerEvent::Kind::Click, event.button.x, event.button.y);
+      break;
     case SDL_TEXTINPUT:
       if (g_swallow_text) {
         g_swallow_text = false;
@@ -288,6 +322,7 @@ class Window final : public backend::Backend {
     if (g_window == nullptr) return;
     if (recording::interrupted()) input::request_break();
     if (soon && SDL_GetTicks64() - g_last_present < kRefreshMs) return;
+    expire_title_note();
     pump();
     show_screen();
   }
@@ -299,8 +334,9 @@ class Window final : public backend::Backend {
     show_screen();
     for (;;) {
       if (recording::interrupted()) input::request_break();
+      expire_title_note();
       input::throw_if_ended();
-      if (input::key_present()) return true;
+      if (input::key_present() || input::pointer_present()) return true;
       SDL_Event event;
       int got = 0;
       // A recorded screen that came too soon is taken once its turn comes.

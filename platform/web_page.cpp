@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/keymap.h"
 #include "platform/platform.h"
+#include "platform/pointer.h"
 #include "platform/safe_file.h"
 #include "platform/screen_text.h"
 #include "platform/web_keys.h"
@@ -84,6 +85,7 @@ const struct UsualMask {
   UsualMask() { umask(022); }
 } g_usual_mask;
 
+// The page's one canvas image and its state: one page per process.
 alignas(8) uint32_t g_rgba[kScreenWidth * kScreenHeight];
 bool g_open = false;
 double g_last_show = -1e9;
@@ -173,7 +175,7 @@ class Page final : public backend::Backend {
     tell_screen();
     for (;;) {
       input::throw_if_ended();
-      if (input::key_present()) return true;
+      if (input::key_present() || input::pointer_present()) return true;
       if (input::pair_waits()) return false;
       double ms = -1;
       if (has_deadline) {
@@ -287,6 +289,17 @@ EMSCRIPTEN_KEEPALIVE int portrait_key(const char* key, const char* code, int mod
       break;
   }
   return t.prevent_default ? 1 : 0;
+}
+
+// The mouse or a finger on the canvas, at the screen's pixel (x, y): kind 0 a move, 1 a click
+// or a tap. Never a key: dropped unless the program is waiting on a portrait. The page wakes
+// the program afterwards.
+EMSCRIPTEN_KEEPALIVE void portrait_pointer(int kind, int x, int y) {
+  platform::PointerEvent event;
+  event.kind = kind == 1 ? platform::PointerEvent::Kind::Click : platform::PointerEvent::Kind::Move;
+  event.x = x;
+  event.y = y;
+  platform::push_pointer(event);
 }
 
 // The page is going away: the end sequence runs as for a closed window.

@@ -1,128 +1,51 @@
+// The census by the literal routines: a long division per dividend, each text drawn when it
+// comes. The loop itself is census_loop.h, shared with the fast path.
 #include "portrait/census.h"
 
 #include "common/screen.h"
-#include "common/state.h"
 #include "numtheory/cycle.h"
-#include "numtheory/primes.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/text.h"
+#include "portrait/census_loop.h"
 #include "portrait/elements.h"
 #include "portrait/figure.h"
-#include "portrait/pen.h"
-
-bool Interrompu = false;
 
 namespace {
 
-// The share of n - 1 that the periods will cover: the bar, then the fraction.
-void Jauge(int32_t n, int32_t TotPer) {
-  BarreJauge(static_cast<double>(TotPer) / (n - 1));
-  TexteDroite(15, "%d/%d", TotPer, n - 1);
-  const int32_t h = Pgcd(n - 1, TotPer);
-  if (h != 1) TexteDroite(29, "%d/%d", TotPer / h, (n - 1) / h);
-}
+class CheminLitteral {
+ public:
+  CheminLitteral(Recensement& r, int32_t n, int32_t b) : r_(r), n_(n), b_(b) {}
 
-// A single-period base whose logarithm is not prime to n - 1 (or the inverse's): the
-// disagreement is shown again in colour 5.
-void Desaccord(int32_t y, int32_t x, int32_t g, int32_t e, int32_t n) {
-  if (e <= 0 || Pgcd(n - 1, e) == 1) return;
-  platform::setcolor(5);
-  Sonnerie();
-  LigneLogarithme(y, x, g, e, n);
-}
+  int32_t Periode(int32_t k) {
+    return CyclePeriode(n_, b_, k, r_.Nb_PeriodeEntiere.data(), r_.Nb_Periode.data());
+  }
+  int32_t Dessine(int32_t k) { return DessinePeriode(r_, n_, b_, k); }
+
+  void Efface(int y) { ::Efface(y, LARGEUR_GOMME); }
+  void Texte(int y, const char* texte) { ::Texte(1, y, "%s", texte); }
+  void Texte(int y, const char* prefixe, int32_t valeur) { ::Texte(1, y, "%s%d", prefixe, valeur); }
+  void Direct() {}
+  void Termine() {}
+
+ private:
+  Recensement& r_;
+  int32_t n_, b_;
+};
 
 }  // namespace
 
-void RecensePeriodes(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, int32_t e2) {
-  etat.gl_NbDeja = 0;
-  etat.gl_NoPer = 0;
-  int32_t PrecNoPer = 0, CptPer = 0, M = 0;
-  Interrompu = false;
+FinRecensement recensement::RecenseLitteralement(Recensement& r, int32_t n, int32_t b, int32_t inv,
+                                                 int32_t g, int32_t e1, int32_t e2) {
+  CheminLitteral chemin(r, n, b);
+  return recensement::Recense(r, chemin, n, b, inv, g, e1, e2);
+}
 
-  const int32_t TotPer = PartiePureMoinsUn(n, b);
-  if (TotPer != n - 1) Jauge(n, TotPer);
-  if (TotPer != 0) {
-    Efface(379, LARGEUR_GOMME);
-    Efface(393, LARGEUR_GOMME);
-    platform::setcolor(13);
-    Texte(1, 379, "CptPer:0");
-    Texte(1, 393, "Fin à :%d"_cp, TotPer);
-  }
+FinRecensement RecensePeriodesLitterale(Recensement& r, int32_t n, int32_t b, int32_t inv,
+                                        int32_t g, int32_t e1, int32_t e2) {
+  CompteEntree(Passage::Recensement, Voie::Litterale);
+  return recensement::RecenseLitteralement(r, n, b, inv, g, e1, e2);
+}
 
-  // Stopping lets the current pass finish, the key test included.
-  bool fini = false;
-  for (int32_t k = 1; k < n && !fini; ++k) {
-    const int32_t P = CyclePeriode(n, b, k, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
-    etat.gl_LngPer = P;
-    if (P == n - 1) {
-      platform::setcolor(13);
-      Texte(1, 71, "LngPer=%d=p-1", P);
-      platform::setcolor(14);
-      Texte(1, 85, "Seule periode");
-      Efface(379, LARGEUR_GOMME);
-      Efface(393, LARGEUR_GOMME);
-    } else {
-      if (TotPer != 0) {
-        Efface(113, LARGEUR_GOMME);
-        Efface(127, LARGEUR_GOMME);
-        platform::setcolor(13);
-        Texte(1, 113, "Divid:%d", k);
-        Texte(1, 127, "LngPer:%d", P);
-      }
-      if (k == 1) {
-        platform::setcolor(13);
-        if (TotPer != 0) {
-          Texte(1, 71, "NoPer:1");
-          Texte(1, 85, "LngPer:%d", P);
-        } else {
-          platform::setcolor(15);
-          TexteCentre(43, "Toujours juste");
-        }
-      }
-    }
-
-    M = DessinePeriode(n, b, k);
-    if (M == 0) fini = true;
-    if (b % n == 0) fini = true;
-
-    if (M == n - 1) {
-      Desaccord(Y_LOG_BASE, b, g, e1, n);
-      Desaccord(Y_LOG_INVERSE, inv, g, e2, n);
-      fini = true;
-    } else if (etat.gl_NoPer != PrecNoPer) {
-      PrecNoPer = etat.gl_NoPer;
-      CptPer += etat.gl_LngPer;
-      Efface(71, LARGEUR_GOMME);
-      Efface(85, LARGEUR_GOMME);
-      Efface(99, LARGEUR_GOMME);
-      platform::setcolor(13);
-      Texte(1, 71, "NoPer:%d", etat.gl_NoPer);
-      Texte(1, 85, "LngPer:%d", etat.gl_LngPer);
-      Texte(1, 99, "DerDiv:%d", k);
-      Efface(379, LARGEUR_GOMME);
-      platform::setcolor(13);
-      Texte(1, 379, "CptPer:%d", CptPer);
-      if (CptPer == TotPer && CptPer == n - 1) fini = true;
-    }
-
-    if (platform::key_waiting()) {
-      Interrompu = true;
-      fini = true;
-    }
-  }
-
-  if (M != n - 1 && TotPer != 0) {
-    Efface(71, LARGEUR_GOMME);
-    platform::setcolor(13);
-    Texte(1, 71, "NbPer:%d", etat.gl_NoPer);
-    if (CptPer != TotPer && !Interrompu) {
-      platform::setcolor(5);
-      Sonnerie();
-      Texte(1, 337, "Aie:%d/%d", TotPer, CptPer);
-    }
-  }
-  if (Interrompu) return;
-  platform::setcolor(14);
-  Texte(1, Y_FIN, "Fin");
+FinRecensement RecensePeriodes(Recensement& r, Voie voie, int32_t n, int32_t b, int32_t inv,
+                               int32_t g, int32_t e1, int32_t e2) {
+  if (voie == Voie::Litterale) return RecensePeriodesLitterale(r, n, b, inv, g, e1, e2);
+  return RecensePeriodesRapide(r, n, b, inv, g, e1, e2);
 }

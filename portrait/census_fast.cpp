@@ -8,16 +8,12 @@
 // wait in their rows and only the last state of each row is drawn, unless a figure pixel
 // falls in the row's block first: then the row is drawn as it stands, as the literal
 // routine has it at that moment.
-#include "portrait/census_fast.h"
-
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "common/screen.h"
-#include "common/state.h"
-#include "numtheory/cycle.h"
 #include "numtheory/orbits.h"
 #include "numtheory/primes.h"
 #include "platform/fast_draw.h"
@@ -25,6 +21,7 @@
 #include "platform/keyboard.h"
 #include "platform/text.h"
 #include "portrait/census.h"
+#include "portrait/census_loop.h"
 #include "portrait/elements.h"
 #include "portrait/pen.h"
 
@@ -217,20 +214,20 @@ struct Plume {
   }
 };
 
-class Recensement {
+class CheminRapide {
  public:
-  Recensement(int32_t n, int32_t b)
-      : n_(n),
-        b_(b),
-        r_(b % n),
-        puissance_(PuissanceMod(b % n, n - 1, n)),
+  CheminRapide(Recensement& r, int32_t n, int32_t b)
+      : r_(r),
+        n_(n),
         points_(n, RayonCercle(n)),
         trace_(static_cast<std::size_t>(n), 0),
         textes_(!platform::texts_logged()) {
-    LongueursCycles(n, r_, cycle_);
+    const int32_t base = b % n;
+    LongueursCycles(n, base, cycle_);
+    // Multiples of the base and of its power n - 1 by running sums, without a division each.
+    Multiples(base, suivant_);
+    Multiples(PuissanceMod(base, n - 1, n), depart_);
   }
-
-  TextesDiffere& Textes() { return textes_; }
 
   // As CyclePeriode: the period length of k/n, 0 when the expansion ends.
   int32_t Periode(int32_t k) const {
@@ -242,13 +239,13 @@ class Recensement {
   // As DessinePeriode.
   int32_t Dessine(int32_t k) {
     const int32_t P = Periode(k);
-    etat.gl_LngPer = P;
+    r_.LngPer = P;
     const int32_t depart = Depart(k);
     if (P < 2) {
       int32_t v = 0;
       if (P == 1) {
         v = depart;
-        ++etat.gl_NoPer;
+        ++r_.NoPer;
       }
       const Point p = points_[v];
       textes_.Touche(p.x, p.y, p.x, p.y);
@@ -271,8 +268,7 @@ class Recensement {
           platform::key_waiting();
           break;
         }
-        if (static_cast<std::size_t>(etat.gl_NbDeja) < etat.gl_Deja.size())
-          etat.gl_Deja[static_cast<std::size_t>(etat.gl_NbDeja++)] = Cle(u, v);
+        ++r_.NbDeja;
         trace_[static_cast<std::size_t>(u)] = 1;
         drew = true;
         textes_.Touche(plume_.crayon.x, plume_.crayon.y, p.x, p.y);
@@ -282,161 +278,54 @@ class Recensement {
         if (platform::key_waiting()) break;
       }
     }
-    if (drew) ++etat.gl_NoPer;
+    if (drew) ++r_.NoPer;
     return P;
   }
 
-  // The pen, and the work arrays as the last dividend's long division leaves them.
-  void Termine(int32_t dernier) {
+  void Efface(int y) { textes_.Efface(y); }
+  void Texte(int y, const char* texte) { textes_.Texte(y, texte, 0, false); }
+  void Texte(int y, const char* prefixe, int32_t valeur) {
+    textes_.Texte(y, prefixe, valeur, true);
+  }
+  void Direct() { textes_.Direct(); }
+  // The held texts, and the pen where the literal figure leaves it.
+  void Termine() {
     textes_.Direct();
     plume_.Rend();
-    if (dernier >= 1)
-      CyclePeriode(n_, b_, dernier, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
   }
 
  private:
-  int32_t Depart(int32_t k) const {
-    return static_cast<int32_t>(static_cast<int64_t>(k) * puissance_ % n_);
+  // multiples[u] = u * m mod n, for m in 0 .. n - 1.
+  void Multiples(int32_t m, std::vector<int32_t>& multiples) const {
+    multiples.resize(static_cast<std::size_t>(n_));
+    int32_t somme = 0;
+    for (std::size_t u = 0; u < multiples.size(); ++u) {
+      multiples[u] = somme;
+      somme += m;
+      if (somme >= n_) somme -= n_;
+    }
   }
-  int32_t Suivant(int32_t u) const {
-    return static_cast<int32_t>(static_cast<int64_t>(r_) * u % n_);
-  }
-  static int32_t Cle(int32_t u, int32_t v) { return u < v ? u * 8192 + v : v * 8192 + u; }
+  // Where the literal routine starts drawing k/n: the remainder of step n - 1, k b^(n-1).
+  int32_t Depart(int32_t k) const { return depart_[static_cast<std::size_t>(k)]; }
+  int32_t Suivant(int32_t u) const { return suivant_[static_cast<std::size_t>(u)]; }
 
-  int32_t n_, b_, r_, puissance_;
-  std::vector<int32_t> cycle_;
+  Recensement& r_;
+  int32_t n_;
+  std::vector<int32_t> cycle_, suivant_, depart_;
   Points points_;
   std::vector<uint8_t> trace_;  // the chord from this residue to the next is drawn
   Plume plume_;
   TextesDiffere textes_;
 };
 
-void Jauge(int32_t n, int32_t TotPer) {
-  BarreJauge(static_cast<double>(TotPer) / (n - 1));
-  TexteDroite(15, "%d/%d", TotPer, n - 1);
-  const int32_t h = Pgcd(n - 1, TotPer);
-  if (h != 1) TexteDroite(29, "%d/%d", TotPer / h, (n - 1) / h);
-}
-
-void Desaccord(TextesDiffere& textes, int32_t y, int32_t x, int32_t g, int32_t e, int32_t n) {
-  if (e <= 0 || Pgcd(n - 1, e) == 1) return;
-  textes.Direct();
-  platform::setcolor(5);
-  Sonnerie();
-  LigneLogarithme(y, x, g, e, n);
-}
-
-// The census's loop over the dividends. Its own function, with nothing to destroy on the
-// way out: in the page's build (exceptions over WebAssembly) every call made where a
-// destructor is pending goes through a trampoline of the browser, dear at this pace.
-[[gnu::noinline]] void Recense(Recensement& recensement, int32_t n, int32_t b, int32_t inv,
-                               int32_t g, int32_t e1, int32_t e2) {
-  int32_t PrecNoPer = 0, CptPer = 0, M = 0;
-  TextesDiffere& textes = recensement.Textes();
-  const int32_t TotPer = PartiePureMoinsUn(n, b);
-  if (TotPer != n - 1) Jauge(n, TotPer);
-  if (TotPer != 0) {
-    textes.Efface(379);
-    textes.Efface(393);
-    platform::setcolor(13);
-    textes.Texte(379, "CptPer:0", 0, false);
-    textes.Texte(393, "Fin à :"_cp, TotPer, true);
-  }
-
-  bool fini = false;
-  int32_t dernier = 0;
-  for (int32_t k = 1; k < n && !fini; ++k) {
-    dernier = k;
-    const int32_t P = recensement.Periode(k);
-    etat.gl_LngPer = P;
-    if (P == n - 1) {
-      textes.Direct();
-      platform::setcolor(13);
-      Texte(1, 71, "LngPer=%d=p-1", P);
-      platform::setcolor(14);
-      textes.Texte(85, "Seule periode", 0, false);
-      textes.Efface(379);
-      textes.Efface(393);
-    } else {
-      if (TotPer != 0) {
-        textes.Efface(113);
-        textes.Efface(127);
-        platform::setcolor(13);
-        textes.Texte(113, "Divid:", k, true);
-        textes.Texte(127, "LngPer:", P, true);
-      }
-      if (k == 1) {
-        platform::setcolor(13);
-        if (TotPer != 0) {
-          textes.Texte(71, "NoPer:1", 0, false);
-          textes.Texte(85, "LngPer:", P, true);
-        } else {
-          platform::setcolor(15);
-          textes.Direct();
-          TexteCentre(43, "Toujours juste");
-        }
-      }
-    }
-
-    M = recensement.Dessine(k);
-    if (M == 0) fini = true;
-    if (b % n == 0) fini = true;
-
-    if (M == n - 1) {
-      Desaccord(textes, Y_LOG_BASE, b, g, e1, n);
-      Desaccord(textes, Y_LOG_INVERSE, inv, g, e2, n);
-      fini = true;
-    } else if (etat.gl_NoPer != PrecNoPer) {
-      PrecNoPer = etat.gl_NoPer;
-      CptPer += etat.gl_LngPer;
-      textes.Efface(71);
-      textes.Efface(85);
-      textes.Efface(99);
-      platform::setcolor(13);
-      textes.Texte(71, "NoPer:", etat.gl_NoPer, true);
-      textes.Texte(85, "LngPer:", etat.gl_LngPer, true);
-      textes.Texte(99, "DerDiv:", k, true);
-      textes.Efface(379);
-      platform::setcolor(13);
-      textes.Texte(379, "CptPer:", CptPer, true);
-      if (CptPer == TotPer && CptPer == n - 1) fini = true;
-    }
-
-    if (platform::key_waiting()) {
-      Interrompu = true;
-      fini = true;
-    }
-  }
-
-  if (M != n - 1 && TotPer != 0) {
-    textes.Efface(71);
-    platform::setcolor(13);
-    textes.Texte(71, "NbPer:", etat.gl_NoPer, true);
-    if (CptPer != TotPer && !Interrompu) {
-      textes.Direct();
-      platform::setcolor(5);
-      Sonnerie();
-      Texte(1, 337, "Aie:%d/%d", TotPer, CptPer);
-    }
-  }
-  recensement.Termine(dernier);
-  if (Interrompu) return;
-  platform::setcolor(14);
-  Texte(1, Y_FIN, "Fin");
-}
-
 }  // namespace
 
-void RecensePeriodesRapide(int32_t n, int32_t b, int32_t inv, int32_t g, int32_t e1, int32_t e2) {
+FinRecensement RecensePeriodesRapide(Recensement& r, int32_t n, int32_t b, int32_t inv, int32_t g,
+                                     int32_t e1, int32_t e2) {
   // Two residues: the literal routine is as quick, and its remainder search has a floor there.
   // A negative base is outside the portrait's range; the literal routine copes with it.
-  if (n < 3 || b < 0) {
-    RecensePeriodes(n, b, inv, g, e1, e2);
-    return;
-  }
-  etat.gl_NbDeja = 0;
-  etat.gl_NoPer = 0;
-  Interrompu = false;
-  Recensement recensement(n, b);
-  Recense(recensement, n, b, inv, g, e1, e2);
+  CompteEntree(Passage::Recensement, Voie::Rapide);
+  if (n < 3 || b < 0) return recensement::RecenseLitteralement(r, n, b, inv, g, e1, e2);
+  CheminRapide chemin(r, n, b);
+  return recensement::Recense(r, chemin, n, b, inv, g, e1, e2);
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "common/screen.h"
+#include "common/voie.h"
 #include "numtheory/primes.h"
+#include "numtheory/residues.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
@@ -55,7 +57,9 @@ void BarreJauge(double r) {
 }
 
 void ColonneAbondance(int32_t n, int couleur_nb_bases) {
-  const int32_t NbBases = NbBasesPerUniq(n);
+  const Voie voie = VoieChoisie();
+  CompteEntree(Passage::Abondance, voie);
+  const int32_t NbBases = voie == Voie::Litterale ? NbBasesPerUniq(n) : NbBasesPerUniqDe(n);
   platform::setcolor(couleur_nb_bases);
   TexteDroite(15, "Nb bases = %d", NbBases);
   platform::setcolor(14);

@@ -1,6 +1,7 @@
 #include "portrait/figure.h"
 
-#include "common/state.h"
+#include <cstddef>
+
 #include "numtheory/cycle.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -16,26 +17,26 @@ int32_t CleCorde(int32_t u, int32_t v) {
   return lo * 8192 + hi;
 }
 
-bool DejaTracee(int32_t cle) {
-  for (int32_t i = 0; i < etat.gl_NbDeja; ++i)
-    if (etat.gl_Deja[static_cast<size_t>(i)] == cle) return true;
+bool DejaTracee(const Recensement& r, int32_t cle) {
+  for (int32_t i = 0; i < r.NbDeja; ++i)
+    if (r.Deja[static_cast<size_t>(i)] == cle) return true;
   return false;
 }
 
 }  // namespace
 
-int32_t DessinePeriode(int32_t n, int32_t b, int32_t k) {
-  const int32_t P = CyclePeriode(n, b, k, etat.Nb_PeriodeEntiere.data(), etat.Nb_Periode.data());
-  etat.gl_LngPer = P;
+int32_t DessinePeriode(Recensement& r, int32_t n, int32_t b, int32_t k) {
+  const int32_t P = CyclePeriode(n, b, k, r.Nb_PeriodeEntiere.data(), r.Nb_Periode.data());
+  r.LngPer = P;
   const int32_t R = RayonCercle(n);
-  const int16_t* periode = etat.Nb_Periode.data();
+  const int16_t* periode = r.Nb_Periode.data();
 
   if (P < 2) {
     // A remainder that repeats at once, or an expansion that ends: one white pixel.
     int32_t v = 0;
     if (P == 1) {
       v = periode[0];
-      ++etat.gl_NoPer;
+      ++r.NoPer;
     }
     const Point p = PointResidu(v, n, R);
     platform::putpixel(p.x, p.y, 15);
@@ -51,13 +52,13 @@ int32_t DessinePeriode(int32_t n, int32_t b, int32_t k) {
       PoseCrayon(p.x, p.y);
     } else {
       const int32_t cle = CleCorde(periode[j - 1], v);
-      if (DejaTracee(cle)) {
+      if (DejaTracee(r, cle)) {
         // A period already drawn: a later dividend lying on it draws nothing.
         PoseCrayon(p.x, p.y);
         fin = true;
       } else {
-        if (static_cast<size_t>(etat.gl_NbDeja) < etat.gl_Deja.size())
-          etat.gl_Deja[static_cast<size_t>(etat.gl_NbDeja++)] = cle;
+        if (static_cast<size_t>(r.NbDeja) < r.Deja.size())
+          r.Deja[static_cast<size_t>(r.NbDeja++)] = cle;
         drew = true;
         LigneRecolore(p.x, p.y);
       }
@@ -65,6 +66,6 @@ int32_t DessinePeriode(int32_t n, int32_t b, int32_t k) {
     if (platform::key_waiting()) fin = true;
     if (fin) break;
   }
-  if (drew) ++etat.gl_NoPer;
+  if (drew) ++r.NoPer;
   return P;
 }

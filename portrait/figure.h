@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdint>
 
+#include "portrait/census.h"
+
 // Draws the period of k/n in base b unless its chords are already drawn; returns its length.
-// Reads and changes etat.Nb_PeriodeEntiere, Nb_Periode, gl_Deja, gl_NbDeja, gl_LngPer and
-// gl_NoPer (one more for each period it draws).
-int32_t DessinePeriode(int32_t n, int32_t b, int32_t k);
+// Works in r's arrays and changes r.Deja, NbDeja, LngPer and NoPer (one more for each period
+// it draws).
+int32_t DessinePeriode(Recensement& r, int32_t n, int32_t b, int32_t k);

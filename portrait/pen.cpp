@@ -4,6 +4,8 @@
 #include "platform/graphics.h"
 #include "platform/line.h"
 
+// The pen carries from call to call, as the graphics position does: PoseCrayon sets it, each
+// line starts from it and leaves it at its end.
 Crayon gl_Crayon;
 
 // One rung per touch: black climbs 2, 3, ... 8, then 10, where it stays; 9 falls back to

@@ -11,7 +11,10 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/screen_text.h"
-#include "portrait/census_fast.h"
+
+// The census's arrays, allocated once at start: every portrait on every screen draws with
+// them, and none allocates.
+Recensement gl_Recensement;
 
 // Words 0 to 13 give colours 1 to 14; the rest never reach the screen.
 const int16_t TabPalettes[4][20] = {
@@ -94,7 +97,11 @@ void Produits(int32_t n, int32_t b, int32_t inv, int32_t L) {
 
 }  // namespace
 
-void Portrait(int32_t n, int32_t b) {
+FinRecensement Portrait(int32_t n, int32_t b) {
+  return Portrait(n, b, VoieChoisie());
+}
+
+FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
   platform::set_caption_pair(n, b);
   platform::clearviewport();
   platform::set_portrait_pair(n, b);
@@ -151,10 +158,7 @@ void Portrait(int32_t n, int32_t b) {
     platform::putpixel(haut.x, haut.y, 15);
     Texte(1, Y_FIN, "Fin");
     TexteCentre(43, "Toujours juste");
-    return;
+    return FinRecensement::Complet;
   }
-  if (VoieLitterale())
-    RecensePeriodes(n, b, inv, g, e1, e2);
-  else
-    RecensePeriodesRapide(n, b, inv, g, e1, e2);
+  return RecensePeriodes(gl_Recensement, voie, n, b, inv, g, e1, e2);
 }

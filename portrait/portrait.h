@@ -8,11 +8,15 @@
 
 extern const int16_t TabPalettes[4][20];
 
+// The census's work arrays and counters, which the shell allocates at start.
+extern Recensement gl_Recensement;
+
 // Clears the screen and draws the whole portrait of n in base b (2 <= n <= 5550,
-// 0 <= b < n). Reads the thresholds etat.gl_Palier1..3; through the census, fills the work
-// arrays etat.Nb_PeriodeEntiere, Nb_Periode, gl_Deja and the counters gl_NbDeja, gl_NoPer,
-// gl_LngPer. Names the window after the pair.
-void Portrait(int32_t n, int32_t b);
+// 0 <= b <= n: the key loop's moves may leave the base at n, which draws as 0 does only in
+// the census's end test). Reads the thresholds etat.gl_Palier1..3; the census works in
+// gl_Recensement. Names the window after the pair. By the chosen path, or by the one given.
+FinRecensement Portrait(int32_t n, int32_t b);
+FinRecensement Portrait(int32_t n, int32_t b, Voie voie);
 
 // The palette level (0 to 3) of n under etat.gl_Palier1..3.
 int NiveauPalette(int32_t n);

@@ -28,6 +28,7 @@
 #include "shell/keyloop.h"
 #include "shell/settings.h"
 #include "shell/sorties.h"
+#include "shell/table_touches.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ constexpr int kStatutInterruption = 130;
 // A file of the end sequence, or the image of --render, could not be written.
 constexpr int kStatutNonEcrit = 1;
 
-constexpr const char* kUsage =
+// The options, then the key list of the table.
+constexpr const char* kUsageOptions =
     "Usage: portrait [OPTIONS] [GALLERY]\n"
     "Explores the periodic expansions of fractions: the portrait of a number in a base.\n"
     "\n"
@@ -49,10 +51,13 @@ constexpr const char* kUsage =
     "  --dir DIR           work in the folder DIR (made when missing) instead of the\n"
     "                      current directory; relative names are taken there\n"
     "  --headless          run without a window, keys from --keys\n"
-    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\"\n"
+    "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\";\n"
+    "                      point:R, mouse:X,Y and click:X,Y drive the pointer\n"
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
     "  --log FILE          one line per text drawn, console output and beep\n"
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
+    "  --start N B         start on N in base B (2 <= N <= 5550, 0 <= B <= 5549) instead\n"
+    "                      of the pair of INIT.TXT; without INIT.TXT, no first-start pages\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
     "  --scale K           with --render: each pixel a K x K block (1 <= K <= 8)\n"
@@ -68,36 +73,19 @@ constexpr const char* kUsage =
     "  --version           show the version and exit\n"
     "  --                  end of the options\n"
     "\n"
-    "Keys (h in the program shows the help page):\n"
-    "  Up, Down                number + 1, - 1\n"
-    "  Right, Left, +, -       base + 1, - 1 (+ and - go on to the next number at 0)\n"
-    "  Ctrl+Right, Ctrl+Left   base by a prime stride\n"
-    "  Alt+Up, Alt+Down        next, previous prime\n"
-    "  Alt+Right, Alt+Left     a prime's next, previous single-period base\n"
-    "  PgUp, PgDn              50 primes up, down; Ctrl+Up, Ctrl+Down: 10\n"
-    "  Ctrl+PgUp, Ctrl+PgDn    the walk through the numbers 16k + 8\n"
-    "  i                       the inverse base\n"
-    "  x, c, v                 a random pair, prime, base\n"
-    "  e, E, p                 slide shows: Esc restores the pair, Enter keeps it\n"
-    "  End                     the plan: Enter or End leaves, Esc restores the pair\n"
-    "  .                       type a number and a base\n"
-    "  a                       the character table\n"
-    "  h                       the help page, with every key\n"
-    "  Enter                   draw the portrait again\n"
-    "  Ins                     keep the pair in the gallery under F12\n"
-    "  F1..F12, Shift+F1..F12  recall a pair of the gallery\n"
-    "  Ctrl+Fk, Alt+Fk         store the pair under Fk, Shift+Fk\n"
-    "  Ctrl+Shift+Fk           the same as Alt+Fk, where the desktop keeps Alt+Fk\n"
-    "  Esc                     quit, keeping the pair for the next start\n"
-    "  Alt+Enter               full screen\n"
-    "  PrintScreen, Ctrl+S     save the screen as portrait-N-B.png\n"
-    "  Ctrl+G                  start, stop recording the screen as portrait-N-B.gif\n";
+    "Keys (h in the program shows the help page, ? the legend of every label and the
+    "
+    "keys the help page leaves out):
+    ";
 
-struct Options {
+    struct Options {
   platform::Config config;
   bool aide = false;
   std::string dossier;
   bool version = false;
+  bool depart = false;  // --start
+  int32_t depart_nombre = 0;
+  int32_t depart_base = 0;
   bool rendu = false;
   int32_t rendu_nombre = 0;
   int32_t rendu_base = 0;
@@ -106,8 +94,13 @@ struct Options {
   std::vector<std::string> noms;
 };
 
+std::string TexteUsage() {
+  return kUsageOptions + ListeTouches();
+}
+
 int Usage(const std::string& erreur) {
-  std::fprintf(stderr, "portrait: %s\n%s", erreur.c_str(), kUsage);
+  // The one line that matters, and where the rest is.
+  std::fprintf(stderr, "portrait: %s\nTry 'portrait --help'.\n", erreur.c_str());
   return kStatutUsage;
 }
 
@@ -172,6 +165,18 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       options.rendu = true;
       options.rendu_nombre = static_cast<int32_t>(vn);
       options.rendu_base = static_cast<int32_t>(vb);
+    } else if (mot == "--start") {
+      if (options.depart) return "--start given twice";
+      std::string n, b;
+      if (!valeur(n) || !valeur(b)) return "--start needs a number and a base";
+      long long vn = 0, vb = 0;
+      if (!Entier(n, vn) || vn < 2 || vn > TAILLE_TABLEAUX)
+        return "--start: the number must lie in 2 .. " + std::to_string(TAILLE_TABLEAUX);
+      if (!Entier(b, vb) || vb < 0 || vb >= TAILLE_TABLEAUX)
+        return "--start: the base must lie in 0 .. " + std::to_string(TAILLE_TABLEAUX - 1);
+      options.depart = true;
+      options.depart_nombre = static_cast<int32_t>(vn);
+      options.depart_base = static_cast<int32_t>(vb);
     } else if (std::string e; LitOptionImage(argc, argv, i, options.images, options.config, e)) {
       if (!e.empty()) return e;
     } else {
@@ -181,6 +186,8 @@ std::string LitOptions(int argc, char** argv, Options& options) {
   if (std::string e = VerifieOptionsImages(options.images, options.rendu, options.config);
       !e.empty())
     return e;
+  if (options.depart && (options.rendu || options.images.genre != OptionsImages::Genre::Aucune))
+    return "--start gives the first pair of a run, not of a picture";
   if (!options.config.headless && !options.rendu) {
     if (!options.config.keys_script.empty()) return "--keys needs --headless";
     if (!options.config.shot_dir.empty()) return "--shot needs --headless";
@@ -204,9 +211,9 @@ void Alloue(std::vector<T>& tableau, const char* nom) {
 }
 
 void AlloueTableaux() {
-  Alloue(etat.Nb_PeriodeEntiere, "Nb_PeriodeEntiere");
-  Alloue(etat.Nb_Periode, "Nb_Periode");
-  Alloue(etat.gl_Deja, "gl_Deja");
+  Alloue(gl_Recensement.Nb_PeriodeEntiere, "Nb_PeriodeEntiere");
+  Alloue(gl_Recensement.Nb_Periode, "Nb_Periode");
+  Alloue(gl_Recensement.Deja, "gl_Deja");
 }
 
 template <class T>
@@ -255,24 +262,31 @@ void SequenceDepart(const Options& options) {
   NettoieRestes(NOM_INIT);
   NettoieRestes(CheminFichier(etat.gl_NomFichier));
   const bool premier_demarrage = LitInit();
+  if (options.depart) {
+    // The pair of the line; the settings stay those of the file, or the defaults.
+    etat.gl_Nombre = options.depart_nombre;
+    etat.gl_Base = options.depart_base;
+  }
   GardePaireDepart();
-  if (premier_demarrage) {
+  // Whoever names the first pair knows the program: no greeting pages.
+  if (premier_demarrage && !options.depart) {
     PagePremierDemarrage();
     platform::wait_for_key();
     etat.derniere_touche = LitTouche();
     PageAide();
   }
-  LitGalerie();
-  // A pair asked for before the start (the page's address) comes before that of INIT.TXT.
+  LitGalerie(!options.depart);
+  // A pair asked for before the start (the page's address) comes before that of INIT.TXT,
+  // after the first-start pages.
   platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base);
   Portrait(etat.gl_Nombre, etat.gl_Base);
 }
 
 // Returns false when a file could not be written (each failure told).
 bool SequenceFin() {
-  Libere(etat.Nb_PeriodeEntiere);
-  Libere(etat.Nb_Periode);
-  Libere(etat.gl_Deja);
+  Libere(gl_Recensement.Nb_PeriodeEntiere);
+  Libere(gl_Recensement.Nb_Periode);
+  Libere(gl_Recensement.Deja);
   const bool init = EcritInit();
   const bool galerie = EcritGalerie();
   FermeGraphique();
@@ -321,7 +335,7 @@ int app_main(int argc, char** argv) {
   const std::string erreur = LitOptions(argc, argv, options);
   if (!erreur.empty()) return Usage(erreur);
   if (options.aide) {
-    std::fputs(kUsage, stdout);
+    std::fputs(TexteUsage().c_str(), stdout);
     return 0;
   }
   if (options.version) {
@@ -342,10 +356,11 @@ int app_main(int argc, char** argv) {
         options.noms.size() > 1
             ? std::string()
             : CheminFichier(options.noms.empty() ? NOM_GALERIE_DEFAUT : options.noms[0]);
-    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
-    if (!sorties.empty()) return Usage(sorties);
+    // The images first: the other check creates the log.
     const std::string images = VerifieSortiesImages(options.images, options.config, galerie);
     if (!images.empty()) return Usage(images);
+    const std::string sorties = VerifieSorties(options.config, options.rendu_image, galerie);
+    if (!sorties.empty()) return Usage(sorties);
   }
 
   const bool image = options.images.genre != OptionsImages::Genre::Aucune;
@@ -355,9 +370,13 @@ int app_main(int argc, char** argv) {
     options.config.shot_dir.clear();
   }
   platform::configure(options.config);
-  const auto fin = [&](int statut) { return StatutAnimation(options.config, statut); };
+  const auto fin = [&](int statut) {
+    statut = StatutAnimation(options.config, statut);
+    // A log or a shot that could not be written was told; the run went on, but it failed.
+    return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
+  };
   try {
-    if (image) return FaitImage(options.images);
+    if (image) return fin(FaitImage(options.images));
     return fin(options.rendu ? Rendu(options) : Explore(options));
   } catch (const FinProgramme& fin_programme) {
     // A start-up failure: nothing is written; the window goes with the process.

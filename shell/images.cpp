@@ -169,12 +169,20 @@ std::string VerifieSortiesImages(const OptionsImages& images, const platform::Co
   const auto garde = [&](const char* option, const std::string& sortie) -> std::string {
     for (const std::string& g : {std::string(NOM_INIT), galerie})
       if (MemeFichier(sortie, g)) return std::string(option) + ": " + sortie + " is the file " + g;
+    if (!config.log_file.empty() &&
+        (sortie == config.log_file || MemeFichier(sortie, config.log_file)))
+      return std::string(option) + ": " + sortie + " is also the file of --log";
     return {};
   };
   const char* option = images.genre == OptionsImages::Genre::Affiche ? "--poster" : "--atlas";
-  if (images.genre != OptionsImages::Genre::Aucune)
+  if (images.genre != OptionsImages::Genre::Aucune) {
     if (std::string e = garde(option, images.fichier); !e.empty()) return e;
-  if (!config.gif_file.empty()) return garde("--gif", config.gif_file);
+    if (std::string e = VerifieExtension(option, images.fichier, ".png"); !e.empty()) return e;
+  }
+  if (!config.gif_file.empty()) {
+    if (std::string e = garde("--gif", config.gif_file); !e.empty()) return e;
+    return VerifieExtension("--gif", config.gif_file, ".gif");
+  }
   return {};
 }
 

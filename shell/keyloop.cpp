@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/screen_text.h"
 #include "portrait/portrait.h"
+#include "shell/pointage.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ bool ToucheFonction(int16_t code) {
 
 // One key of the table. Keys outside it change nothing and draw nothing.
 void Dispatche(int16_t code) {
+  etat.derniere_touche = code;
   int32_t& n = etat.gl_Nombre;
   int32_t& b = etat.gl_Base;
   switch (code) {
@@ -148,12 +150,6 @@ void Dispatche(int16_t code) {
     case 'e':
       ModeAleatoire(false, false);
       return;
-    case '+':
-      BasePlusUn(n, b);
-      break;
-    case '-':
-      BaseMoinsUn(n, b);
-      break;
     case '.':
       ModeEdition(n, b);
       break;
@@ -181,48 +177,6 @@ void Dispatche(int16_t code) {
     case 'X':
       NombreEtBaseAuHasard();
       break;
-    case TOUCHE_HAUT:
-      if (n < NOMBRE_MAX) ++n;
-      break;
-    case TOUCHE_BAS:
-      if (n > 2) --n;
-      break;
-    case TOUCHE_DROITE:
-      BaseVoisine(n, b, 1);
-      break;
-    case TOUCHE_GAUCHE:
-      BaseVoisine(n, b, -1);
-      break;
-    case TOUCHE_PGUP:
-      SautPremiers(n, b, 50, 1);
-      break;
-    case TOUCHE_PGDN:
-      SautPremiers(n, b, 50, -1);
-      break;
-    case TOUCHE_CTRL_HAUT:
-      SautPremiers(n, b, 10, 1);
-      break;
-    case TOUCHE_CTRL_BAS:
-      SautPremiers(n, b, 10, -1);
-      break;
-    case TOUCHE_CTRL_DROITE:
-      BaseRapide(n, b, 1);
-      break;
-    case TOUCHE_CTRL_GAUCHE:
-      BaseRapide(n, b, -1);
-      break;
-    case TOUCHE_ALT_HAUT:
-      n = PremierSuivant(n + 1, 1);
-      break;
-    case TOUCHE_ALT_BAS:
-      n = PremierSuivant(n - 1, -1);
-      break;
-    case TOUCHE_ALT_DROITE:
-      PremierEtBasePerUniq(n, b, 1);
-      break;
-    case TOUCHE_ALT_GAUCHE:
-      PremierEtBasePerUniq(n, b, -1);
-      break;
     case TOUCHE_CTRL_PGUP:
       Pas16k8Haut();
       break;
@@ -235,9 +189,20 @@ void Dispatche(int16_t code) {
     case TOUCHE_INS:
       GardeSousF12(n, b);
       break;
-    default:
-      ToucheFonction(code);
+    case TOUCHE_TAB:
+    case TOUCHE_SHIFT_TAB:
+      // Pointing puts the screen back: the key that ends it is acted on as from here.
+      if (const int16_t suite = PointeParTouche(code)) Dispatche(suite);
       return;
+    case '?':
+      LegendeSurEcran();
+      return;
+    default:
+      if (Deplace(code, n, b) == Deplacement::Aucun) {
+        ToucheFonction(code);
+        return;
+      }
+      break;
   }
   Redessine();
 }
@@ -247,14 +212,24 @@ void Dispatche(int16_t code) {
 void BoucleTouches() {
   for (;;) {
     if (platform::key_waiting()) {
-      etat.derniere_touche = LitTouche();
-      Dispatche(etat.derniere_touche);
+      Dispatche(LitTouche());
     }
     // The last key is tested before any wait, so a page closed with Esc ends the loop.
     if (etat.derniere_touche == TOUCHE_ESC) break;
+    if (platform::key_waiting()) continue;
     // A pair asked for from outside the keys (the page's address) is shown as a key would.
-    if (!platform::key_waiting() && !platform::wait_for_key_or_pair()) {
-      if (platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base)) Redessine();
+    if (platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base)) {
+      Redessine();
+      continue;
+    }
+    if (!PointageOffert()) {
+      platform::wait_for_key_or_pair();
+      continue;
+    }
+    // On a portrait the mouse and a tap point at residues; they are no keys.
+    platform::PointerEvent evenement;
+    if (!platform::wait_for_key_or_pointer(true) && platform::take_pointer(evenement)) {
+      if (const int16_t suite = PointeParPointeur(evenement)) Dispatche(suite);
     }
   }
 }

@@ -1,11 +1,13 @@
 #include "shell/settings.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "common/files.h"
 #include "common/state.h"
+#include "gallery/gallery.h"
 #include "platform/console.h"
 #include "platform/text.h"
 
@@ -61,7 +63,8 @@ LectureInit LitTexteInit(std::FILE* fichier) {
 }
 
 bool LitInit() {
-  std::FILE* fichier = OuvreLecture(NOM_INIT);
+  int erreur = 0;
+  std::FILE* fichier = OuvreLecture(NOM_INIT, erreur);
   if (fichier == nullptr) {
     etat.gl_Nombre = NOMBRE_DEFAUT;
     etat.gl_Base = BASE_DEFAUT;
@@ -70,7 +73,11 @@ bool LitInit() {
     etat.gl_Palier1 = PALIER1_DEFAUT;
     etat.gl_Palier2 = PALIER2_DEFAUT;
     etat.gl_Palier3 = PALIER3_DEFAUT;
-    return true;
+    if (erreur == ENOENT) return true;
+    // There but unreadable: no first start, and the file is left as it is.
+    etat.init_illisible = erreur;
+    PageFichierIllisible(NOM_INIT, erreur, false);
+    return false;
   }
   const LectureInit lecture = LitTexteInit(fichier);
   std::fclose(fichier);
@@ -133,5 +140,6 @@ std::string TexteInit() {
 }
 
 bool EcritInit() {
+  if (RefuseFichierIllisible(NOM_INIT, etat.init_illisible)) return false;
   return SauveFichier(NOM_INIT, TexteInit());
 }

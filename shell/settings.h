@@ -22,7 +22,9 @@ LectureInit LitTexteInit(std::FILE* fichier);
 std::string TexteInit();
 
 // Fills etat.gl_Nombre, gl_Base, gl_DebutAlea, gl_LongueurAlea and gl_Palier1..3 from the
-// file, or with the defaults when it is missing. Returns true then (a first start).
+// file, or with the defaults when it is missing. Returns true then (a first start). A file
+// there that cannot be read gives the defaults too, with its page, but no first start; it
+// is then never written (etat.init_illisible).
 bool LitInit();
 // Writes those seven fields back; false when the file could not be written (the failure
 // is told).

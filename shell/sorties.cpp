@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "shell/settings.h"
@@ -33,6 +35,22 @@ bool NomDeVue(const std::string& nom) {
 
 }  // namespace
 
+std::string VerifieExtension(const std::string& option, const std::string& fichier,
+                             const std::string& extension) {
+  // /dev/stdout stays a device by its name even when the shell sends it to a file.
+  if (fichier.rfind("/dev/", 0) == 0) return {};
+  struct stat etat_fichier {};
+  if (stat(fichier.c_str(), &etat_fichier) == 0 && !S_ISREG(etat_fichier.st_mode)) return {};
+  const std::size_t l = extension.size();
+  bool bonne = fichier.size() >= l;
+  for (std::size_t i = 0; bonne && i < l; ++i) {
+    const char c = fichier[fichier.size() - l + i];
+    bonne = (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == extension[i];
+  }
+  if (bonne) return {};
+  return option + ": the image " + fichier + " must end in " + extension;
+}
+
 bool MemeFichier(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
   struct stat sa {
@@ -54,8 +72,31 @@ std::string VerifieSorties(const platform::Config& config, const std::string& im
     return {};
   };
 
+  // The gallery is no output, but the settings file must not be one either.
+  if (!galerie.empty() && MemeFichier(galerie, NOM_INIT))
+    return "the gallery " + galerie + " is the file " + NOM_INIT;
   if (!image.empty()) {
     if (std::string e = garde(image); !e.empty()) return "--render: " + e;
+    if (std::string e = VerifieExtension("--render", image, ".png"); !e.empty()) return e;
+  }
+  // Two outputs of one run in one file would each spoil the other.
+  const std::pair<const char*, std::string> sorties[] = {
+      {"--render", image}, {"--log", config.log_file}, {"--gif", config.gif_file}};
+  for (std::size_t i = 0; i < std::size(sorties); ++i) {
+    for (std::size_t j = i + 1; j < std::size(sorties); ++j) {
+      const auto& [option_a, a] = sorties[i];
+      const auto& [option_b, b] = sorties[j];
+      if (!a.empty() && !b.empty() && (a == b || MemeFichier(a, b)))
+        return std::string(option_b) + ": " + b + " is also the file of " + option_a;
+    }
+  }
+  if (!config.shot_dir.empty()) {
+    for (const auto& [option, sortie] : sorties) {
+      if (sortie.empty()) continue;
+      const fs::path place = Place(sortie);
+      if (place.parent_path() == Place(config.shot_dir) && NomDeVue(place.filename().string()))
+        return "--shot: " + config.shot_dir + " would hold the file of " + option + " " + sortie;
+    }
   }
   if (!config.log_file.empty()) {
     if (std::string e = garde(config.log_file); !e.empty()) return "--log: " + e;

@@ -9,6 +9,13 @@
 // symbolic), the same place after symbolic links when neither exists yet.
 bool MemeFichier(const std::string& a, const std::string& b);
 
+// An image written under a new or regular file's name must say what it is: the name ends in
+// `extension` (".png", ".gif"), in any case. Devices, pipes and names under /dev/ take any
+// name.
+// Returns an empty string, or what is wrong, after "option: ".
+std::string VerifieExtension(const std::string& option, const std::string& fichier,
+                             const std::string& extension);
+
 // Checks the log, the shots' folder and the image of --render against the settings file and
 // the gallery file `galerie` (empty when there is none), and creates the log and the folder.
 // Returns an empty string, or what is wrong.

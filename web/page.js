@@ -420,7 +420,28 @@
     if (!printScreenDown && state.running) sendKey(e.key, e.code, modifiers(e), false);
     printScreenDown = false;
   });
-  canvas.addEventListener('pointerdown', function () { canvas.focus(); });
+  // The mouse and a finger point at the residues of a portrait: pixels of the screen, never
+  // keys. kind 0 a move, 1 a click or a tap. Also window.portraitPoint, for the page's own
+  // controls.
+  function point(kind, clientX, clientY) {
+    if (!state.running) return;
+    const rect = canvas.getBoundingClientRect();
+    if (rect.width <= 0 || rect.height <= 0) return;
+    const x = Math.floor((clientX - rect.left) * WIDTH / rect.width);
+    const y = Math.floor((clientY - rect.top) * HEIGHT / rect.height);
+    const inside = x >= 0 && y >= 0 && x < WIDTH && y < HEIGHT;
+    Module._portrait_pointer(kind, inside ? x : -100, inside ? y : -100);
+    wake();
+  }
+  window.portraitPoint = point;
+  canvas.addEventListener('pointermove', function (e) {
+    if (e.pointerType === 'mouse' || e.pointerType === 'pen') point(0, e.clientX, e.clientY);
+  });
+  canvas.addEventListener('pointerdown', function (e) {
+    canvas.focus();
+    // A finger points when it lifts without a swipe (below).
+    if (e.button === 0 && e.pointerType !== 'touch') point(1, e.clientX, e.clientY);
+  });
 
   // The touch row and the digit pad: a button is a key, with the modifiers toggled on.
   const held = { shift: false, ctrl: false, alt: false };
@@ -695,11 +716,12 @@
     document.getElementById('help').scrollIntoView();
   });
 
-  // A touch screen: a tap is Enter on the pages that wait for any key, a swipe an arrow.
+  // A touch screen: a swipe is an arrow; a tap is Enter on the pages that wait for any key,
+  // and points at a residue on a portrait.
   const SWIPE_PX = 30;
   let touchStart = null;
   canvas.addEventListener('pointerdown', function (e) {
-    if (e.pointerType === 'mouse') return;
+    if (e.pointerType !== 'touch') return;
     touchStart = { x: e.clientX, y: e.clientY, id: e.pointerId };
   });
   canvas.addEventListener('pointercancel', function () { touchStart = null; });
@@ -714,6 +736,8 @@
       releaseMods();
     } else if (state.kind === 1 && pad.hidden) {
       sendKey('Enter', 'Enter', 0, false);
+    } else {
+      point(1, e.clientX - dx, e.clientY - dy);
     }
   });
 

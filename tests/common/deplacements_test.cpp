@@ -6,7 +6,12 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <tuple>
 
+#include "common/screen.h"
+#include "common/touches.h"
+#include "numtheory/primes.h"
 #include "tests/support/headless.h"
 
 namespace {
@@ -74,6 +79,55 @@ TEST(Deplacements, BasesExtremesCommeLeurResidu) {
       BaseRapide(n, b2, sens);
       EXPECT_EQ((b1 % n + n) % n, b2);
     }
+  }
+}
+
+// Each shared key does what its move does, and says whether the number may have changed.
+TEST(Deplacements, UneToucheUnMouvement) {
+  using D = Deplacement;
+  const struct {
+    int16_t touche;
+    D attendu;
+    int32_t n, b, n_apres, b_apres;
+  } table[] = {
+      {TOUCHE_DROITE, D::Base, 7, 6, 7, 0},
+      {TOUCHE_GAUCHE, D::Base, 7, 0, 7, 6},
+      {TOUCHE_CTRL_DROITE, D::Base, 1013, 170, 1013, 201},
+      {TOUCHE_CTRL_GAUCHE, D::Base, 1013, 170, 1013, 139},
+      {'+', D::Base, 7, 3, 7, 4},
+      {'+', D::Nombre, 7, 6, 8, 0},
+      {'-', D::Nombre, 8, 1, 7, 0},
+      {TOUCHE_HAUT, D::Nombre, 7, 3, 8, 3},
+      {TOUCHE_HAUT, D::Nombre, NOMBRE_MAX, 3, NOMBRE_MAX, 3},
+      {TOUCHE_BAS, D::Nombre, 2, 1, 2, 1},
+      {TOUCHE_ALT_HAUT, D::Nombre, 7, 3, 11, 3},
+      {TOUCHE_ALT_BAS, D::Nombre, 7, 3, 5, 3},
+      {TOUCHE_ALT_DROITE, D::Base, 7, 3, 7, 5},
+      {TOUCHE_ALT_DROITE, D::Nombre, 8, 3, 11, 6},
+      {TOUCHE_ALT_GAUCHE, D::Base, 7, 5, 7, 3},
+      {'x', D::Aucun, 7, 3, 7, 3},
+      {TOUCHE_FIN, D::Aucun, 7, 3, 7, 3},
+  };
+  for (const auto& c : table) {
+    Session session;
+    SCOPED_TRACE(std::to_string(c.touche) + " on (" + std::to_string(c.n) + ", " +
+                 std::to_string(c.b) + ")");
+    int32_t n = c.n, b = c.b;
+    EXPECT_EQ(Deplace(c.touche, n, b), c.attendu);
+    EXPECT_EQ(n, c.n_apres);
+    EXPECT_EQ(b, c.b_apres);
+  }
+  // The prime jumps as SautPremiers makes them.
+  for (const auto& [touche, fois, sens] : {std::tuple{TOUCHE_PGUP, 50, 1},
+                                           {TOUCHE_PGDN, 50, -1},
+                                           {TOUCHE_CTRL_HAUT, 10, 1},
+                                           {TOUCHE_CTRL_BAS, 10, -1}}) {
+    Session session;
+    int32_t n1 = 1013, b1 = 170, n2 = 1013, b2 = 170;
+    EXPECT_EQ(Deplace(touche, n1, b1), Deplacement::Nombre);
+    SautPremiers(n2, b2, fois, sens);
+    EXPECT_EQ(n1, n2) << touche;
+    EXPECT_EQ(b1, b2) << touche;
   }
 }
 

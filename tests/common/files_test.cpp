@@ -206,18 +206,101 @@ void SansPrivileges(const std::string& dossier, const std::function<void()>& ver
 
 TEST_F(Dossier, DroitsRefuses) {
   SansPrivileges(dossier_, [&] {
-    // A read-only file stays as it is; a read-only folder is written in place.
+    // A read-only file stays as it is; in a read-only folder a writable file is never
+    // written in place (a failure half-way would leave it cut short): it stays whole, and
+    // the failure is told.
     write_file(chemin("lecture"), "garde");
     chmod(chemin("lecture").c_str(), 0444);
     EXPECT_FALSE(RemplaceFichier(chemin("lecture"), "neuf"));
     EXPECT_EQ(read_file(chemin("lecture")), "garde");
     fs::create_directory(chemin("ferme"));
     write_file(chemin("ferme/f"), "ancien");
+    write_file(chemin("ferme/source"), "copie");
     chmod(chemin("ferme").c_str(), 0555);
-    EXPECT_TRUE(RemplaceFichier(chemin("ferme/f"), "neuf"));
+    EXPECT_FALSE(RemplaceFichier(chemin("ferme/f"), "neuf"));
+    EXPECT_EQ(RaisonEchec(), "Permission denied");
+    EXPECT_FALSE(CopieFichier(chemin("ferme/source"), chemin("ferme/f")));
+    {
+      const FileSizeLimit limite(0);
+      EXPECT_FALSE(RemplaceFichier(chemin("ferme/f"), "neuf"));
+    }
     chmod(chemin("ferme").c_str(), 0755);
-    EXPECT_EQ(read_file(chemin("ferme/f")), "neuf");
+    EXPECT_EQ(read_file(chemin("ferme/f")), "ancien");
+    EXPECT_EQ(file_names(chemin("ferme")), (std::vector<std::string>{"f", "source"}));
   });
+}
+
+TEST_F(Dossier, CopiesNeSontJamaisPlusOuvertes) {
+  // A copy takes the mode of the file it copies, never a plain creation's; a replacement
+  // keeps the mode of the file it replaces, never wider than the copied file's.
+  struct Cas {
+    mode_t source;
+    bool destination_existe;
+    mode_t destination;
+    mode_t attendu;
+  };
+  const std::vector<Cas> table = {
+      {0600, false, 0, 0600},   {0640, false, 0, 0640},   {0644, false, 0, 0644},
+      {0600, true, 0644, 0600}, {0644, true, 0600, 0600}, {0755, false, 0, 0755},
+  };
+  const mode_t masque = umask(022);
+  for (const Cas& cas : table) {
+    write_file(chemin("source"), "secret");
+    chmod(chemin("source").c_str(), cas.source);
+    fs::remove(chemin("copie"));
+    if (cas.destination_existe) {
+      write_file(chemin("copie"), "ancien");
+      chmod(chemin("copie").c_str(), cas.destination);
+    }
+    EXPECT_TRUE(CopieFichier(chemin("source"), chemin("copie")));
+    EXPECT_EQ(read_file(chemin("copie")), "secret");
+    EXPECT_EQ(mode(chemin("copie")), cas.attendu)
+        << std::oct << cas.source << " " << cas.destination;
+  }
+  umask(masque);
+}
+
+// As root: a folder open to all (sticky, like /tmp) where nobody plants links to a private
+// file of root's. Gives false when nobody cannot be become here.
+bool LiensPlantes(const std::string& partage,
+                  const std::vector<std::pair<std::string, std::string>>& liens) {
+  constexpr uid_t kNobody = 65534;
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t enfant = fork();
+  if (enfant == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
+    for (const auto& [nom, cible] : liens)
+      if (symlink(cible.c_str(), (partage + "/" + nom).c_str()) != 0) _exit(1);
+    _exit(0);
+  }
+  int statut = 0;
+  waitpid(enfant, &statut, 0);
+  return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+}
+
+TEST_F(Dossier, LienDUnAutreDansUnDossierPartage) {
+  if (geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+  fs::create_directory(chemin("prive"));
+  chmod(chemin("prive").c_str(), 0700);
+  write_file(chemin("prive/secret"), "secret");
+  chmod(chemin("prive/secret").c_str(), 0600);
+  fs::create_directory(chemin("partage"));
+  chmod(chemin("partage").c_str(), 01777);
+  chmod(dossier_.c_str(), 0755);
+  if (!LiensPlantes(chemin("partage"), {{"lien", chemin("prive/secret")}}))
+    GTEST_SKIP() << "root cannot become nobody here";
+  EXPECT_FALSE(RemplaceFichier(chemin("partage/lien"), "neuf"));
+  EXPECT_EQ(RaisonEchec(), "a link of another user in a shared folder");
+  EXPECT_FALSE(CopieFichier(chemin("prive/secret"), chemin("partage/lien")));
+  EXPECT_EQ(read_file(chemin("prive/secret")), "secret");
+  // One's own link there, and another's link in a folder not open to all, work as ever.
+  fs::create_symlink(chemin("prive/secret"), chemin("partage/mien"));
+  EXPECT_TRUE(RemplaceFichier(chemin("partage/mien"), "neuf"));
+  EXPECT_EQ(read_file(chemin("prive/secret")), "neuf");
+  chmod(chemin("partage").c_str(), 0777);
+  EXPECT_TRUE(RemplaceFichier(chemin("partage/lien"), "encore"));
+  EXPECT_EQ(read_file(chemin("prive/secret")), "encore");
 }
 
 TEST_F(Dossier, CopieUnFichier) {

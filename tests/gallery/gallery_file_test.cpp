@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "common/state.h"
 #include "gallery/gallery.h"
+#include "platform/safe_file.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
@@ -354,11 +356,25 @@ TEST(EcritGalerie, CopieDUnFichierQuiNEtaitPasUneGalerie) {
   const std::string galerie = Joint(LignesGalerie());
   std::string etiquette = galerie;
   etiquette.replace(etiquette.find("touche F7"), 9, "touche F8");
+  std::vector<std::string> lignes = LignesGalerie();
+  lignes[62] = "2 - Base, mes notes";
+  const std::string legende = Joint(lignes);
+  lignes.resize(60);
+  const std::string sans_legende = Joint(lignes);
+  const std::string lf = Joint(LignesGalerie(), "\n");
   const std::vector<Cas> table = {
       {"notes", "Mes notes\r\n12\r\n", true},
       {"etiquette", etiquette, true},
       {"galerie", galerie, false},
       {"vide", "", false},
+      // The user's lines after the gallery, or in its legend; not a legend left out, nor
+      // other line ends.
+      {"notes_apres", galerie + "Mes notes\r\n", true},
+      {"un_octet_apres", galerie + "\n", true},
+      {"legende", legende, true},
+      {"sans_legende", sans_legende, false},
+      {"sans_fin_de_ligne", galerie.substr(0, galerie.size() - 2), false},
+      {"lf", lf, false},
   };
   for (const Cas& cas : table) {
     SCOPED_TRACE(cas.nom);
@@ -424,6 +440,79 @@ TEST(EcritGalerie, UneSeuleCopieDuMemeContenu) {
   EXPECT_EQ(noms(), (std::vector<std::string>{"g.qor", "g.qor.bak", "g.qor.bak.1"}));
   EXPECT_EQ(read_file(session.chemin("g.qor.bak")), "Mes notes\r\n");
   EXPECT_EQ(read_file(session.chemin("g.qor.bak.1")), "Autres notes\r\n");
+}
+
+TEST(EcritGalerie, PrendLesPairesDUneAutreCopie) {
+  // Another copy stored (31, 17) under F3 and (41, 5) under Shift+F9 since this one read the
+  // file; this one stores under F12 and its reader replaced the bad F5: those stay its own.
+  Session session(Touches(1));
+  std::vector<std::string> lignes = LignesGalerie();
+  lignes[21] = "0";  // F5's number, replaced by the reader
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  etat.gl_NomFichier = "g.qor";
+  LitGalerie();
+  const EntreeGalerie f5 = etat.gl_Galerie[5];
+  lignes = LignesGalerie();
+  lignes[11] = "31";
+  lignes[12] = "17";
+  lignes[43] = "41";
+  lignes[44] = "5";
+  lignes[21] = "77";
+  lignes[56] = "99";
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  GardeSousF12(1013, 170);
+  EXPECT_EQ(etat.gl_Galerie[3].Nombre, 31);
+  EXPECT_EQ(etat.gl_Galerie[3].Base, 17);
+  EXPECT_EQ(etat.gl_Galerie[9].NombreShift, 41);
+  EXPECT_EQ(etat.gl_Galerie[9].BaseShift, 5);
+  EXPECT_EQ(etat.gl_Galerie[5].Nombre, f5.Nombre);
+  EXPECT_EQ(etat.gl_Galerie[12].Nombre, 1013);
+  EXPECT_EQ(etat.gl_Galerie[12].Base, 170);
+  const std::vector<std::string> ecrites = Lignes(read_file(session.chemin("g.qor")));
+  EXPECT_EQ(ecrites[11], "31");
+  EXPECT_EQ(ecrites[44], "5");
+  EXPECT_EQ(ecrites[21], std::to_string(f5.Nombre));
+  EXPECT_EQ(ecrites[56], "1013");
+  // A pair the file holds that the reader would refuse is not taken.
+  lignes = ecrites;
+  lignes[12] = "-4";
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  EcritGalerie();
+  EXPECT_EQ(etat.gl_Galerie[3].Base, 17);
+  EXPECT_EQ(Lignes(read_file(session.chemin("g.qor")))[12], "17");
+}
+
+TEST(EcritGalerie, VerrouTenuAilleursEcritSansFusionEtLeDit) {
+  Session session;
+  etat.gl_NomFichier = "g.qor";
+  for (int k = 1; k <= 12; ++k)
+    etat.gl_Galerie[static_cast<std::size_t>(k)] = {10 + k, 3, 20 + k, 5};
+  etat.galerie_fichier = etat.gl_Galerie;
+  std::vector<std::string> lignes = LignesGalerie();
+  lignes[11] = "31";
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  bool ecrit = false;
+  std::string erreurs;
+  {
+    const platform::FileLock autre(session.chemin("g.qor"), 0);
+    ASSERT_TRUE(autre.held());
+    EXPECT_TRUE(fs::exists(session.chemin(".g.qor.lock")));
+    const auto debut = std::chrono::steady_clock::now();
+    testing::internal::CaptureStderr();
+    ecrit = EcritGalerie();
+    erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(1900));
+  }
+  EXPECT_TRUE(ecrit);
+  EXPECT_EQ(erreurs, "portrait: g.qor is locked by another copy: written without merging\n");
+  EXPECT_EQ(read_file(session.chemin("g.qor")), Joint(LignesGalerie()));
+  EXPECT_FALSE(fs::exists(session.chemin(".g.qor.lock")));
+  // Free again: the next write merges.
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(EcritGalerie());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(etat.gl_Galerie[3].Nombre, 31);
 }
 
 TEST(TiragesAleatoires, Nombre) {

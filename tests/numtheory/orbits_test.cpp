@@ -99,6 +99,10 @@ TEST(Residus, InversesAsBaseInverse) {
     for (int32_t b = 0; b <= n; ++b) verifie(n, b);
 }
 
+TEST(Residus, SinglePeriodBaseCountFromTheFactors) {
+  for (int32_t n = 2; n <= 5551; ++n) ASSERT_EQ(NbBasesPerUniqDe(n), NbBasesPerUniq(n)) << n;
+}
+
 TEST(Residus, PurePartFromTheFactors) {
   auto verifie = [](int32_t n, const FacteursNombre& f, int32_t b) {
     ASSERT_EQ(PartiePureMoinsUnDe(f, b), PartiePureMoinsUn(n, b)) << n << " " << b;

@@ -45,7 +45,10 @@ TEST_F(ModeEditionTest, AnswersAndResults) {
       {1013, 170, "Enter Enter Enter", 1013, 170, "\nNombre = 1013", "", "\nBase = 170" + kAttente},
       {7, 3, "\"12\" Enter Enter Enter", 12, 3, "", "\n12 = 2^2x3", "\nBase = 3" + kAttente},
       {1013, 170, "\"7\" Enter \"4\" Enter", 7, 4, "", "", ""},
-      {1013, 170, "\"7\" Enter Enter Enter", 7, 2, "", "", "\nBase = 170" + kAttente},
+      // Enter keeps the current base's residue, and both texts name that one.
+      {1013, 170, "\"7\" Enter Enter Enter", 7, 2, "", "", "\nBase = 2" + kAttente},
+      {1100, 1066, "\"999\" Enter Enter Enter", 999, 67, "", "\n999 = 3^3x37",
+       "\nBase = 67" + kAttente},
       {1013, 170, "\"6000\" Enter \"9\" Enter", 5500, 9,
        "\nLe nombre '6000' sera remplacé par : 5500", "\n5500 = 2^2x5^3x11", ""},
       {1013, 170, "\"+10\" Enter \"5\" Enter", 1023, 5, "", "\n1023 = 3x11x31", ""},
@@ -96,7 +99,7 @@ TEST_F(ModeEditionTest, AnswersAndResults) {
         "Entrez un nombre entre 2 et 5500 \nou <Entrée> pour garder l'ancien (" +
         std::to_string(c.nombre) + "):" + c.apres_nombre +
         (c.description.empty() ? Premier(v) : c.description) + "\nEntrez une base entre 2 et " +
-        std::to_string(v - 1) + " (ou <Entrée> pour " + std::to_string(c.base) +
+        std::to_string(v - 1) + " (ou <Entrée> pour " + std::to_string(c.base % v) +
         "):" + c.apres_base;
     EXPECT_EQ(Console(), attendu);
     // Only the refused characters of an answer beyond the buffer ring.

@@ -18,11 +18,16 @@ void Compare(int32_t nombre, const std::string& touches) {
   int32_t n1 = nombre, b1 = 2, n2 = nombre, b2 = 2;
   Dessin d;
   d.touches = touches;
+  d.voie = Voie::Litterale;
   Capte(
       d, [&] { ModeEdition(n1, b1); }, litteral);
-  d.litterale = false;
+  d.voie = Voie::Rapide;
   Capte(
       d, [&] { ModeEdition(n2, b2); }, rapide);
+  // The list is made for the prime on show, by the path chosen.
+  const uint64_t listes = ref::EstPremier(n1) ? 1 : 0;
+  ASSERT_EQ(litteral.Entrees(Passage::ListeEdition, Voie::Litterale), listes);
+  ASSERT_EQ(rapide.Entrees(Passage::ListeEdition, Voie::Rapide), listes);
   ASSERT_EQ(Difference(litteral, rapide), "");
   ASSERT_EQ(n1, n2);
   ASSERT_EQ(b1, b2);

@@ -14,10 +14,11 @@
 
 namespace {
 
-void Dessine(int32_t n, int32_t b, bool litterale, bool journal, const std::string& touches,
+// The plan by the path named; its first picture's sweeps must have run by that path.
+void Dessine(int32_t n, int32_t b, Voie voie, bool journal, const std::string& touches,
              int touche_apres, EcranCapte& e, std::pair<int32_t, int32_t>& paire) {
   Dessin d;
-  d.litterale = litterale;
+  d.voie = voie;
   d.journal = journal;
   d.touches = touches;
   d.touche_apres = touche_apres;
@@ -28,6 +29,9 @@ void Dessine(int32_t n, int32_t b, bool litterale, bool journal, const std::stri
         AffichePlan(paire.first, paire.second);
       },
       e);
+  const Passage balayage =
+      ref::EstPremier(n) ? Passage::BalayagePremier : Passage::BalayagesComposee;
+  ASSERT_GE(e.Entrees(balayage, voie), 1u) << NomVoie(voie);
 }
 
 // The plan on (n, b), left with the keys; with a log both ways, and without one.
@@ -36,11 +40,11 @@ void Compare(int32_t n, int32_t b, const std::string& touches = "Enter", int tou
                ", key after " + std::to_string(touche_apres));
   static EcranCapte litteral, rapide, muet;
   std::pair<int32_t, int32_t> p1, p2, p3;
-  Dessine(n, b, true, true, touches, touche_apres, litteral, p1);
-  Dessine(n, b, false, true, touches, touche_apres, rapide, p2);
+  Dessine(n, b, Voie::Litterale, true, touches, touche_apres, litteral, p1);
+  Dessine(n, b, Voie::Rapide, true, touches, touche_apres, rapide, p2);
   ASSERT_EQ(Difference(litteral, rapide), "");
   ASSERT_EQ(p1, p2);
-  Dessine(n, b, false, false, touches, touche_apres, muet, p3);
+  Dessine(n, b, Voie::Rapide, false, touches, touche_apres, muet, p3);
   muet.journal = litteral.journal;
   ASSERT_EQ(Difference(litteral, muet), "");
   ASSERT_EQ(p1, p3);

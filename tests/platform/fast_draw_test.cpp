@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -32,10 +33,8 @@ std::vector<uint8_t> Ecran() {
 class RecolourLine : public HeadlessTest {};
 
 // Many crossing lines, on and off the screen and past 16 bits, leave the same screen either
-// way, in both forms of the loop, over a screen already written in every colour.
-class RecolourLineForms : public HeadlessTest, public ::testing::WithParamInterface<LineForm> {};
-
-TEST_P(RecolourLineForms, SamePixelsAsPointByPoint) {
+// way, over a screen already written in every colour.
+TEST_F(RecolourLine, SamePixelsAsPointByPoint) {
   std::vector<uint8_t> lent, rapide;
   uint32_t x = 12345;
   auto hasard = [&x](int32_t bas, int32_t haut) {
@@ -55,18 +54,53 @@ TEST_P(RecolourLineForms, SamePixelsAsPointByPoint) {
       if (passe == 0)
         LigneLente(x0, y0, x1, y1);
       else
-        recolour_line_as(GetParam(), x0, y0, x1, y1, kEchelle);
+        recolour_line(x0, y0, x1, y1, kEchelle);
     }
     (passe == 0 ? lent : rapide) = Ecran();
   }
-  EXPECT_TRUE(lent == rapide);
+  ASSERT_EQ(lent.size(), rapide.size());
+  const auto ecart = std::mismatch(lent.begin(), lent.end(), rapide.begin());
+  EXPECT_TRUE(ecart.first == lent.end())
+      << "pixel (" << (ecart.first - lent.begin()) % kScreenWidth << ", "
+      << (ecart.first - lent.begin()) / kScreenWidth << "): " << int{*ecart.first}
+      << " point by point against " << int{*ecart.second};
   int touches = 0;
   for (uint8_t p : rapide) touches += p == 2 || p == 10;
   EXPECT_GT(touches, 10000);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothForms, RecolourLineForms,
-                         ::testing::Values(LineForm::Selects, LineForm::Branch));
+// Every slope of every length the screen holds, in all four directions: the fast walk takes
+// its minor steps from a quotient, which must fall exactly where walk_line's error term does.
+TEST_F(RecolourLine, EveryLineOnTheScreenVisitsWalkLinesPixels) {
+  clearviewport();
+  int64_t lignes = 0;
+  for (int big = 1; big < kScreenWidth; ++big) {
+    for (int small = 0; small <= big; ++small) {
+      for (int sens = 0; sens < 4; ++sens) {
+        const bool raide = sens >= 2;
+        const int dx = raide ? small : big, dy = raide ? big : small;
+        if (dy >= kScreenHeight) continue;
+        // From a corner, so that the line stays on the screen whichever way it goes.
+        const int x0 = sens % 2 == 0 ? 0 : dx, y0 = sens % 2 == 0 ? 0 : dy;
+        const int x1 = sens % 2 == 0 ? dx : 0, y1 = sens % 2 == 0 ? dy : 0;
+        recolour_line(x0, y0, x1, y1, kEchelle);
+        int visites = 0;
+        walk_line(x0, y0, x1, y1, [&](int32_t x, int32_t y) {
+          ASSERT_EQ(getpixel(x, y), 2) << "line (" << x0 << ", " << y0 << ") to (" << x1 << ", "
+                                       << y1 << ") at (" << x << ", " << y << ")";
+          putpixel(x, y, 0);
+          ++visites;
+        });
+        ASSERT_EQ(visites, big + 1);
+        ++lignes;
+      }
+    }
+  }
+  EXPECT_GT(lignes, 500000);
+  // A pixel the fast walk touched and walk_line did not would still be lit.
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x) ASSERT_EQ(getpixel(x, y), 0) << x << ", " << y;
+}
 
 TEST_F(RecolourLine, OnePixelLineAndTheEnds) {
   recolour_line(5, 5, 5, 5, kEchelle);

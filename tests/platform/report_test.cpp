@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/graphics.h"
@@ -15,6 +16,27 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+TEST(Screenshot, NeverThroughADanglingLinkAndToldWhenEveryNameIsTaken) {
+  Headless screen;
+  platform::initgraph();
+  platform::set_caption_pair(7, 3);
+  const auto before = fs::current_path();
+  fs::current_path(screen.dossier());
+  fs::create_symlink("elsewhere.png", "portrait-7-3.png");
+  platform::save_screenshot();
+  EXPECT_FALSE(fs::exists("elsewhere.png"));
+  EXPECT_TRUE(fs::is_regular_file("portrait-7-3-1.png"));
+  for (int n = 2; n < 1000; ++n) std::ofstream("portrait-7-3-" + std::to_string(n) + ".png");
+  testing::internal::CaptureStderr();
+  platform::save_screenshot();
+  const std::string told = testing::internal::GetCapturedStderr();
+  fs::current_path(before);
+  EXPECT_EQ(told,
+            "portrait: portrait-7-3.png not saved: every name up to portrait-7-3-999.png is "
+            "taken\n");
+  platform::closegraph();
+}
 
 TEST(ReportWrite, TitleSaysWhatIsNotSavedUntilALaterWrite) {
   Headless screen;

@@ -75,4 +75,37 @@ TEST(FenetreEnregistre, CtrlGStartsAndStopsEscEnds) {
   fs::current_path(precedent);
 }
 
+TEST(FenetreEnregistre, CtrlSNamesTheFileInTheTitleForAFewSeconds) {
+  const fs::path precedent = fs::current_path();
+  const std::string dir = make_temp_dir();
+  fs::current_path(dir);
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  platform::Config config;
+  if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = polices;
+  platform::configure(config);
+  platform::initgraph();
+  if (platform::graphresult() != platform::grOk) {
+    unsetenv("SDL_VIDEODRIVER");
+    fs::current_path(precedent);
+    GTEST_SKIP() << "no SDL dummy video driver";
+  }
+  platform::set_caption_pair(7, 3);
+  Touche(SDLK_s, SDL_SCANCODE_S, KMOD_LCTRL);
+  EXPECT_FALSE(Attend(50));
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - enregistré : portrait-7-3.png");
+  Touche(SDLK_PRINTSCREEN, SDL_SCANCODE_PRINTSCREEN, KMOD_NONE);
+  EXPECT_FALSE(Attend(50));
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - enregistré : portrait-7-3-1.png");
+  // A new caption keeps the note while its time lasts.
+  platform::set_caption_pair(7, 4);
+  EXPECT_EQ(platform::window_title(), "Portrait 7 4 - enregistré : portrait-7-3-1.png");
+  EXPECT_FALSE(Attend(3300));
+  EXPECT_EQ(platform::window_title(), "Portrait 7 4");
+  EXPECT_TRUE(fs::exists(dir + "/portrait-7-3.png"));
+  EXPECT_TRUE(fs::exists(dir + "/portrait-7-3-1.png"));
+  platform::closegraph();
+  unsetenv("SDL_VIDEODRIVER");
+  fs::current_path(precedent);
+}
+
 }  // namespace

@@ -5,14 +5,25 @@
 #include <vector>
 
 #include "common/state.h"
+#include "common/voie.h"
 #include "platform/keyboard.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
 #include "tests/support/reference.h"
+#include "tests/support/voies.h"
 
 namespace {
 
-using Census = HeadlessTest;
+// Each test runs by both paths, named, and checks that the one named is the one that ran.
+class Census : public HeadlessTest, public testing::WithParamInterface<Voie> {
+ protected:
+  FinRecensement Dessine(int32_t n, int32_t b) {
+    const uint64_t avant = Entrees(Passage::Recensement, GetParam());
+    const FinRecensement fin = Portrait(n, b, GetParam());
+    EXPECT_EQ(Entrees(Passage::Recensement, GetParam()), avant + 1);
+    return fin;
+  }
+};
 
 const std::string G = "█████████████";
 
@@ -24,8 +35,8 @@ std::vector<TexteJournal> Depuis(const std::vector<TexteJournal>& textes) {
   return {debut, textes.end()};
 }
 
-TEST_F(Census, TwoPeriodsOfSeven) {
-  Portrait(7, 2);
+TEST_P(Census, TwoPeriodsOfSeven) {
+  const FinRecensement fin = Dessine(7, 2);
   const std::vector<TexteJournal> attendu = {
       {1, 379, 0, G},
       {1, 393, 0, G},
@@ -69,14 +80,14 @@ TEST_F(Census, TwoPeriodsOfSeven) {
       {1, 239, 14, "Fin"},
   };
   EXPECT_EQ(Depuis(Textes()), attendu);
-  EXPECT_EQ(etat.gl_NoPer, 2);
-  EXPECT_EQ(etat.gl_NbDeja, 6);
-  EXPECT_FALSE(Interrompu);
+  EXPECT_EQ(gl_Recensement.NoPer, 2);
+  EXPECT_EQ(gl_Recensement.NbDeja, 6);
+  EXPECT_EQ(fin, FinRecensement::Complet);
 }
 
 // Periods of one residue each, then an expansion that ends.
-TEST_F(Census, TwelveBaseTenStopsAtTheFirstEnd) {
-  Portrait(12, 10);
+TEST_P(Census, TwelveBaseTenStopsAtTheFirstEnd) {
+  Dessine(12, 10);
   const auto textes = Depuis(Textes());
   ASSERT_FALSE(textes.empty());
   EXPECT_EQ(textes.front(), (TexteJournal{608, 15, 5, "2/11"}));
@@ -99,8 +110,8 @@ TEST_F(Census, TwelveBaseTenStopsAtTheFirstEnd) {
   }
 }
 
-TEST_F(Census, EveryExpansionEnds) {
-  Portrait(8, 2);
+TEST_P(Census, EveryExpansionEnds) {
+  Dessine(8, 2);
   const std::vector<TexteJournal> attendu = {
       {616, 15, 5, "0/7"},
       {616, 29, 5, "0/1"},
@@ -116,10 +127,10 @@ TEST_F(Census, EveryExpansionEnds) {
   EXPECT_EQ(Pixel(319, 20), 15);
 }
 
-TEST_F(Census, SinglePeriodDrawsOnePolygon) {
-  Portrait(7, 3);
-  EXPECT_EQ(etat.gl_NoPer, 1);
-  EXPECT_EQ(etat.gl_NbDeja, 6);
+TEST_P(Census, SinglePeriodDrawsOnePolygon) {
+  Dessine(7, 3);
+  EXPECT_EQ(gl_Recensement.NoPer, 1);
+  EXPECT_EQ(gl_Recensement.NbDeja, 6);
   EXPECT_TRUE(Commencant("NbPer").empty());
   // The corners of the polygon are each touched twice.
   for (int v = 1; v < 7; ++v) {
@@ -129,10 +140,9 @@ TEST_F(Census, SinglePeriodDrawsOnePolygon) {
 }
 
 // Large pairs whose periods do not add up when cut short: only the waiting key stops them.
-TEST_F(Census, WaitingKeyEndsTheCensusAfterTheCurrentDividend) {
+TEST_P(Census, WaitingKeyEndsTheCensusAfterTheCurrentDividend) {
   platform::push_key({'x', 0});
-  Portrait(5500, 3);
-  EXPECT_TRUE(Interrompu);
+  EXPECT_EQ(Dessine(5500, 3), FinRecensement::Interrompu);
   EXPECT_EQ(Commencant("Divid:"), (std::vector<TexteJournal>{{1, 113, 13, "Divid:1"}}));
   EXPECT_EQ(Commencant("NbPer"), (std::vector<TexteJournal>{{1, 71, 13, "NbPer:0"}}));
   EXPECT_TRUE(Commencant("Aie").empty());
@@ -145,14 +155,16 @@ TEST_F(Census, WaitingKeyEndsTheCensusAfterTheCurrentDividend) {
 
 // A census that ends by itself at its first dividend still finishes that pass: the waiting
 // key marks it interrupted, so "Fin" is not drawn.
-TEST_F(Census, KeyTestRunsEvenOnTheLastPass) {
+TEST_P(Census, KeyTestRunsEvenOnTheLastPass) {
   platform::push_key({'y', 0});
-  Portrait(7, 3);
-  EXPECT_TRUE(Interrompu);
+  EXPECT_EQ(Dessine(7, 3), FinRecensement::Interrompu);
   EXPECT_TRUE(Ecrit("LngPer=6=p-1"));
   EXPECT_FALSE(Ecrit("Fin"));
   EXPECT_TRUE(Commencant("NbPer").empty());
   EXPECT_TRUE(platform::key_waiting());
 }
+
+INSTANTIATE_TEST_SUITE_P(DeuxVoies, Census, testing::Values(Voie::Litterale, Voie::Rapide),
+                         NomParametreVoie);
 
 }  // namespace

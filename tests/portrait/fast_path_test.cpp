@@ -3,6 +3,7 @@
 // sample of large ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -22,47 +23,58 @@ namespace {
 // What the census leaves besides the screen.
 struct Compteurs {
   int32_t NoPer = 0, NbDeja = 0, LngPer = 0;
-  std::vector<int32_t> deja;
-  std::vector<int16_t> restes, periode;
   int32_t crayon_x = 0, crayon_y = 0;
-  bool interrompu = false;
-  bool operator==(const Compteurs&) const = default;
+  FinRecensement fin = FinRecensement::Complet;
 };
+
+// Empty when both are the same; else the first field that differs.
+std::string Difference(const Compteurs& a, const Compteurs& b) {
+  const struct {
+    const char* nom;
+    int32_t a, b;
+  } champs[] = {
+      {"NoPer", a.NoPer, b.NoPer},
+      {"NbDeja", a.NbDeja, b.NbDeja},
+      {"LngPer", a.LngPer, b.LngPer},
+      {"pen x", a.crayon_x, b.crayon_x},
+      {"pen y", a.crayon_y, b.crayon_y},
+      {"interrupted", a.fin == FinRecensement::Interrompu, b.fin == FinRecensement::Interrompu}};
+  for (const auto& c : champs)
+    if (c.a != c.b)
+      return std::string(c.nom) + ": " + std::to_string(c.a) + " against " + std::to_string(c.b);
+  return {};
+}
 
 struct Resultat {
   EcranCapte ecran;
   Compteurs compteurs;
 };
 
-void Dessine(int32_t n, int32_t b, bool litterale, bool journal, int touche_apres, Resultat& r) {
+// The portrait by the path named, which must be the one whose census ran (none for b = 0).
+void Dessine(int32_t n, int32_t b, Voie voie, bool journal, int touche_apres, Resultat& r) {
   Dessin d;
-  d.litterale = litterale;
+  d.voie = voie;
   d.journal = journal;
   d.touche_apres = touche_apres;
   Capte(
       d,
       [&] {
         etat = Etat{};
-        etat.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
-        etat.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
-        etat.gl_Deja.assign(TAILLE_TABLEAUX, 0);
+        gl_Recensement = Recensement{};
+        gl_Recensement.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
+        gl_Recensement.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
+        gl_Recensement.Deja.assign(TAILLE_TABLEAUX, 0);
         gl_Crayon = {};
-        Portrait(n, b);
         Compteurs& c = r.compteurs;
-        c.NoPer = etat.gl_NoPer;
-        c.NbDeja = etat.gl_NbDeja;
-        c.LngPer = etat.gl_LngPer;
-        c.deja.assign(etat.gl_Deja.begin(), etat.gl_Deja.begin() + etat.gl_NbDeja);
-        if (b != 0) {
-          c.restes.assign(etat.Nb_PeriodeEntiere.begin(), etat.Nb_PeriodeEntiere.begin() + n);
-          const int32_t fin = etat.gl_LngPer < 1 ? 1 : etat.gl_LngPer;
-          c.periode.assign(etat.Nb_Periode.begin(), etat.Nb_Periode.begin() + fin + 1);
-        }
+        c.fin = Portrait(n, b, voie);
+        c.NoPer = gl_Recensement.NoPer;
+        c.NbDeja = gl_Recensement.NbDeja;
+        c.LngPer = gl_Recensement.LngPer;
         c.crayon_x = gl_Crayon.x;
         c.crayon_y = gl_Crayon.y;
-        c.interrompu = Interrompu;
       },
       r.ecran);
+  ASSERT_EQ(r.ecran.Entrees(Passage::Recensement, voie), b == 0 ? 0u : 1u) << NomVoie(voie);
 }
 
 // Both paths with a log, and the fast one without (where it holds texts back) too.
@@ -70,14 +82,14 @@ void Compare(int32_t n, int32_t b, int touche_apres = -1) {
   SCOPED_TRACE("(" + std::to_string(n) + ", " + std::to_string(b) + ") key after " +
                std::to_string(touche_apres));
   static Resultat litteral, rapide, muet;
-  Dessine(n, b, true, true, touche_apres, litteral);
-  Dessine(n, b, false, true, touche_apres, rapide);
+  Dessine(n, b, Voie::Litterale, true, touche_apres, litteral);
+  Dessine(n, b, Voie::Rapide, true, touche_apres, rapide);
   ASSERT_EQ(Difference(litteral.ecran, rapide.ecran), "");
-  ASSERT_TRUE(litteral.compteurs == rapide.compteurs);
-  Dessine(n, b, false, false, touche_apres, muet);
+  ASSERT_EQ(Difference(litteral.compteurs, rapide.compteurs), "");
+  Dessine(n, b, Voie::Rapide, false, touche_apres, muet);
   muet.ecran.journal = litteral.ecran.journal;
   ASSERT_EQ(Difference(litteral.ecran, muet.ecran), "");
-  ASSERT_TRUE(litteral.compteurs == muet.compteurs);
+  ASSERT_EQ(Difference(litteral.compteurs, muet.compteurs), "");
 }
 
 // Every pair below 48, the bases n and n + 1 included.
@@ -99,9 +111,9 @@ TEST(VoieRapide, EverySmallPairCutShort) {
 // dividend 51, and a chord through it only until the next erase.
 TEST(VoieRapide, FigurePixelsUnderTheCounterErasers) {
   Resultat r;
-  Dessine(62, 1, true, false, 50, r);
+  Dessine(62, 1, Voie::Litterale, false, 50, r);
   EXPECT_EQ(r.ecran.pixels[134 * 640 + 104], 15);
-  Dessine(62, 1, true, false, -1, r);
+  Dessine(62, 1, Voie::Litterale, false, -1, r);
   EXPECT_EQ(r.ecran.pixels[134 * 640 + 104], 0);
   Compare(62, 1, 50);
   Compare(62, 1);
@@ -146,10 +158,15 @@ TEST(VoieRapide, WholeRunsWithKeysWhileDrawing) {
   for (int voie = 0; voie < 2; ++voie) {
     const std::string dir = make_temp_dir();
     write_file(dir + "/INIT.TXT", InitTxt({1500, 1}));
-    const bool avant = VoieLitterale();
-    ChoisitVoieLitterale(voie == 0);
+    const Voie choisie = voie == 0 ? Voie::Litterale : Voie::Rapide;
+    const Voie avant = VoieChoisie();
+    ChoisitVoie(choisie);
+    const uint64_t entrees = Entrees(Passage::Recensement, choisie);
+    const uint64_t autres = Entrees(Passage::Recensement, Autre(choisie));
     const RunResult run = run_program(dir, {"--keys", touches, "--shot", dir + "/shots"});
-    ChoisitVoieLitterale(avant);
+    ChoisitVoie(avant);
+    EXPECT_GE(Entrees(Passage::Recensement, choisie), entrees + 5) << NomVoie(choisie);
+    EXPECT_EQ(Entrees(Passage::Recensement, Autre(choisie)), autres) << NomVoie(choisie);
     EXPECT_EQ(run.status, 0);
     journaux[voie] = run.log;
     for (const auto& nom : file_names(dir + "/shots"))
@@ -159,8 +176,13 @@ TEST(VoieRapide, WholeRunsWithKeysWhileDrawing) {
   EXPECT_EQ(journaux[0], journaux[1]);
   ASSERT_GE(images[0].size(), 5u);
   ASSERT_EQ(images[0].size(), images[1].size());
-  for (std::size_t k = 0; k < images[0].size(); ++k)
-    EXPECT_TRUE(images[0][k] == images[1][k]) << "shot " << k + 1;
+  for (std::size_t k = 0; k < images[0].size(); ++k) {
+    EXPECT_EQ(images[0][k].size(), images[1][k].size()) << "shot " << k + 1;
+    const auto ecart = std::mismatch(images[0][k].begin(), images[0][k].end(), images[1][k].begin(),
+                                     images[1][k].end());
+    EXPECT_TRUE(ecart.first == images[0][k].end())
+        << "shot " << k + 1 << " differs from byte " << (ecart.first - images[0][k].begin());
+  }
 }
 
 }  // namespace

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The census's arrays that the portrait works in.
+Recensement& rec = gl_Recensement;
+
 using Figure = HeadlessTest;
 
 TEST(PointResidu, FollowsTheFormulaExactly) {
@@ -71,24 +74,24 @@ TEST_F(Figure, DrawsEachChordOnce) {
   for (const auto& c : cas) {
     SCOPED_TRACE(testing::Message() << c.n << "," << c.b);
     platform::clearviewport();
-    etat.gl_NoPer = 0;
-    etat.gl_NbDeja = 0;
+    rec.NoPer = 0;
+    rec.NbDeja = 0;
     for (size_t i = 0; i < c.dividendes.size(); ++i) {
-      EXPECT_EQ(DessinePeriode(c.n, c.b, c.dividendes[i]), c.longueurs[i]);
-      EXPECT_EQ(etat.gl_LngPer, c.longueurs[i]);
+      EXPECT_EQ(DessinePeriode(rec, c.n, c.b, c.dividendes[i]), c.longueurs[i]);
+      EXPECT_EQ(rec.LngPer, c.longueurs[i]);
     }
-    EXPECT_EQ(etat.gl_NoPer, c.periodes);
-    EXPECT_EQ(etat.gl_NbDeja, c.cles);
+    EXPECT_EQ(rec.NoPer, c.periodes);
+    EXPECT_EQ(rec.NbDeja, c.cles);
     ComparerEcran(EcranAttendu(c.n, c.cordes));
   }
 }
 
 TEST_F(Figure, ChordKeysNameUnorderedPairs) {
-  DessinePeriode(7, 3, 1);
-  ASSERT_EQ(etat.gl_NbDeja, 6);
-  EXPECT_EQ(etat.gl_Deja[0], 1 * 8192 + 3);
-  EXPECT_EQ(etat.gl_Deja[1], 2 * 8192 + 3);
-  EXPECT_EQ(etat.gl_Deja[5], 1 * 8192 + 5);
+  DessinePeriode(rec, 7, 3, 1);
+  ASSERT_EQ(rec.NbDeja, 6);
+  EXPECT_EQ(rec.Deja[0], 1 * 8192 + 3);
+  EXPECT_EQ(rec.Deja[1], 2 * 8192 + 3);
+  EXPECT_EQ(rec.Deja[5], 1 * 8192 + 5);
 }
 
 struct Pixel1 {
@@ -106,11 +109,11 @@ TEST_F(Figure, ShortPeriodsAreOneWhitePixel) {
     SCOPED_TRACE(std::to_string(c.k) + "/" + std::to_string(c.n) + " in base " +
                  std::to_string(c.b));
     platform::clearviewport();
-    etat.gl_NoPer = 0;
-    etat.gl_NbDeja = 0;
-    EXPECT_EQ(DessinePeriode(c.n, c.b, c.k), c.longueur);
-    EXPECT_EQ(etat.gl_NoPer, c.hausse);
-    EXPECT_EQ(etat.gl_NbDeja, 0);
+    rec.NoPer = 0;
+    rec.NbDeja = 0;
+    EXPECT_EQ(DessinePeriode(rec, c.n, c.b, c.k), c.longueur);
+    EXPECT_EQ(rec.NoPer, c.hausse);
+    EXPECT_EQ(rec.NbDeja, 0);
     EXPECT_EQ(PixelsAllumes(), 1);
     EXPECT_EQ(Pixel(c.x, c.y), 15);
   }
@@ -118,9 +121,9 @@ TEST_F(Figure, ShortPeriodsAreOneWhitePixel) {
 
 TEST_F(Figure, WaitingKeyStopsAfterTheCurrentChord) {
   platform::push_key({'x', 0});
-  EXPECT_EQ(DessinePeriode(7, 3, 1), 6);
-  EXPECT_EQ(etat.gl_NbDeja, 0);
-  EXPECT_EQ(etat.gl_NoPer, 0);
+  EXPECT_EQ(DessinePeriode(rec, 7, 3, 1), 6);
+  EXPECT_EQ(rec.NbDeja, 0);
+  EXPECT_EQ(rec.NoPer, 0);
   for (int i = 0; i < 640 * 480; ++i) ASSERT_EQ(platform::screen_pixels()[i], 0);
   EXPECT_TRUE(platform::key_waiting());
 }

@@ -20,19 +20,22 @@
 
 namespace {
 
+// The census's arrays that the portrait works in.
+Recensement& rec = gl_Recensement;
+
 using Affiche = HeadlessTest;
 
 // The screen the portrait would leave if it drew only its figure, every dividend drawn.
 void FigureSeule(int32_t n, int32_t b) {
   platform::clearviewport();
-  etat.gl_NbDeja = 0;
-  etat.gl_NoPer = 0;
+  rec.NbDeja = 0;
+  rec.NoPer = 0;
   if (b == 0) {
     const Point haut = PointResidu(0, n, RayonCercle(n));
     platform::putpixel(haut.x, haut.y, 15);
     return;
   }
-  for (int32_t k = 1; k < n; ++k) DessinePeriode(n, b, k);
+  for (int32_t k = 1; k < n; ++k) DessinePeriode(rec, n, b, k);
 }
 
 TEST_F(Affiche, At480IsTheFigureMoved79PixelsLeft) {

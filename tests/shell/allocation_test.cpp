@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/state.h"
+#include "portrait/census.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -51,12 +52,15 @@ TEST(Allocation, ChaqueTableauRefuse) {
     int a_laisser;
     const char* nom;
   } table[] = {
-      {Octets<decltype(Etat::Nb_PeriodeEntiere)>(), 0, "Nb_PeriodeEntiere"},
+      {Octets<decltype(Recensement::Nb_PeriodeEntiere)>(), 0, "Nb_PeriodeEntiere"},
       // Allocated second: a block of the first one's size comes before it when they match.
-      {Octets<decltype(Etat::Nb_Periode)>(),
-       Octets<decltype(Etat::Nb_Periode)>() == Octets<decltype(Etat::Nb_PeriodeEntiere)>() ? 1 : 0,
+      {Octets<decltype(Recensement::Nb_Periode)>(),
+       Octets<decltype(Recensement::Nb_Periode)>() ==
+               Octets<decltype(Recensement::Nb_PeriodeEntiere)>()
+           ? 1
+           : 0,
        "Nb_Periode"},
-      {Octets<decltype(Etat::gl_Deja)>(), 0, "gl_Deja"},
+      {Octets<decltype(Recensement::Deja)>(), 0, "gl_Deja"},
   };
   for (const auto& c : table) {
     SCOPED_TRACE(c.nom);

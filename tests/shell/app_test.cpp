@@ -3,11 +3,13 @@
 #include "shell/app.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/gif.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
 #include "tests/support/fixtures.h"
@@ -355,6 +357,24 @@ TEST(LigneDeCommande, ErreursEtAide) {
       {{"--render", "10", "10", "p.png"}, 2, "portrait: --render: the base"},
       {{"--render", "10", "-1", "p.png"}, 2, "portrait: --render: the base"},
       {{"--render", "10", "3x", "p.png"}, 2, "portrait: --render: the base"},
+      {{"--start", "10"}, 2, "portrait: --start needs a number and a base"},
+      {{"--start", "1", "0"}, 2, "portrait: --start: the number must lie in 2 .. 5550\n"},
+      {{"--start", "5551", "0"}, 2, "portrait: --start: the number must lie in 2 .. 5550\n"},
+      {{"--start", "7", "-1"}, 2, "portrait: --start: the base must lie in 0 .. 5549\n"},
+      {{"--start", "7", "5550"}, 2, "portrait: --start: the base must lie in 0 .. 5549\n"},
+      {{"--start", "7", "3", "--start", "7", "3"}, 2, "portrait: --start given twice"},
+      {{"--start", "7", "3", "--render", "7", "3", "p.png"},
+       2,
+       "portrait: --start gives the first pair of a run, not of a picture"},
+      {{"--render", "7", "3", "p.svg"}, 2, "portrait: --render: the image p.svg must end in .png"},
+      {{"--render", "7", "3", "p"}, 2, "portrait: --render: the image p must end in .png"},
+      {{"--poster", "7", "3", "64", "x.svg"},
+       2,
+       "portrait: --poster: the image x.svg must end in .png"},
+      {{"--atlas", "7", "64", "a.png.gif"},
+       2,
+       "portrait: --atlas: the image a.png.gif must end in .png"},
+      {{"--gif", "w.png", "--keys", "Esc"}, 2, "portrait: --gif: the image w.png must end in .gif"},
       {{"--help"}, 0, "Usage: portrait"},
       {{"--version"}, 0, "portrait 1."},
   };
@@ -369,12 +389,85 @@ TEST(LigneDeCommande, ErreursEtAide) {
     EXPECT_EQ(run.status, c.statut);
     EXPECT_EQ((c.statut == 0 ? sortie : erreurs).rfind(c.message, 0), 0u) << sortie << erreurs;
     if (c.statut == 2) {
-      EXPECT_NE(erreurs.find("Usage: portrait"), std::string::npos);
+      // The one line, then where the rest is: not the whole usage.
+      EXPECT_EQ(erreurs.substr(erreurs.find('\n') + 1), "Try 'portrait --help'.\n");
     }
     EXPECT_TRUE(run.log.empty());
     EXPECT_TRUE(fs::is_empty(dir));
     fs::remove_all(dir);
   }
+}
+
+TEST(LigneDeCommande, ExtensionsDesImages) {
+  // Any case of the extension; a device or a pipe takes any name.
+  const std::string dir = make_temp_dir();
+  const struct {
+    std::vector<std::string> arguments;
+    std::string fichier;
+  } table[] = {
+      {{"--render", "7", "3", "R.PNG"}, "R.PNG"},
+      {{"--poster", "7", "3", "64", "p.Png"}, "p.Png"},
+      {{"--atlas", "7", "64", "a.png"}, "a.png"},
+      {{"--start", "7", "3", "--keys", "Esc", "--gif", "w.GIF", "g.qor"}, "w.GIF"},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.fichier);
+    EXPECT_EQ(run_program(dir, c.arguments).status, 0);
+    EXPECT_TRUE(fs::is_regular_file(dir + "/" + c.fichier));
+  }
+  EXPECT_EQ(run_program(dir, {"--poster", "7", "3", "64", "/dev/null"}).status, 0);
+  // A pipe, as /dev/stdout is under "| viewer": written to, whole.
+  int tube[2];
+  ASSERT_EQ(pipe(tube), 0);
+  EXPECT_EQ(
+      run_program(dir, {"--poster", "7", "3", "64", "/dev/fd/" + std::to_string(tube[1])}).status,
+      0);
+  close(tube[1]);
+  char octets[4] = {};
+  EXPECT_EQ(read(tube[0], octets, 4), 4);
+  EXPECT_EQ(std::string(octets + 1, 3), "PNG");
+  close(tube[0]);
+  fs::remove_all(dir);
+}
+
+TEST(LigneDeCommande, DepartDonne) {
+  // No INIT.TXT, no gallery: no page at all, the pair of the line first, both files made.
+  const std::string dir = make_temp_dir();
+  const RunResult run = run_program(dir, {"--start", "61", "2", "--keys", "Right Esc"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(Portraits(run), (std::vector<Paire>{{61, 2}, {61, 3}}));
+  for (const char* page :
+       {"B I E N V E N U E  ! ! !", "G E N E R A L", "======= A T T E N T I O N ======="})
+    EXPECT_FALSE(Dessine(run, page)) << page;
+  const auto init = Lignes(read_file(dir + "/INIT.TXT"));
+  ASSERT_EQ(init.size(), 18u);
+  const std::vector<std::string> valeurs = {"61", "3", "150", "2350", "2500", "3200", "5000"};
+  for (std::size_t i = 0; i < valeurs.size(); ++i) EXPECT_EQ(init[2 * i + 1], valeurs[i]);
+  EXPECT_EQ(Lignes(read_file(dir + "/PORTRAIT.QOR")).size(), 65u);
+
+  // With INIT.TXT, its settings stay and only its pair gives way.
+  write_file(dir + "/INIT.TXT", InitTxt({1013, 170}, {200, 1000}));
+  const RunResult second = run_program(dir, {"--start", "7", "0", "--keys", "Esc"});
+  EXPECT_EQ(second.status, 0);
+  EXPECT_EQ(Portraits(second), (std::vector<Paire>{{7, 0}}));
+  const auto relu = Lignes(read_file(dir + "/INIT.TXT"));
+  EXPECT_EQ(relu[1], "7");
+  EXPECT_EQ(relu[5], "200");
+  EXPECT_EQ(relu[7], "1000");
+  fs::remove_all(dir);
+}
+
+TEST(LigneDeCommande, DepartDonneDansUneAnimation) {
+  // A GIF of a walk needs no file first.
+  const std::string dir = make_temp_dir();
+  const RunResult run = run_program(
+      dir, {"--start", "61", "2", "--keys", "wait:1 Right wait:1 Right", "--gif", "walk.gif"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(Portraits(run), (std::vector<Paire>{{61, 2}, {61, 3}, {61, 4}}));
+  platform::GifRead gif;
+  ASSERT_TRUE(platform::read_gif(dir + "/walk.gif", gif));
+  EXPECT_EQ(gif.frames.size(), 3u);
+  fs::remove_all(dir);
 }
 
 TEST(LigneDeCommande, ScriptSansHeadless) {

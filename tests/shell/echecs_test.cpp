@@ -57,12 +57,12 @@ TEST(EcrituresRatees, DitesEtStatut) {
        "portrait: " + long_nom + " not saved: File name too long\n" + "portrait: " + long_nom +
            " not saved: File name too long\n",
        ""},
+      // A folder in the gallery's place is no missing file: no attempt at start.
       {"ins_rate_puis_fin_ratee",
        {"g.qor"},
        "g.qor",
        "Enter Ins Esc",
        1,
-       "portrait: g.qor not saved: Is a directory\n"
        "portrait: g.qor not saved: Is a directory\n"
        "portrait: g.qor not saved: Is a directory\n",
        " - non enregistré : g.qor"},
@@ -110,8 +110,9 @@ TEST(EcrituresRatees, DisquePleinALaFin) {
   RunResult run;
   std::string erreurs;
   {
-    // The log lies in the run's folder too: it is limited as well, so it is read from stderr.
-    const FileSizeLimit limite(120);
+    // The log lies in the run's folder too: it is limited as well, so it is read from stderr,
+    // which is captured in a file under the same limit. The log's failure is told as well.
+    const FileSizeLimit limite(300);
     ASSERT_TRUE(limite.set());
     testing::internal::CaptureStderr();
     run = run_program(dir, {"--keys", "Right Esc", "g.qor"});
@@ -119,6 +120,7 @@ TEST(EcrituresRatees, DisquePleinALaFin) {
   }
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(erreurs,
+            "portrait: " + dir + "/.run.log not saved: File too large\n"
             "portrait: INIT.TXT not saved: File too large\n"
             "portrait: g.qor not saved: File too large\n");
   EXPECT_EQ(read_file(dir + "/INIT.TXT"), init);
@@ -137,7 +139,8 @@ TEST(EcrituresRatees, UneVueRateeNArretePasLeProgramme) {
   const RunResult run =
       run_program(dir, {"--shot", dir + "/vues", "--keys", "Right Right Esc", "g.qor"});
   const std::string erreurs = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(run.status, 0);
+  // The run goes on, and ends with the failure's status.
+  EXPECT_EQ(run.status, 1);
   EXPECT_EQ(erreurs, "portrait: " + dir + "/vues/0002.png not saved: Is a directory\n");
   EXPECT_TRUE(fs::is_regular_file(dir + "/vues/0001.png"));
   EXPECT_TRUE(fs::is_regular_file(dir + "/vues/0003.png"));

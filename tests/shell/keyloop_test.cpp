@@ -244,7 +244,7 @@ TEST(BoucleTouches, GalleryRecallAndIns) {
 TEST(BoucleTouches, UnknownKeysDrawNothing) {
   const Partie seul = Lance({61, 7}, "Right");
   std::vector<uint8_t> ecran_seul(platform::screen_pixels(), platform::screen_pixels() + 640 * 480);
-  const Partie inconnues = Lance({61, 7}, "Home Del Tab z 7 Ctrl+Z Right Home Del");
+  const Partie inconnues = Lance({61, 7}, "Home Del j z 7 Ctrl+Z Right Home Del");
   std::vector<uint8_t> ecran(platform::screen_pixels(), platform::screen_pixels() + 640 * 480);
   EXPECT_EQ(inconnues.run.log, seul.run.log);
   EXPECT_EQ(ecran, ecran_seul);

@@ -1,5 +1,6 @@
 // The program as a process of its own: ended by signals, and killed while it writes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -79,6 +81,112 @@ TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
     }
     EXPECT_EQ(read_file(dir + "/g.qor"), galerie);
     fs::remove(journal);
+    fs::remove_all(dir);
+  }
+}
+
+// Runs the program in `dir` in a child whose files may not grow past `limite` bytes, with
+// SIGXFSZ as the system leaves it (it would kill the process); gives its wait status.
+int LanceSousLimite(const std::string& dir, rlim_t limite, std::vector<std::string> args) {
+  std::fflush(stderr);
+  const pid_t enfant = fork();
+  if (enfant == 0) {
+    std::signal(SIGXFSZ, SIG_DFL);
+    struct rlimit r {};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = limite;
+    if (setrlimit(RLIMIT_FSIZE, &r) != 0 || chdir(dir.c_str()) != 0) _exit(99);
+    std::vector<std::string> mots = {"portrait"};
+    if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) {
+      mots.push_back("--font-dir");
+      mots.push_back(polices);
+    }
+    mots.insert(mots.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& m : mots) argv.push_back(m.data());
+    argv.push_back(nullptr);
+    _exit(app_main(static_cast<int>(mots.size()), argv.data()));
+  }
+  int statut = 0;
+  waitpid(enfant, &statut, 0);
+  return statut;
+}
+
+TEST(LimiteDeTaille, UnEchecDitPasUnSignal) {
+  // Past the size limit a write fails like any other: told, exit 1, the old file whole.
+  const std::string dir = make_temp_dir();
+  write_file(dir + "/INIT.TXT", InitTxt({1013, 170}));
+  const struct {
+    const char* nom;
+    std::vector<std::string> args;
+  } table[] = {
+      {"render", {"--render", "5483", "2", "big.png", "--scale", "8"}},
+      {"init", {"--headless", "--keys", "Right Esc", ""}},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.nom);
+    const std::string init = read_file(dir + "/INIT.TXT");
+    const int statut = LanceSousLimite(dir, 100, c.args);
+    ASSERT_TRUE(WIFEXITED(statut)) << "killed by signal " << WTERMSIG(statut);
+    EXPECT_EQ(WEXITSTATUS(statut), 1);
+    EXPECT_EQ(read_file(dir + "/INIT.TXT"), init);
+    EXPECT_FALSE(fs::exists(dir + "/big.png"));
+  }
+  fs::remove_all(dir);
+}
+
+// The plain pair of entry k of the gallery file g.qor in dir; (-1, -1) when it does not read.
+Paire EntreeDe(const std::string& dir, int k) {
+  return EntreeFichier(Partie{dir, {}}, k);
+}
+
+// Waits, for at most twenty seconds, until check() holds.
+bool Attend(const std::function<bool()>& check) {
+  for (int i = 0; i < 2000; ++i) {
+    if (check()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+TEST(DeuxCopies, AucunePaireRangeeNEstPerdue) {
+  // Copies of the program in one folder store pairs under different keys while the others
+  // still run, then all end at once: every stored pair is in the file. Copy i stores
+  // (1013 + i, 170) under Fi, then runs a slide show until SIGTERM ends it as a closed window.
+  for (const int copies : {2, 8}) {
+    SCOPED_TRACE(copies);
+    const std::string dir = make_temp_dir();
+    write_file(dir + "/INIT.TXT", InitTxt({1013, 170}));
+    write_file(dir + "/" + std::string(kGalerie), Galerie());
+    std::vector<pid_t> enfants;
+    for (int i = 1; i <= copies; ++i) {
+      std::string touches;
+      for (int j = 0; j < i; ++j) touches += "Up ";
+      touches += "Ctrl+F" + std::to_string(i) + " o e wait:80000";
+      enfants.push_back(
+          Lance(dir, dir + "." + std::to_string(i) + ".log", {"--keys", touches, kGalerie}));
+    }
+    const auto toutes = [&] {
+      for (int i = 1; i <= copies; ++i)
+        if (EntreeDe(dir, i) != Paire{1013 + i, 170}) return false;
+      return true;
+    };
+    EXPECT_TRUE(Attend(toutes)) << "the stores while all run";
+    // The first ends alone, then the others all at once.
+    for (std::size_t i = 0; i < enfants.size(); ++i) {
+      kill(enfants[i], SIGTERM);
+      if (i == 0) waitpid(enfants[0], nullptr, 0);
+    }
+    for (std::size_t i = 1; i < enfants.size(); ++i) {
+      int statut = 0;
+      ASSERT_EQ(waitpid(enfants[i], &statut, 0), enfants[i]);
+      EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+    }
+    for (int i = 1; i <= copies; ++i) EXPECT_EQ(EntreeDe(dir, i), (Paire{1013 + i, 170})) << i;
+    for (int k = copies + 1; k <= 12; ++k) EXPECT_EQ(EntreeDe(dir, k), (Paire{7, 3})) << k;
+    // Nothing left beside the files: no lock, no temporary.
+    EXPECT_EQ(file_names(dir), (std::vector<std::string>{"INIT.TXT", kGalerie}));
+    for (int i = 1; i <= copies; ++i) fs::remove(dir + "." + std::to_string(i) + ".log");
     fs::remove_all(dir);
   }
 }

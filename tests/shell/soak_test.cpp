@@ -161,7 +161,9 @@ struct Tirage {
                                                     "e", "E", "p", "P", "Ctrl+E"};
     static const std::vector<std::string> pages = {"h", "H", "a", "A", "End", "."};
     static const std::vector<std::string> autres = {
-        "Home", "Del", "Tab", "z", "7", "o", "O", "Space", "Backspace", "wait:3", "wait:6"};
+        "Home",      "Del",          "Tab",           "z",         "7", "o", "O", "Space",
+        "Backspace", "wait:3",       "wait:6",        "Shift+Tab", "?", "=", "<", ">",
+        "point:3",   "mouse:319,20", "click:320,240", "mouse:1,1"};
     static const std::vector<std::string> fins = {"Esc", "Ctrl+C", "Break"};
     fin = false;
     const int t = Entre(0, 999);
@@ -214,10 +216,12 @@ TEST(Soak, RandomKeysNeverHangNorCrash) {
     while (!fin && touches < 25 && faites + touches < total) {
       std::string t = tirage.Touche(fin);
       // Now and then a key pressed while the program is still drawing.
-      if (apres_touche && !fin && t.find(' ') == std::string::npos && t.rfind("wait:", 0) != 0 &&
-          tirage.Chance(0.1))
+      // The pointer's steps are no keys: now: takes none of them, nor follows them.
+      const bool pointeur = t.find(':') != std::string::npos && t.rfind("wait:", 0) != 0;
+      if (apres_touche && !fin && !pointeur && t.find(' ') == std::string::npos &&
+          t.rfind("wait:", 0) != 0 && tirage.Chance(0.1))
         t = "now:" + t;
-      apres_touche = t.rfind("wait:", 0) != 0;
+      apres_touche = t.rfind("wait:", 0) != 0 && !pointeur;
       script += (script.empty() ? "" : " ") + t;
       ++touches;
     }

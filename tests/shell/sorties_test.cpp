@@ -46,6 +46,19 @@ TEST(Sorties, ErreursDUsage) {
        "--render: ./PORTRAIT.QOR is the file PORTRAIT.QOR"},
       {{"--shot", ".", "--keys", "Esc", "0001.png"}, "--shot: . would hold the file 0001.png"},
       {{"--shot", "vues", "--keys", "Esc", "g.qor"}, "--shot: vues/0003.png is the file INIT.TXT"},
+      // The gallery is never the settings file, under any name.
+      {{"INIT.TXT"}, "the gallery INIT.TXT is the file INIT.TXT"},
+      {{"./sous/../INIT.TXT"}, "the gallery ./sous/../INIT.TXT is the file INIT.TXT"},
+      {{"lien-dur.png"}, "the gallery lien-dur.png is the file INIT.TXT"},
+      // Outputs that name each other.
+      {{"--gif", "x.gif", "--log", "x.gif", "--keys", "Esc"},
+       "--gif: x.gif is also the file of --log"},
+      {{"--render", "7", "3", "r.png", "--log", "./r.png"},
+       "--log: ./r.png is also the file of --render"},
+      {{"--shot", "d", "--log", "d/0001.png", "--keys", "Esc"},
+       "--shot: d would hold the file of --log d/0001.png"},
+      {{"--poster", "7", "3", "64", "p.png", "--log", "p.png"},
+       "--poster: p.png is also the file of --log"},
       {{"--keys", "e wait:86400.001"}, "--keys: the waits add up to more than a day"},
       {{"--keys", "wait:43200 Esc wait:43200.5"}, "--keys: the waits add up to more than a day"},
   };
@@ -72,6 +85,20 @@ TEST(Sorties, ErreursDUsage) {
     EXPECT_EQ(read_file(dir + "/g.qor"), Galerie());
     fs::remove_all(dir);
   }
+}
+
+TEST(Sorties, UnJournalCoupeEstDitEtFinitEnEchec) {
+  // A full disk under the log: told once, the run goes on and writes its files, status 1.
+  const std::string dir = make_temp_dir();
+  write_file(dir + "/INIT.TXT", InitTxt({1013, 170}));
+  write_file(dir + "/g.qor", Galerie());
+  testing::internal::CaptureStderr();
+  const RunResult run = run_program(dir, {"--log", "/dev/full", "--keys", "Right Esc", "g.qor"});
+  const std::string erreurs = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(erreurs, "portrait: /dev/full not saved: No space left on device\n");
+  EXPECT_EQ(Lignes(read_file(dir + "/INIT.TXT"))[3], "171");
+  fs::remove_all(dir);
 }
 
 TEST(Sorties, TiretHEstLAide) {

@@ -6,6 +6,7 @@
 #include "common/screen.h"
 #include "common/state.h"
 #include "plan/plan.h"
+#include "portrait/portrait.h"
 #include "tests/support/run.h"
 
 platform::Config config_headless(const std::string& touches, const std::string& journal) {
@@ -53,9 +54,10 @@ int PixelsAllumes() {
 
 void HeadlessTest::SetUp() {
   etat = Etat{};
-  etat.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
-  etat.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
-  etat.gl_Deja.assign(TAILLE_TABLEAUX, 0);
+  gl_Recensement = Recensement{};
+  gl_Recensement.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
+  gl_Recensement.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
+  gl_Recensement.Deja.assign(TAILLE_TABLEAUX, 0);
   Ouvre("");
 }
 

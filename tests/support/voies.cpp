@@ -20,15 +20,26 @@ const std::string& Journal() {
 void Capte(const Dessin& d, const std::function<void()>& dessine, EcranCapte& e) {
   platform::configure(config_headless(d.touches, d.journal ? Journal() : ""));
   platform::initgraph();
-  const bool avant = VoieLitterale();
-  ChoisitVoieLitterale(d.litterale);
+  const Voie avant = VoieChoisie();
+  ChoisitVoie(d.voie);
+  TableEntrees debut{};
+  for (int p = 0; p < NB_PASSAGES; ++p)
+    for (int v = 0; v < 2; ++v)
+      debut[p][v] = ::Entrees(static_cast<Passage>(p), static_cast<Voie>(v));
   if (d.touche_apres >= 0) platform::push_key_after_checks(d.touche_apres, d.cle);
   try {
     dessine();
   } catch (const platform::WindowClosed&) {
     // The key script ran out: the screen is taken as it stands.
   }
-  ChoisitVoieLitterale(avant);
+  ChoisitVoie(avant);
+  for (int p = 0; p < NB_PASSAGES; ++p) {
+    for (int v = 0; v < 2; ++v)
+      e.entrees[p][v] = ::Entrees(static_cast<Passage>(p), static_cast<Voie>(v)) - debut[p][v];
+    if (e.entrees[p][static_cast<std::size_t>(Autre(d.voie))] != 0)
+      ADD_FAILURE() << "place " << p << " took the " << NomVoie(Autre(d.voie))
+                    << " path, though the " << NomVoie(d.voie) << " one was chosen";
+  }
   const uint8_t* pixels = platform::screen_pixels();
   e.pixels.assign(pixels, pixels + platform::kScreenWidth * platform::kScreenHeight);
   const uint8_t* palette = platform::palette_values();
@@ -40,6 +51,22 @@ void Capte(const Dessin& d, const std::function<void()>& dessine, EcranCapte& e)
   platform::closegraph();
   e.journal.clear();
   if (d.journal) e.journal = read_lines(Journal());
+}
+
+Voie Autre(Voie voie) {
+  return voie == Voie::Litterale ? Voie::Rapide : Voie::Litterale;
+}
+
+std::string NomVoie(Voie voie) {
+  return voie == Voie::Litterale ? "Litterale" : "Rapide";
+}
+
+void PrintTo(Voie voie, std::ostream* os) {
+  *os << NomVoie(voie);
+}
+
+std::string NomParametreVoie(const testing::TestParamInfo<Voie>& info) {
+  return NomVoie(info.param);
 }
 
 std::string Difference(const EcranCapte& a, const EcranCapte& b) {

@@ -30,6 +30,14 @@ const SEQUENCES = [
     runs: [['Enter', 'Enter', 'Enter', 'Right', 'Right', 'Ins'], ['Up', 'Up', 'F12']] },
   { name: 'slide show interrupted', runs: [['Enter', 'Enter', 'Enter', 'e', 'Space']] },
   { name: 'the pair kept by the end sequence of a reload', runs: [['Enter', 'Enter', 'Enter', 'Right', 'Up'], []] },
+  // Pointing: the pointer's words are the page's mouse and finger at a pixel of the screen
+  // (tap: is the headless click:).
+  { name: 'pointing with Tab', runs: [['Enter', 'Enter', 'Enter', 'Ctrl+PgUp', 'Tab', 'Tab', 'Shift+Tab', '>']] },
+  { name: 'pointing with the mouse', runs: [['Enter', 'Enter', 'Enter', 'Ctrl+PgUp', 'mouse:558,240']] },
+  { name: 'the mouse held by a click, then moved on', runs: [['Enter', 'Enter', 'Enter', 'Ctrl+PgUp', 'click:319,479', 'mouse:10,10']] },
+  { name: 'the mouse leaving the points ends the pointing', runs: [['Enter', 'Enter', 'Enter', 'Ctrl+PgUp', 'mouse:558,240', 'mouse:10,10']] },
+  { name: 'pointing with a tap', runs: [['Enter', 'Enter', 'Enter', 'Ctrl+PgUp', 'tap:80,240']], options: { hasTouch: true } },
+  { name: 'the legend', runs: [['Enter', 'Enter', 'Enter', '?', 'PgDn']] },
 ];
 const STORE = ['Enter', 'Enter', 'Enter', 'Right', 'Right', 'Ins'];
 
@@ -75,7 +83,8 @@ function headlessRuns(folder, runs, environment = {}) {
   runs.forEach((keys, i) => {
     const shots = path.join(folder, `shots-${i}`);
     try {
-      execFileSync(portrait, ['--headless', '--keys', keys.join(' '), '--shot', shots],
+      const script = keys.map((word) => word.replace(/^tap:/, 'click:')).join(' ');
+      execFileSync(portrait, ['--headless', '--keys', script, '--shot', shots],
         { cwd: folder, env: { ...process.env, ...environment } });
     } catch (error) {
       // The end of the script is a closed window: status 0 once the portrait is shown, 130 before.
@@ -103,9 +112,25 @@ async function untilWaiting(page, waitsBefore) {
     waitsBefore, { timeout: 60000, polling: 20 });
 }
 
+// The place in the page of a pixel of the screen, at its middle.
+async function clientPoint(page, x, y) {
+  return page.evaluate(([px, py]) => {
+    const rect = document.getElementById('screen').getBoundingClientRect();
+    return [rect.left + (px + 0.5) * rect.width / 640, rect.top + (py + 0.5) * rect.height / 480];
+  }, [x, y]);
+}
+
 async function press(page, word) {
   const before = await page.evaluate(() => window.portraitState.waits);
-  await page.keyboard.press(playwrightKey(word));
+  const pointer = /^(mouse|click|tap):(\d+),(\d+)$/.exec(word);
+  if (pointer) {
+    const [cx, cy] = await clientPoint(page, Number(pointer[2]), Number(pointer[3]));
+    if (pointer[1] === 'mouse') await page.mouse.move(cx, cy);
+    else if (pointer[1] === 'click') await page.mouse.click(cx, cy);
+    else await page.touchscreen.tap(cx, cy);
+  } else {
+    await page.keyboard.press(playwrightKey(word));
+  }
   await untilWaiting(page, before);
 }
 
@@ -212,7 +237,7 @@ for (const sequence of SEQUENCES) {
       problems.push('no digit pad while the program reads typed text');
     }
     return [...problems, ...screenProblems(await differences(page, headlessShot(sequence.runs)))];
-  });
+  }, sequence.options || {});
 }
 
 // A long drawing is shown as it grows: the literal routines draw 5500/1 for a good part of a
@@ -727,12 +752,11 @@ await withPage('a tap is Enter on the pages that wait for any key, a swipe an ar
   };
   for (const [dx, dy] of [[60, 0], [0, -40], [-35, 5]]) await waited(() => swipe(dx, dy));
   problems.push(...screenProblems(await differences(page, headlessShot([['Enter', 'Enter', 'Enter', 'Right', 'Up', 'Left']]))));
-  // A tap on a portrait is no Enter: the screen stays.
-  await page.touchscreen.tap(x, y);
-  await page.waitForTimeout(300);
+  // On a portrait a tap is no Enter: it points at a residue, as the headless click does.
   const kind = await page.evaluate(() => window.portraitState.kind);
   if (kind !== 2) problems.push(`the portrait is a wait of kind ${kind}`);
-  problems.push(...screenProblems(await differences(page, headlessShot([['Enter', 'Enter', 'Enter', 'Right', 'Up', 'Left']]))));
+  await press(page, 'tap:80,240');
+  problems.push(...screenProblems(await differences(page, headlessShot([['Enter', 'Enter', 'Enter', 'Right', 'Up', 'Left', 'click:80,240']]))));
   return problems;
 }, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
 

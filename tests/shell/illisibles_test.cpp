@@ -1,0 +1,118 @@
+// A file that exists but cannot be read is not a missing one: no first start, no new file in
+// its place, and the end says it is not saved.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/fixtures.h"
+#include "tests/support/run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs the checks as a user without privileges (root reads every file): as root in a child
+// that becomes nobody and owns the folder.
+void SansPrivileges(const std::string& dossier, const std::function<void()>& verifications) {
+  if (geteuid() != 0) {
+    verifications();
+    return;
+  }
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(dossier.c_str(), kNobody, kNobody), 0);
+  for (const auto& nom : file_names(dossier))
+    ASSERT_EQ(lchown((dossier + "/" + nom).c_str(), kNobody, kNobody), 0);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
+    verifications();
+    std::fflush(stdout);
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+  ASSERT_TRUE(WIFEXITED(statut)) << "status " << statut;
+  if (WEXITSTATUS(statut) == 77) GTEST_SKIP() << "root cannot become nobody here";
+  EXPECT_EQ(WEXITSTATUS(statut), 0) << "the checks failed as nobody (see above)";
+}
+
+TEST(FichierIllisible, NiPremierDemarrageNiFichierRemplace) {
+  struct Cas {
+    const char* nom;
+    bool init_illisible;
+    bool galerie_illisible;
+    bool dossier;  // a folder in the file's place rather than a file without read permission
+    const char* touches;
+    std::string erreurs;
+  };
+  const std::string refus = " not saved: Permission denied\n";
+  const std::vector<Cas> table = {
+      {"init", true, false, false, "Enter Right Esc", "portrait: INIT.TXT" + refus},
+      {"galerie", false, true, false, "Enter Ins Right Esc",
+       "portrait: g.qor" + refus + "portrait: g.qor" + refus},
+      {"les_deux", true, true, false, "Enter Enter Right Esc",
+       "portrait: INIT.TXT" + refus + "portrait: g.qor" + refus},
+      {"init_dossier", true, false, true, "Enter Right Esc",
+       "portrait: INIT.TXT not saved: Is a directory\n"},
+  };
+  for (const Cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    const std::string dir = make_temp_dir();
+    const std::string init = InitTxt({1013, 170});
+    const std::string galerie = Galerie({{4, {31, 3, 31, 17}}});
+    if (c.dossier) {
+      fs::create_directory(dir + "/INIT.TXT");
+    } else {
+      write_file(dir + "/INIT.TXT", init);
+    }
+    write_file(dir + "/g.qor", galerie);
+    SansPrivileges(dir, [&] {
+      if (c.init_illisible && !c.dossier) chmod((dir + "/INIT.TXT").c_str(), 0200);
+      if (c.galerie_illisible) chmod((dir + "/g.qor").c_str(), 0200);
+      testing::internal::CaptureStderr();
+      const RunResult run = run_program(dir, {"--keys", c.touches, "g.qor"});
+      const std::string erreurs = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(erreurs, c.erreurs);
+      chmod((dir + "/INIT.TXT").c_str(), 0600);
+      chmod((dir + "/g.qor").c_str(), 0600);
+
+      const std::string raison = c.dossier ? "Is a directory" : "Permission denied";
+      EXPECT_EQ(Dessine(run, "Le fichier INIT.TXT existe mais ne peut pas être lu : " + raison),
+                c.init_illisible);
+      EXPECT_EQ(Dessine(run, "Le fichier g.qor existe mais ne peut pas être lu : " + raison),
+                c.galerie_illisible);
+      EXPECT_EQ(Compte(run, "text 233 127 13 Il ne sera pas modifié."),
+                (c.init_illisible ? 1 : 0) + (c.galerie_illisible ? 1 : 0));
+      // Neither the first start's pages nor the missing file's.
+      EXPECT_FALSE(Dessine(run, "B I E N V E N U E  ! ! !"));
+      for (const auto& ligne : run.log) EXPECT_EQ(ligne.find("n'existe pas"), std::string::npos);
+      // The portraits of the defaults, the unreadable files as they were, no copy.
+      EXPECT_EQ(Portraits(run).front(), (Paire{1013, 170}));
+      if (c.init_illisible && !c.dossier) {
+        EXPECT_EQ(read_file(dir + "/INIT.TXT"), init);
+      }
+      if (!c.init_illisible) {
+        EXPECT_EQ(PaireFinale({dir, run}), (Paire{1013, 171}));
+      }
+      if (c.galerie_illisible) {
+        EXPECT_EQ(read_file(dir + "/g.qor"), galerie);
+      }
+      EXPECT_FALSE(fs::exists(dir + "/g.qor.bak"));
+    });
+    fs::remove_all(dir);
+  }
+}
+
+}  // namespace
