@@ -122,3 +122,7 @@ bool PremierEtBasePerUniq(int32_t& n, int32_t& b, int32_t sens) {
   b = BasePerUniq(n, Depart(int64_t{b} + sens, n), sens);
   return n != avant;
 }
+
+void Monte16k8(int32_t& n) {
+  while (n % 16 != 8 && n < MONTEE_16K8_MAX) ++n;
+}

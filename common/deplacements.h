@@ -40,3 +40,8 @@ void SautPremiers(int32_t& n, int32_t& b, int fois, int32_t sens);
 // (itself when prime), as the base search needs a prime, then the base moves to the next
 // single-period base that way. Returns whether the number changed.
 bool PremierEtBasePerUniq(int32_t& n, int32_t& b, int32_t sens);
+
+// Raises n to the next number of the form 16k + 8 (itself when it is one), no higher than the
+// walk's own limit: from MONTEE_16K8_MAX on, n stays.
+constexpr int32_t MONTEE_16K8_MAX = 5516;
+void Monte16k8(int32_t& n);

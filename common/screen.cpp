@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/textes.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -33,8 +34,8 @@ void OuvreGraphique() {
   const int code = platform::graphresult();
   if (code != platform::grOk) {
     const char* message = platform::grapherrormsg(code);
-    platform::console_printf("Erreur graphique : %s\n", message);
-    std::fprintf(stderr, "Erreur graphique : %s\n", message);
+    platform::console_printf(Txt().erreur_graphique, message);
+    std::fprintf(stderr, Txt().erreur_graphique, message);
     // Without a window there is no keyboard to wait on; a key script still answers.
     if (platform::config().headless) {
       try {

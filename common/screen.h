@@ -38,11 +38,14 @@ constexpr int YLigne(int k) {
 // The bottom prompt line.
 constexpr int Y_INVITE = YLigne(33);
 
-// Colour roles of the text pages (palette indices).
+// Colour roles (palette indices): the palettes of the pages and of the portrait give each
+// its hue.
 constexpr int COULEUR_FOND = 0;     // erasing
-constexpr int COULEUR_TITRE = 2;    // titles in spaced capitals, warnings
-constexpr int COULEUR_TEXTE = 7;    // explanations
-constexpr int COULEUR_NOTE = 13;    // prompts and notes
+constexpr int COULEUR_TITRE = 2;    // titles in spaced capitals, warnings, the number's line
+constexpr int COULEUR_ALERTE = 5;   // what rings the bell
+constexpr int COULEUR_TEXTE = 7;    // explanations, labels
+constexpr int COULEUR_NOTE = 13;    // prompts, notes, factors
+constexpr int COULEUR_REPERE = 14;  // landmarks: residue 0, the seed, the abundance
 constexpr int COULEUR_TOUCHE = 15;  // key names, emphasis
 
 // Blanks `largeur` characters from (1, y) with full blocks (code 219) in the background

@@ -9,6 +9,7 @@
 #include "common/files.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "gallery/gallery.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr const char* kSortie = "A moins de sortir avec <Ctrl>C ou <Ctrl><Pause>";
-constexpr const char* kInvite = "Appuyez sur une touche pour continuer";
 // Lines 61 to 65 of the file.
 constexpr const char* kLegende[] = {"", "1 - Nombre pour la touche", "2 - Base pour la touche",
                                     "3 - Nombre pour <Shift> la touche",
@@ -33,43 +32,42 @@ void Centre(int y, const char* texte) {
 }
 
 void PageFichierAbsent() {
-  platform::set_caption("galerie");
+  platform::set_caption(Txt().titre_galerie);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
-  platform::setcolor(2);
-  Centre(71, "======= A T T E N T I O N =======");
-  platform::setcolor(2);
-  Centre(155, "======= F I C H I E R   P O R T R A I T =======");
-  platform::setcolor(13);
-  TexteCentre(99, "Le fichier %s n'existe pas, il sera créé"_cp, etat.gl_NomFichier.c_str());
-  platform::setcolor(13);
-  platform::outtextxy(1, 253, kSortie);
-  platform::setcolor(13);
-  platform::outtextxy(1, Y_INVITE, kInvite);
+  platform::setcolor(COULEUR_TITRE);
+  Centre(71, Txt().galerie_attention);
+  platform::setcolor(COULEUR_TITRE);
+  Centre(155, Txt().galerie_fichier);
+  platform::setcolor(COULEUR_NOTE);
+  TexteCentre(99, Txt().galerie_absent, etat.gl_NomFichier.c_str());
+  platform::setcolor(COULEUR_NOTE);
+  platform::outtextxy(1, 253, Txt().galerie_sortie);
+  platform::setcolor(COULEUR_NOTE);
+  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }
 
 }  // namespace
 
 void PageFichierIllisible(const std::string& nom, int erreur, bool galerie) {
-  platform::set_caption(galerie ? "galerie" : "réglages");
+  platform::set_caption(galerie ? Txt().titre_galerie : Txt().titre_reglages);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
-  platform::setcolor(2);
-  Centre(71, "======= A T T E N T I O N =======");
+  platform::setcolor(COULEUR_TITRE);
+  Centre(71, Txt().galerie_attention);
   if (galerie) {
-    platform::setcolor(2);
-    Centre(155, "======= F I C H I E R   P O R T R A I T =======");
+    platform::setcolor(COULEUR_TITRE);
+    Centre(155, Txt().galerie_fichier);
   }
-  platform::setcolor(13);
-  TexteCentre(99, "Le fichier %s existe mais ne peut pas être lu : %s"_cp, nom.c_str(),
-              std::strerror(erreur));
-  platform::setcolor(13);
-  TexteCentre(127, "%s", "Il ne sera pas modifié."_cp);
-  platform::setcolor(13);
-  platform::outtextxy(1, 253, kSortie);
-  platform::setcolor(13);
-  platform::outtextxy(1, Y_INVITE, kInvite);
+  platform::setcolor(COULEUR_NOTE);
+  TexteCentre(99, Txt().illisible, nom.c_str(), std::strerror(erreur));
+  platform::setcolor(COULEUR_NOTE);
+  TexteCentre(127, "%s", Txt().illisible_garde);
+  platform::setcolor(COULEUR_NOTE);
+  platform::outtextxy(1, 253, Txt().galerie_sortie);
+  platform::setcolor(COULEUR_NOTE);
+  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }
 
@@ -92,38 +90,33 @@ int TirageDePage() {
 // range shown is the one the reader accepts; a base line that held no number says so, since
 // its 0 lies inside that range.
 void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t remplacement) {
-  platform::set_caption("galerie");
+  platform::set_caption(Txt().titre_galerie);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
-  platform::setcolor(2);
-  Centre(71, "E R R E U R  ! ! !");
-  platform::setcolor(13);
-  TexteCentre(99, "Ligne %d", ligne);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_TITRE);
+  Centre(71, Txt().galerie_erreur);
+  platform::setcolor(COULEUR_NOTE);
+  TexteCentre(99, Txt().galerie_ligne, ligne);
+  platform::setcolor(COULEUR_NOTE);
   if (base && lu == 0)
-    TexteCentre(127, "%s", "Cette ligne ne contient pas de nombre");
+    TexteCentre(127, "%s", Txt().galerie_sans_nombre);
   else if (base)
-    TexteCentre(127, "La base %ld n'est pas dans la fourchette [0,%ld]", static_cast<long>(lu),
+    TexteCentre(127, Txt().galerie_base_hors, static_cast<long>(lu),
                 static_cast<long>(GALERIE_BASE_MAX));
   else
-    TexteCentre(127, "Le nombre %ld n'est pas dans la fourchette [2,%ld]", static_cast<long>(lu),
+    TexteCentre(127, Txt().galerie_nombre_hors, static_cast<long>(lu),
                 static_cast<long>(GALERIE_NOMBRE_MAX));
-  platform::setcolor(2);
-  TexteCentre(155, "Revoyez votre fichier %s", etat.gl_NomFichier.c_str());
-  platform::setcolor(15);
-  TexteCentre(183,
-              shift ? "C'est la touche <Shift>F%d qui est concernée"_cp
-                    : "C'est la touche F%d qui est concernée"_cp,
-              (ligne - 1) / 5 + 1);
-  platform::setcolor(2);
-  TexteCentre(211,
-              base ? "Une base aléatoire sera choisie : %ld"_cp
-                   : "Un nombre aléatoire sera choisi : %ld"_cp,
+  platform::setcolor(COULEUR_TITRE);
+  TexteCentre(155, Txt().galerie_revoyez, etat.gl_NomFichier.c_str());
+  platform::setcolor(COULEUR_TOUCHE);
+  TexteCentre(183, shift ? Txt().galerie_touche_shift : Txt().galerie_touche, (ligne - 1) / 5 + 1);
+  platform::setcolor(COULEUR_TITRE);
+  TexteCentre(211, base ? Txt().galerie_base_aleatoire : Txt().galerie_nombre_aleatoire,
               static_cast<long>(remplacement));
-  platform::setcolor(13);
-  platform::outtextxy(1, 253, kSortie);
-  platform::setcolor(13);
-  platform::outtextxy(1, Y_INVITE, kInvite);
+  platform::setcolor(COULEUR_NOTE);
+  platform::outtextxy(1, 253, Txt().galerie_sortie);
+  platform::setcolor(COULEUR_NOTE);
+  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }
 

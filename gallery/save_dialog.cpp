@@ -2,6 +2,7 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "gallery/gallery.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -10,32 +11,28 @@
 
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   const bool decale = shift != 0;
-  platform::set_caption("enregistrement");
+  platform::set_caption(Txt().titre_enregistrement);
   platform::clearviewport();
-  platform::setcolor(2);
-  TexteCentre(71, "%s", "A T T E N T I O N");
-  platform::setcolor(15);
-  TexteCentre(99, "%s", "E N R E G I S T R E M E N T");
-  platform::setcolor(15);
-  TexteCentre(183, "Vous vous apprêtez à enregistrer %ld en base %ld"_cp, static_cast<long>(n),
-              static_cast<long>(b));
-  platform::setcolor(13);
-  TexteCentre(
-      127, decale ? "Vous venez d'appuyer sur <Alt>F%d" : "Vous venez d'appuyer sur <Ctrl>F%d", k);
-  platform::setcolor(15);
-  TexteCentre(
-      211,
-      decale ? "En l'associant avec la touche <Shift>F%d" : "En l'associant avec la touche F%d", k);
-  platform::setcolor(2);
-  TexteCentre(323, decale ? "Bient%ct sur <Shift>F%d" : "Bient%ct sur F%d", 147, k);
-  platform::setcolor(2);
-  TexteCentre(239, "%s", "Dans votre galerie de portrait");
-  platform::setcolor(15);
-  TexteCentre(281, "%s", "Pour confirmer l'enregistrement, appuyez sur 'O' ou 'o' (comme oui)");
-  platform::setcolor(13);
-  TexteCentre(295, "%s", "(Toute autre touche sera considérée comme une annulation)"_cp);
-  platform::setcolor(13);
-  Texte(1, Y_INVITE, "%s", "Appuyez sur une touche (o) pour continuer");
+  platform::setcolor(COULEUR_TITRE);
+  TexteCentre(71, "%s", Txt().sauve_attention);
+  platform::setcolor(COULEUR_TOUCHE);
+  TexteCentre(99, "%s", Txt().sauve_enregistrement);
+  platform::setcolor(COULEUR_TOUCHE);
+  TexteCentre(183, Txt().sauve_apprete, static_cast<long>(n), static_cast<long>(b));
+  platform::setcolor(COULEUR_NOTE);
+  TexteCentre(127, decale ? Txt().sauve_appui_alt : Txt().sauve_appui_ctrl, k);
+  platform::setcolor(COULEUR_TOUCHE);
+  TexteCentre(211, decale ? Txt().sauve_associe_shift : Txt().sauve_associe, k);
+  platform::setcolor(COULEUR_TITRE);
+  TexteCentre(323, decale ? Txt().sauve_bientot_shift : Txt().sauve_bientot, k);
+  platform::setcolor(COULEUR_TITRE);
+  TexteCentre(239, "%s", Txt().sauve_galerie);
+  platform::setcolor(COULEUR_TOUCHE);
+  TexteCentre(281, "%s", Txt().sauve_confirme);
+  platform::setcolor(COULEUR_NOTE);
+  TexteCentre(295, "%s", Txt().sauve_annulation);
+  platform::setcolor(COULEUR_NOTE);
+  Texte(1, Y_INVITE, "%s", Txt().sauve_invite);
 
   // Nothing is stored before the key is read: a window closed here changes nothing.
   platform::wait_for_key();

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "common/screen.h"
+#include "common/textes.h"
 #include "pages/pages.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -9,14 +10,14 @@
 #include "platform/screen_text.h"
 
 int16_t TableCaracteres() {
-  platform::set_caption("table des caractères");
+  platform::set_caption(Txt().titre_table);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   // Code 0 ends its own text, so its entry shows no glyph.
   for (int i = 0; i < 256; ++i) Texte(50 * (i / 25) + 1, 14 * (i % 25) + 14, "%3d %c", i, i);
-  platform::setcolor(13);
-  platform::outtextxy(1, Y_INVITE, "Appuyez sur une touche pour continuer");
+  platform::setcolor(COULEUR_NOTE);
+  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
   platform::wait_for_key();
   return LitTouche();
 }

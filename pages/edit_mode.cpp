@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/state.h"
+#include "common/textes.h"
 #include "common/voie.h"
 #include "numtheory/modulo.h"
 #include "numtheory/periods.h"
@@ -25,7 +26,7 @@ bool Relatif(const char* ligne) {
 }
 
 void AttendEntree(char* ligne) {
-  platform::console_puts("\n<Entrée> pour continuer"_cp);
+  platform::console_puts(Txt().console_entree);
   platform::console_read_line(ligne, kTailleLigne);
 }
 
@@ -36,12 +37,11 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   const int64_t b = base;
   char ligne[kTailleLigne];
 
-  platform::set_caption("édition");
+  platform::set_caption(Txt().titre_edition);
   platform::clearviewport();
   platform::console_gotoxy(1, 1);
-  platform::console_printf(
-      "Entrez un nombre entre 2 et %ld \nou <Entrée> pour garder l'ancien (%ld):"_cp,
-      static_cast<long>(NOMBRE_MAX), static_cast<long>(n));
+  platform::console_printf(Txt().edition_nombre, static_cast<long>(NOMBRE_MAX),
+                           static_cast<long>(n));
   platform::console_read_line(ligne, kTailleLigne);
 
   // Sums in 64 bits: a step read saturates to 32 bits and the current number adds to it.
@@ -55,22 +55,20 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   }
   if (v < 2) {
     if (ligne[0] == 0)
-      platform::console_printf("\nNombre = %ld", static_cast<long>(n));
+      platform::console_printf(Txt().edition_nombre_garde, static_cast<long>(n));
     else
-      platform::console_printf("\nLe nombre '%s' sera remplacé par : %ld"_cp, ligne,
-                               static_cast<long>(n));
+      platform::console_printf(Txt().edition_nombre_remplace, ligne, static_cast<long>(n));
     v = n;
   }
   if (v > NOMBRE_MAX) {
     v = NOMBRE_MAX;
-    platform::console_printf("\nLe nombre '%s' sera remplacé par : %ld"_cp, ligne,
-                             static_cast<long>(v));
+    platform::console_printf(Txt().edition_nombre_remplace, ligne, static_cast<long>(v));
   }
 
   const auto v32 = static_cast<int32_t>(v);
   if (PlusPetitDiviseur(v32) == v32) {
-    platform::console_printf("\nPremier :%ld", static_cast<long>(v));
-    platform::console_puts("\nListe de bases générant des périodes uniques: "_cp);
+    platform::console_printf(Txt().edition_premier, static_cast<long>(v));
+    platform::console_puts(Txt().edition_liste);
     // The fast path reads the single-period bases from one table of them.
     std::vector<uint8_t> unique;
     const Voie voie = VoieChoisie();
@@ -91,8 +89,7 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   // The base that Enter keeps is the current one's residue: below a smaller new number it is
   // not the current base itself.
   const int64_t gardee = Residu(b, v);
-  platform::console_printf("\nEntrez une base entre 2 et %ld (ou <Entrée> pour %ld):"_cp,
-                           static_cast<long>(v - 1), static_cast<long>(gardee));
+  platform::console_printf(Txt().edition_base, static_cast<long>(v - 1), static_cast<long>(gardee));
   platform::console_read_line(ligne, kTailleLigne);
 
   int64_t w;
@@ -107,14 +104,13 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   }
   if (w == 0) {
     if (ligne[0] == 0)
-      platform::console_printf("\nBase = %ld", static_cast<long>(gardee));
+      platform::console_printf(Txt().edition_base_garde, static_cast<long>(gardee));
     else
-      platform::console_printf("\nLa base '%s' sera remplacée par : %ld"_cp, ligne,
-                               static_cast<long>(gardee));
+      platform::console_printf(Txt().edition_base_remplacee, ligne, static_cast<long>(gardee));
     w = gardee;
     AttendEntree(ligne);
   } else if (w != Residu(w, v)) {
-    platform::console_printf("\nLa base %ld sera remplacée par : %ld"_cp, static_cast<long>(w),
+    platform::console_printf(Txt().edition_base_nombre_remplacee, static_cast<long>(w),
                              static_cast<long>(Residu(w, v)));
     w = Residu(w, v);
     AttendEntree(ligne);

@@ -1,5 +1,6 @@
 // The single-period bases of a prime that divide n - 1, offered on F1 to F10.
 #include "common/screen.h"
+#include "common/textes.h"
 #include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/residues.h"
@@ -32,30 +33,30 @@ void EtapeMultiple(EtatPlan& plan, int32_t n, int32_t k) {
   if (plan.NbMultiples == MULTIPLES_MAX) {
     // The list is full: the marker goes on the row after the tenth pair, in the colour of
     // the previous ticks.
-    Texte(1, 99 + 14 * MULTIPLES_MAX, "Et d'autre...");
+    Texte(1, 99 + 14 * MULTIPLES_MAX, "%s", Txt().plan_et_autres);
   } else if (!DejaListe(plan, k)) {
     if (plan.NbMultiples == 0) {
-      platform::setcolor(15);
-      Texte(1, 85, "Multiples:");
+      platform::setcolor(COULEUR_TOUCHE);
+      Texte(1, 85, "%s", Txt().plan_multiples);
     }
     const int32_t r = plan.NbMultiples;
     plan.TabMultiples[r] = {k, inv};
-    platform::setcolor(inv <= k ? 14 : 15);
+    platform::setcolor(inv <= k ? COULEUR_REPERE : COULEUR_TOUCHE);
     Texte(1, 99 + 14 * r, "%ld/%ld", static_cast<long>(k), static_cast<long>(inv));
     plan.NbMultiples = r + 1;
   }
-  platform::setcolor(inv <= k ? 5 : 13);
+  platform::setcolor(inv <= k ? COULEUR_ALERTE : COULEUR_NOTE);
   TraceGraduation(n, k, GRADUATION_LONGUE, GRADUATION_DEDANS);
   TraceGraduation(n, inv, GRADUATION_LONGUE, GRADUATION_DEDANS);
 }
 
 void LigneTouchesFonction(const EtatPlan& plan) {
   if (plan.NbMultiples == 0) return;
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   if (plan.NbMultiples == 1)
     Texte(1, 449, "F1 => %ld", static_cast<long>(plan.TabMultiples[0].Multiple));
   else
-    Texte(1, 449, "F1 à F%ld => multiples"_cp, static_cast<long>(plan.NbMultiples));
+    Texte(1, 449, Txt().plan_f1_a_fk, static_cast<long>(plan.NbMultiples));
 }
 
 }  // namespace plan

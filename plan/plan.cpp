@@ -9,6 +9,7 @@
 #include "common/deplacements.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "common/touches.h"
 #include "common/voie.h"
 #include "numtheory/periods.h"
@@ -53,7 +54,7 @@ void TickBaseInv(int32_t n, int32_t k) {
 // Blanks the two ticks of the last partial redraw, both before any new tick is drawn: a new
 // base tick on the old inverse's place would otherwise be wiped out.
 void EffaceAnciennes(EtatPlan& plan, int32_t n, int32_t b, int32_t inv) {
-  platform::setcolor(0);
+  platform::setcolor(COULEUR_FOND);
   TickBaseInv(n, plan.AncBase);
   TickBaseInv(n, plan.AncInv);
   plan.AncBase = b;
@@ -61,43 +62,43 @@ void EffaceAnciennes(EtatPlan& plan, int32_t n, int32_t b, int32_t inv) {
 }
 
 int CouleurInvComposee(int32_t b, int32_t inv) {
-  if (b == inv) return 15;
-  return b > inv ? 7 : 13;
+  if (b == inv) return COULEUR_TOUCHE;
+  return b > inv ? COULEUR_TEXTE : COULEUR_NOTE;
 }
 
 int CouleurInvPremier(int32_t b, int32_t inv) {
-  if (b == inv) return 5;
-  return b > inv ? 7 : 13;
+  if (b == inv) return COULEUR_ALERTE;
+  return b > inv ? COULEUR_TEXTE : COULEUR_NOTE;
 }
 
 // The base tick with the inverse's label and tick, or "Pas d'inverse".
 void MarquesComposee(int32_t n, int32_t b, int32_t inv) {
   if (inv != 0) {
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_TOUCHE);
     TickBaseInv(n, b);
     platform::setcolor(CouleurInvComposee(b, inv));
-    Texte(1, 43, "BaseInv=%ld", static_cast<long>(inv));
-    platform::setcolor(b == inv ? 5 : 2);
+    Texte(1, 43, Txt().plan_base_inv, static_cast<long>(inv));
+    platform::setcolor(b == inv ? COULEUR_ALERTE : COULEUR_TITRE);
     TickBaseInv(n, inv);
   } else {
-    platform::setcolor(14);
+    platform::setcolor(COULEUR_REPERE);
     TickBaseInv(n, b);
-    platform::setcolor(7);
-    Texte(1, 43, "Pas d'inverse");
+    platform::setcolor(COULEUR_TEXTE);
+    Texte(1, 43, "%s", Txt().plan_pas_inverse);
   }
 }
 
 // TotPer, how many non-zero residues lie on periods in base b, and its share of n - 1 as a bar.
 void TotPerComposee(int32_t n, int32_t b) {
   const int32_t TotPer = PartiePureMoinsUn(n, b);
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   Texte(1, 57, "TotPer=%ld", static_cast<long>(TotPer));
   BarreJauge(static_cast<double>(TotPer) / (n - 1));
 }
 
 void PartielleComposee(EtatPlan& plan, int32_t n, int32_t b) {
   Efface(29, LARGEUR_ETIQUETTE);
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Texte(1, 29, "Base=%ld", static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
   EffaceAnciennes(plan, n, b, inv);
@@ -109,11 +110,11 @@ void PartielleComposee(EtatPlan& plan, int32_t n, int32_t b) {
 
 void ImageComposee(EtatPlan& plan, int32_t n, int32_t b) {
   platform::clearviewport();
-  platform::setcolor(2);
-  Texte(1, 1, "Nombre=%ld", static_cast<long>(n));
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_TITRE);
+  Texte(1, 1, Txt().plan_nombre, static_cast<long>(n));
+  platform::setcolor(COULEUR_NOTE);
   Texte(1, 15, "n=%s", TexteFacteurs(n).c_str());
-  platform::setcolor(2);
+  platform::setcolor(COULEUR_TITRE);
   Texte(1, 29, "Base=%ld", static_cast<long>(b));
   MarquesComposee(n, b, BaseInverse(n, b));
   TotPerComposee(n, b);
@@ -130,24 +131,24 @@ void PartiellePremier(EtatPlan& plan, int32_t n, int32_t b) {
   Efface(29, LARGEUR_ETIQUETTE);
   Efface(43, LARGEUR_ETIQUETTE);
   Efface(57, LARGEUR_ETIQUETTE);
-  platform::setcolor(2);
-  Texte(1, 15, "Base   =%ld", static_cast<long>(b));
+  platform::setcolor(COULEUR_TITRE);
+  Texte(1, 15, Txt().plan_base, static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
   EffaceAnciennes(plan, n, b, inv);
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TOUCHE);
   TickBaseInv(n, b);
   platform::setcolor(CouleurInvPremier(b, inv));
-  Texte(1, 29, "BaseInv=%ld", static_cast<long>(inv));
-  platform::setcolor(b == inv ? 5 : 2);
+  Texte(1, 29, Txt().plan_base_inv, static_cast<long>(inv));
+  platform::setcolor(b == inv ? COULEUR_ALERTE : COULEUR_TITRE);
   TickBaseInv(n, inv);
 
   if (b == 0) return;
   if (LongueurPeriode(n, b) == n - 1) {
-    platform::setcolor(14);
-    Texte(1, 43, "%s", "Période unique"_cp);
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_REPERE);
+    Texte(1, 43, "%s", Txt().plan_periode_unique);
+    platform::setcolor(COULEUR_TOUCHE);
   } else {
-    platform::setcolor(14);
+    platform::setcolor(COULEUR_REPERE);
   }
   int32_t q = (n - 1) / b;
   if (b * q == n - 1)
@@ -163,25 +164,25 @@ void PartiellePremier(EtatPlan& plan, int32_t n, int32_t b) {
 
 void ImagePremier(EtatPlan& plan, int32_t n, int32_t b) {
   platform::clearviewport();
-  platform::setcolor(2);
-  Texte(1, 1, "Premier=%ld", static_cast<long>(n));
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_TITRE);
+  Texte(1, 1, Txt().plan_premier, static_cast<long>(n));
+  platform::setcolor(COULEUR_NOTE);
   TexteDroite(435, "p-1=%s", TexteFacteurs(n - 1).c_str());
-  platform::setcolor(2);
-  Texte(1, 15, "Base   =%ld", static_cast<long>(b));
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TITRE);
+  Texte(1, 15, Txt().plan_base, static_cast<long>(b));
+  platform::setcolor(COULEUR_TOUCHE);
   TickBaseInv(n, b);
 
   const int32_t inv = BaseInverse(n, b);
-  platform::setcolor(b >= inv ? 7 : 13);
+  platform::setcolor(b >= inv ? COULEUR_TEXTE : COULEUR_NOTE);
   if (inv != 0) {
-    Texte(1, 29, "BaseInv=%ld", static_cast<long>(inv));
-    platform::setcolor(b == inv ? 5 : 2);
+    Texte(1, 29, Txt().plan_base_inv, static_cast<long>(inv));
+    platform::setcolor(b == inv ? COULEUR_ALERTE : COULEUR_TITRE);
     TickBaseInv(n, inv);
   }
   if (LongueurPeriode(n, b) == n - 1) {
-    platform::setcolor(14);
-    Texte(1, 43, "%s", "Période unique"_cp);
+    platform::setcolor(COULEUR_REPERE);
+    Texte(1, 43, "%s", Txt().plan_periode_unique);
   }
 
   plan::ColonneDroite(n);
@@ -203,15 +204,15 @@ void AffichePlan(int32_t& n, int32_t& b) {
     plan.li_PerUniq.assign(TAILLE_TABLEAUX, 0);
   } catch (const std::bad_alloc&) {
     platform::clearviewport();
-    platform::console_puts("Erreur d'allocation mémoire pour li_PerUniq\n"_cp);
-    std::fputs("Erreur d'allocation mémoire pour li_PerUniq\n", stderr);
+    platform::console_printf(Txt().erreur_allocation, "li_PerUniq");
+    std::fprintf(stderr, Txt().erreur_allocation_utf8, "li_PerUniq");
     // The program ends here, as a failed start does.
     throw FinProgramme{1};
   }
 
   bool complet = true;
   for (;;) {
-    platform::set_caption_pair(n, b, "plan");
+    platform::set_caption_pair(n, b, Txt().titre_plan);
     if (complet) {
       if (EstPremier(n))
         ImagePremier(plan, n, b);
@@ -222,8 +223,8 @@ void AffichePlan(int32_t& n, int32_t& b) {
     } else {
       PartielleComposee(plan, n, b);
     }
-    platform::setcolor(13);
-    Texte(1, Y_INVITE, "Appuyez sur une touche");
+    platform::setcolor(COULEUR_NOTE);
+    Texte(1, Y_INVITE, "%s", Txt().invite_touche_plan);
     while (!platform::key_waiting()) platform::wait_for_key();
     const int16_t touche = LitTouche();
 

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "common/screen.h"
+#include "common/textes.h"
 #include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
@@ -17,9 +18,9 @@
 namespace plan {
 
 void ColonneDroite(int32_t n) {
-  platform::setcolor(14);
-  TexteDroite(57, "Graine = %ld", static_cast<long>(Graine(n)));
-  ColonneAbondance(n, 14);
+  platform::setcolor(COULEUR_REPERE);
+  TexteDroite(57, Txt().plan_graine, static_cast<long>(Graine(n)));
+  ColonneAbondance(n, COULEUR_REPERE);
 }
 
 namespace {
@@ -32,7 +33,7 @@ bool Balayage(EtatPlan& plan, int32_t n, EstUnique est_unique, Trace trace) {
   for (int32_t k = 1; k <= n - 1; ++k) {
     if (est_unique(k)) {
       li_PerUniq[k] = 1;
-      PoseCrayon(319, 240);
+      PoseCrayon(CENTRE_X, CENTRE_Y);
       const Point p = PointResidu(k, n, RAYON_PLAN);
       trace(p.x, p.y);
       const int32_t q = (n - 1) / k;
@@ -72,31 +73,31 @@ void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {
     if (li_PerUniq[n - k] == 1) AntiSymetrique = false;
   }
   if (Symetrique) {
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_TOUCHE);
     if ((n - 1) % 4 != 0) {
-      platform::setcolor(5);
+      platform::setcolor(COULEUR_ALERTE);
       Bip();
     }
-    TexteDroite(71, "%s", "Symétrique"_cp);
+    TexteDroite(71, "%s", Txt().plan_symetrique);
   }
   if (AntiSymetrique) {
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_TOUCHE);
     if ((n - 1) % 4 != 2) {
-      platform::setcolor(5);
+      platform::setcolor(COULEUR_ALERTE);
       Bip();
     }
     if (Symetrique) {
-      platform::setcolor(14);
+      platform::setcolor(COULEUR_REPERE);
       platform::console_puts("\a\a\a");
-      TexteDroite(71, "%s", "AntiSym et Sym!");
+      TexteDroite(71, "%s", Txt().plan_anti_et_sym);
     } else {
-      TexteDroite(71, "%s", "AntiSymétrique"_cp);
+      TexteDroite(71, "%s", Txt().plan_antisymetrique);
     }
   }
   if (!Symetrique && !AntiSymetrique) {
-    platform::setcolor(5);
+    platform::setcolor(COULEUR_ALERTE);
     Bip();
-    TexteDroite(85, "%s", "ASymétrique"_cp);
+    TexteDroite(85, "%s", Txt().plan_asymetrique);
   }
 }
 

@@ -1,6 +1,7 @@
 // The composite picture's two sweeps, one loop for both paths: they differ only in how a
 // residue is known to be its own inverse, how its share of periods is found and how its line
 // is walked, never in what is drawn or when the key is tested.
+#include "common/screen.h"
 #include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
@@ -17,7 +18,7 @@ namespace {
 
 template <class AutoInverse, class Part, class Trace>
 void Balayages(int32_t n, AutoInverse auto_inverse, Part part, Trace trace) {
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   for (int32_t k = 1; k <= n - 1; ++k) {
     if (auto_inverse(k)) TraceGraduation(n, k, GRADUATION_LONGUE, GRADUATION_DEDANS);
     if (platform::key_waiting()) break;
@@ -26,7 +27,7 @@ void Balayages(int32_t n, AutoInverse auto_inverse, Part part, Trace trace) {
     const int32_t t = part(k);
     const Point p = PointResidu(k, n, RAYON_PLAN);
     PoseCrayon(p.x, p.y);
-    trace(319, 240, static_cast<double>(t) / (n - 1));
+    trace(CENTRE_X, CENTRE_Y, static_cast<double>(t) / (n - 1));
     if (platform::key_waiting()) break;
   }
 }

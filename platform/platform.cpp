@@ -26,6 +26,9 @@ backend::Backend* g_backend = nullptr;
 std::string g_pair_name;
 std::string g_caption = "Portrait";
 std::string g_title = "Portrait";
+// The title's own words, in the language of the screens.
+std::string g_saved_words = " - enregistré : ";
+std::string g_not_saved_words = " - non enregistré : ";
 
 struct NotSaved {
   std::string file;
@@ -40,12 +43,19 @@ bool g_output_failed = false;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
-  if (!g_saved.empty()) g_title += " - enregistré : " + g_saved;
+  if (!g_saved.empty()) g_title += g_saved_words + g_saved;
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
-    g_title += (i == 0 ? " - non enregistré : " : ", ") + g_not_saved[i].file;
+    g_title += (i == 0 ? g_not_saved_words : ", ") + g_not_saved[i].file;
   backend::current().set_title(g_title);
 }
 }  // namespace
+
+void set_title_words(const std::string& saved, const std::string& not_saved,
+                     const std::string& recording) {
+  g_saved_words = saved;
+  g_not_saved_words = not_saved;
+  recording::set_title_words(recording);
+}
 
 namespace backend {
 Backend& current() {

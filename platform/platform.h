@@ -30,6 +30,10 @@ struct BreakRequested {};
 void set_caption_pair(long number, long base, const std::string& screen = "");
 // A page without a pair: "Portrait - SCREEN" (UTF-8). Screenshots keep the last pair's name.
 void set_caption(const std::string& screen);
+// The words the title puts before the screenshot just saved, before the files not saved and
+// before the recording's file (UTF-8); French until they are set.
+void set_title_words(const std::string& saved, const std::string& not_saved,
+                     const std::string& recording);
 // The window's title as it stands (the screen's caption, and the files not saved).
 const std::string& window_title();
 

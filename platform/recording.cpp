@@ -22,6 +22,8 @@ constexpr int64_t kFrameGapMs = 100;  // at most 10 frames a second in the windo
 // The one recording of the process (--gif or Ctrl+G), fed from every screen shown.
 std::unique_ptr<GifAnimation> g_animation;
 std::string g_path;
+// The title's words before the file, in the language of the screens.
+std::string g_title_words = " - enregistrement GIF ";
 bool g_failed = false;
 bool g_window = false;     // Ctrl+G's recording, not --gif's
 int64_t g_last_frame = 0;  // when the window's last new frame was taken
@@ -165,8 +167,12 @@ bool interrupted() {
   return g_interrupted != 0;
 }
 
+void set_title_words(const std::string& words) {
+  g_title_words = words;
+}
+
 std::string title_note() {
-  if (g_animation != nullptr && g_window) return " - enregistrement GIF " + g_path;
+  if (g_animation != nullptr && g_window) return g_title_words + g_path;
   return {};
 }
 

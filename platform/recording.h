@@ -31,5 +31,7 @@ bool interrupted();
 
 // What the window's title adds while it records.
 std::string title_note();
+// The words before the file in that note (UTF-8).
+void set_title_words(const std::string& words);
 
 }  // namespace platform::recording

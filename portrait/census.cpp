@@ -20,8 +20,10 @@ class CheminLitteral {
   int32_t Dessine(int32_t k) { return DessinePeriode(r_, n_, b_, k); }
 
   void Efface(int y) { ::Efface(y, LARGEUR_GOMME); }
-  void Texte(int y, const char* texte) { ::Texte(1, y, "%s", texte); }
-  void Texte(int y, const char* prefixe, int32_t valeur) { ::Texte(1, y, "%s%d", prefixe, valeur); }
+  void Texte(int y, const char* texte) { ::Texte(X_GAUCHE, y, "%s", texte); }
+  void Texte(int y, const char* prefixe, int32_t valeur) {
+    ::Texte(X_GAUCHE, y, "%s%d", prefixe, valeur);
+  }
   void Direct() {}
   void Termine() {}
 

@@ -29,7 +29,8 @@ namespace {
 
 constexpr int kGommeLargeur = 8 * LARGEUR_GOMME;  // the full blocks from x = 1
 constexpr int kHauteurTexte = 8;
-constexpr std::array<int, 7> kRangs = {71, 85, 99, 113, 127, 379, 393};
+constexpr std::array<int, 7> kRangs = {Y_NO_PER,    Y_LNG_PER, Y_DER_DIV, Y_DIVID,
+                                       Y_LNG_DIVID, Y_CPT_PER, Y_FIN_A};
 constexpr int kOpsParRang = 8;
 
 // The census's texts at x = 1 on the counter rows, held back while no log is written.
@@ -44,7 +45,7 @@ class TextesDiffere {
       ::Efface(y, LARGEUR_GOMME);
       return;
     }
-    platform::setcolor(0);
+    platform::setcolor(COULEUR_FOND);
     // The block covers every earlier text of its row.
     rang->nb = 0;
     Ajoute(*rang, {true, 0, nullptr, 0, false});
@@ -137,9 +138,9 @@ class TextesDiffere {
     if (op.gomme) {
       ::Efface(y, LARGEUR_GOMME);
     } else if (op.avec_valeur) {
-      ::Texte(1, y, "%s%d", op.prefixe, op.valeur);
+      ::Texte(X_GAUCHE, y, "%s%d", op.prefixe, op.valeur);
     } else {
-      ::Texte(1, y, "%s", op.prefixe);
+      ::Texte(X_GAUCHE, y, "%s", op.prefixe);
     }
   }
 
@@ -318,6 +319,15 @@ class CheminRapide {
   TextesDiffere textes_;
 };
 
+// The census's loop in a frame of its own, where nothing waits to be destroyed: in the page's
+// build (exceptions over WebAssembly) every call made while a destructor is pending goes
+// through a trampoline of the browser, dear at the loop's pace.
+[[gnu::noinline]] FinRecensement RecenseSansNettoyage(Recensement& r, CheminRapide& chemin,
+                                                      int32_t n, int32_t b, int32_t inv, int32_t g,
+                                                      int32_t e1, int32_t e2) {
+  return recensement::Recense(r, chemin, n, b, inv, g, e1, e2);
+}
+
 }  // namespace
 
 FinRecensement RecensePeriodesRapide(Recensement& r, int32_t n, int32_t b, int32_t inv, int32_t g,
@@ -327,5 +337,5 @@ FinRecensement RecensePeriodesRapide(Recensement& r, int32_t n, int32_t b, int32
   CompteEntree(Passage::Recensement, Voie::Rapide);
   if (n < 3 || b < 0) return recensement::RecenseLitteralement(r, n, b, inv, g, e1, e2);
   CheminRapide chemin(r, n, b);
-  return recensement::Recense(r, chemin, n, b, inv, g, e1, e2);
+  return RecenseSansNettoyage(r, chemin, n, b, inv, g, e1, e2);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/screen.h"
+#include "common/textes.h"
 #include "numtheory/primes.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -18,9 +19,9 @@ namespace recensement {
 // The share of n - 1 that the periods will cover: the bar, then the fraction.
 inline void Jauge(int32_t n, int32_t TotPer) {
   BarreJauge(static_cast<double>(TotPer) / (n - 1));
-  TexteDroite(15, "%d/%d", TotPer, n - 1);
+  TexteDroite(Y_PART, "%d/%d", TotPer, n - 1);
   const int32_t h = Pgcd(n - 1, TotPer);
-  if (h != 1) TexteDroite(29, "%d/%d", TotPer / h, (n - 1) / h);
+  if (h != 1) TexteDroite(Y_PART_REDUITE, "%d/%d", TotPer / h, (n - 1) / h);
 }
 
 // A single-period base whose logarithm is not prime to n - 1 (or the inverse's): the
@@ -29,7 +30,7 @@ template <class Chemin>
 void Desaccord(Chemin& c, int32_t y, int32_t x, int32_t g, int32_t e, int32_t n) {
   if (e <= 0 || Pgcd(n - 1, e) == 1) return;
   c.Direct();
-  platform::setcolor(5);
+  platform::setcolor(COULEUR_ALERTE);
   Sonnerie();
   LigneLogarithme(y, x, g, e, n);
 }
@@ -49,11 +50,11 @@ FinRecensement Recense(Recensement& r, Chemin& c, int32_t n, int32_t b, int32_t 
   const int32_t TotPer = PartiePureMoinsUn(n, b);
   if (TotPer != n - 1) Jauge(n, TotPer);
   if (TotPer != 0) {
-    c.Efface(379);
-    c.Efface(393);
-    platform::setcolor(13);
-    c.Texte(379, "CptPer:0");
-    c.Texte(393, "Fin à :"_cp, TotPer);
+    c.Efface(Y_CPT_PER);
+    c.Efface(Y_FIN_A);
+    platform::setcolor(COULEUR_NOTE);
+    c.Texte(Y_CPT_PER, Txt().cpt_per, 0);
+    c.Texte(Y_FIN_A, Txt().fin_a, TotPer);
   }
 
   // Stopping lets the current pass finish, the key test included.
@@ -63,29 +64,29 @@ FinRecensement Recense(Recensement& r, Chemin& c, int32_t n, int32_t b, int32_t 
     r.LngPer = P;
     if (P == n - 1) {
       c.Direct();
-      platform::setcolor(13);
-      Texte(1, 71, "LngPer=%d=p-1", P);
-      platform::setcolor(14);
-      c.Texte(85, "Seule periode");
-      c.Efface(379);
-      c.Efface(393);
+      platform::setcolor(COULEUR_NOTE);
+      Texte(X_GAUCHE, Y_NO_PER, Txt().lng_per_egal, P);
+      platform::setcolor(COULEUR_REPERE);
+      c.Texte(Y_LNG_PER, Txt().seule_periode);
+      c.Efface(Y_CPT_PER);
+      c.Efface(Y_FIN_A);
     } else {
       if (TotPer != 0) {
-        c.Efface(113);
-        c.Efface(127);
-        platform::setcolor(13);
-        c.Texte(113, "Divid:", k);
-        c.Texte(127, "LngPer:", P);
+        c.Efface(Y_DIVID);
+        c.Efface(Y_LNG_DIVID);
+        platform::setcolor(COULEUR_NOTE);
+        c.Texte(Y_DIVID, Txt().divid, k);
+        c.Texte(Y_LNG_DIVID, Txt().lng_per, P);
       }
       if (k == 1) {
-        platform::setcolor(13);
+        platform::setcolor(COULEUR_NOTE);
         if (TotPer != 0) {
-          c.Texte(71, "NoPer:1");
-          c.Texte(85, "LngPer:", P);
+          c.Texte(Y_NO_PER, Txt().no_per, 1);
+          c.Texte(Y_LNG_PER, Txt().lng_per, P);
         } else {
-          platform::setcolor(15);
+          platform::setcolor(COULEUR_TOUCHE);
           c.Direct();
-          TexteCentre(43, "Toujours juste");
+          TexteCentre(Y_TOUJOURS_JUSTE, "%s", Txt().toujours_juste);
         }
       }
     }
@@ -101,16 +102,16 @@ FinRecensement Recense(Recensement& r, Chemin& c, int32_t n, int32_t b, int32_t 
     } else if (r.NoPer != PrecNoPer) {
       PrecNoPer = r.NoPer;
       CptPer += r.LngPer;
-      c.Efface(71);
-      c.Efface(85);
-      c.Efface(99);
-      platform::setcolor(13);
-      c.Texte(71, "NoPer:", r.NoPer);
-      c.Texte(85, "LngPer:", r.LngPer);
-      c.Texte(99, "DerDiv:", k);
-      c.Efface(379);
-      platform::setcolor(13);
-      c.Texte(379, "CptPer:", CptPer);
+      c.Efface(Y_NO_PER);
+      c.Efface(Y_LNG_PER);
+      c.Efface(Y_DER_DIV);
+      platform::setcolor(COULEUR_NOTE);
+      c.Texte(Y_NO_PER, Txt().no_per, r.NoPer);
+      c.Texte(Y_LNG_PER, Txt().lng_per, r.LngPer);
+      c.Texte(Y_DER_DIV, Txt().der_div, k);
+      c.Efface(Y_CPT_PER);
+      platform::setcolor(COULEUR_NOTE);
+      c.Texte(Y_CPT_PER, Txt().cpt_per, CptPer);
       if (CptPer == TotPer && CptPer == n - 1) fini = true;
     }
 
@@ -121,20 +122,20 @@ FinRecensement Recense(Recensement& r, Chemin& c, int32_t n, int32_t b, int32_t 
   }
 
   if (M != n - 1 && TotPer != 0) {
-    c.Efface(71);
-    platform::setcolor(13);
-    c.Texte(71, "NbPer:", r.NoPer);
+    c.Efface(Y_NO_PER);
+    platform::setcolor(COULEUR_NOTE);
+    c.Texte(Y_NO_PER, Txt().nb_per, r.NoPer);
     if (CptPer != TotPer && !interrompu) {
       c.Direct();
-      platform::setcolor(5);
+      platform::setcolor(COULEUR_ALERTE);
       Sonnerie();
-      Texte(1, 337, "Aie:%d/%d", TotPer, CptPer);
+      Texte(X_GAUCHE, Y_AIE, Txt().aie, TotPer, CptPer);
     }
   }
   c.Termine();
   if (interrompu) return FinRecensement::Interrompu;
-  platform::setcolor(14);
-  Texte(1, Y_FIN, "Fin");
+  platform::setcolor(COULEUR_REPERE);
+  Texte(X_GAUCHE, Y_FIN, "%s", Txt().fin);
   return FinRecensement::Complet;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/screen.h"
 #include "common/voie.h"
+#include "common/textes.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
 #include "platform/console.h"
@@ -22,8 +23,8 @@ double AngleResidu(int32_t v, int32_t n) {
 
 Point PointResidu(int32_t v, int32_t n, int32_t r) {
   const double a = AngleResidu(v, n);
-  return {static_cast<int32_t>(std::sin(a) * r + 319.0),
-          static_cast<int32_t>(240.0 - std::cos(a) * r)};
+  return {static_cast<int32_t>(std::sin(a) * r + CENTRE_X),
+          static_cast<int32_t>(CENTRE_Y - std::cos(a) * r)};
 }
 
 Point PointEtiquette(int32_t k, int32_t n) {
@@ -31,8 +32,9 @@ Point PointEtiquette(int32_t k, int32_t n) {
   const double s = std::sin(a), c = std::cos(a);
   // The text's top-left corner: shifted left on the right half and up on the lower half,
   // so the label sits outside the circle.
-  const double x = s >= 0 ? 240 * s + 310.0 : 240 * s + 319.0;
-  const double y = c >= 0 ? 240.0 - 240 * c : 230.0 - 240 * c;
+  const double x = s >= 0 ? RAYON_ETIQUETTES * s + (CENTRE_X - 9) : RAYON_ETIQUETTES * s + CENTRE_X;
+  const double y =
+      c >= 0 ? CENTRE_Y - RAYON_ETIQUETTES * c : (CENTRE_Y - 10) - RAYON_ETIQUETTES * c;
   return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
 }
 
@@ -47,10 +49,10 @@ void LigneLogarithme(int32_t y, int32_t b, int32_t g, int32_t e, int32_t n) {
 
 void BarreJauge(double r) {
   for (int y = 1; y <= 3; ++y) {
-    platform::setcolor(2);
+    platform::setcolor(COULEUR_TITRE);
     platform::moveto(399, y);
     platform::lineto(640, y);
-    platform::setcolor(5);
+    platform::setcolor(COULEUR_ALERTE);
     PoseCrayon(399, y);
     LigneVers(640, y, r);
   }
@@ -61,12 +63,12 @@ void ColonneAbondance(int32_t n, int couleur_nb_bases) {
   CompteEntree(Passage::Abondance, voie);
   const int32_t NbBases = voie == Voie::Litterale ? NbBasesPerUniq(n) : NbBasesPerUniqDe(n);
   platform::setcolor(couleur_nb_bases);
-  TexteDroite(15, "Nb bases = %d", NbBases);
-  platform::setcolor(14);
+  TexteDroite(15, Txt().nb_bases, NbBases);
+  platform::setcolor(COULEUR_REPERE);
   const double Abondance = static_cast<double>(NbBases) / (n - 1) * 100.0;
-  TexteDroite(1, "Abondance=%10.7f%%", Abondance);
-  platform::setcolor(13);
-  TexteDroite(29, "Abond.=%d/%d", NbBases, n - 1);
+  TexteDroite(1, Txt().abondance, Abondance);
+  platform::setcolor(COULEUR_NOTE);
+  TexteDroite(29, Txt().abond, NbBases, n - 1);
   const int32_t h = Pgcd(n - 1, NbBases);
-  TexteDroite(43, "Abond.=%d/%d", NbBases / h, (n - 1) / h);
+  TexteDroite(43, Txt().abond, NbBases / h, (n - 1) / h);
 }

@@ -18,9 +18,15 @@ constexpr int32_t RayonCercle(int32_t n) {
   return n < NOMBRE_ETIQUETTES ? RAYON_PETIT : RAYON_GRAND;
 }
 
+// The centre of the figure's circle, that of the plan too.
+constexpr int32_t CENTRE_X = 319;
+constexpr int32_t CENTRE_Y = 240;
+// The labels of the residues sit on this radius, their corner moved as PointEtiquette says.
+constexpr int32_t RAYON_ETIQUETTES = 240;
+
 // The angle of residue v of n, clockwise from the top.
 double AngleResidu(int32_t v, int32_t n);
-// The point of residue v of n at radius r on the circle centred on (319, 240).
+// The point of residue v of n at radius r on the circle centred on (CENTRE_X, CENTRE_Y).
 Point PointResidu(int32_t v, int32_t n, int32_t r);
 
 // The place of the label of residue k of n (n < 62), just outside the figure's circle.
@@ -29,10 +35,24 @@ Point PointEtiquette(int32_t k, int32_t n);
 // The width of the census's erasures: 13 characters blank a counter and its value.
 constexpr int LARGEUR_GOMME = 13;
 
+// The left column's texts start here.
+constexpr int X_GAUCHE = 1;
 // Rows the portrait's screen and its census share.
 constexpr int Y_FIN = 239;          // "Fin", at the left of the circle
 constexpr int Y_LOG_BASE = 421;     // the logarithm line of the base
 constexpr int Y_LOG_INVERSE = 435;  // that of the inverse
+// The census's rows: the left column's counters, the right column's share.
+constexpr int Y_NO_PER = 71;          // the period drawn, or the length p - 1
+constexpr int Y_LNG_PER = 85;         // its length, or "single period"
+constexpr int Y_DER_DIV = 99;         // the last dividend that found a period
+constexpr int Y_DIVID = 113;          // the dividend tried when the period is p - 1
+constexpr int Y_LNG_DIVID = 127;      // its length
+constexpr int Y_AIE = 337;            // the total missed
+constexpr int Y_CPT_PER = 379;        // the lengths met so far
+constexpr int Y_FIN_A = 393;          // the total they will reach
+constexpr int Y_PART = 15;            // right: the share of n - 1 on periods
+constexpr int Y_PART_REDUITE = 29;    // right: the same in lowest terms
+constexpr int Y_TOUJOURS_JUSTE = 43;  // centred: every expansion ends (base 0, or n | b^k)
 
 // The logarithm line "b≡(g^e)n" at (1, y), in the current colour.
 void LigneLogarithme(int32_t y, int32_t b, int32_t g, int32_t e, int32_t n);

@@ -2,20 +2,16 @@
 
 #include <cstddef>
 
+#include "common/state.h"
 #include "numtheory/cycle.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "portrait/elements.h"
 #include "portrait/pen.h"
 
-namespace {
+static_assert(CLE_CORDE_PAS > TAILLE_TABLEAUX, "a chord key must tell its two residues apart");
 
-// The chord between two residues, whichever way it is walked.
-int32_t CleCorde(int32_t u, int32_t v) {
-  const int32_t lo = u < v ? u : v;
-  const int32_t hi = u < v ? v : u;
-  return lo * 8192 + hi;
-}
+namespace {
 
 bool DejaTracee(const Recensement& r, int32_t cle) {
   for (int32_t i = 0; i < r.NbDeja; ++i)

@@ -4,6 +4,7 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "common/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
@@ -34,20 +35,35 @@ int NiveauPalette(int32_t n) {
 
 namespace {
 
+// The portrait's places: its texts start at x = X_GAUCHE or end at the right edge, on
+// these rows of the line grid (the census's rows are in elements.h).
+constexpr int Y_NOMBRE = YLigne(0);             // the number: prime, or its factors
+constexpr int Y_DETAIL = YLigne(1);             // p - 1's factors, or "not prime"
+constexpr int Y_BASE = YLigne(2);               // the base
+constexpr int Y_INVERSE = YLigne(3);            // the inverse base
+constexpr int Y_GRAINE = YLigne(29);            // the seed
+constexpr int Y_PRODUIT_GRAND = YLigne(30);     // the larger of b, inv times its cofactor
+constexpr int Y_PRODUIT_PETIT = YLigne(31);     // the smaller one
+constexpr int Y_FACTEURS_BASE = YLigne(32);     // the base's factors
+constexpr int Y_FACTEURS_INVERSE = YLigne(33);  // the inverse's factors
+// The label of residue 0, just above the top of the circle.
+constexpr int X_ETIQUETTE_ZERO = CENTRE_X - 3;
+constexpr int Y_ETIQUETTE_ZERO = 0;
+
 // "x premier" or "x=factors" at (1, y) in colour 13.
 void LigneFacteurs(int y, int32_t x) {
-  platform::setcolor(13);
+  platform::setcolor(COULEUR_NOTE);
   if (PlusPetitDiviseur(x) == x) {
-    Texte(1, y, "%d premier", x);
+    Texte(X_GAUCHE, y, Txt().premier, x);
   } else {
-    Texte(1, y, "%d=%s", x, TexteFacteurs(x).c_str());
+    Texte(X_GAUCHE, y, "%d=%s", x, TexteFacteurs(x).c_str());
   }
 }
 
 void Etiquettes(int32_t n) {
-  platform::setcolor(14);
-  Texte(316, 0, "0");
-  platform::setcolor(7);
+  platform::setcolor(COULEUR_REPERE);
+  Texte(X_ETIQUETTE_ZERO, Y_ETIQUETTE_ZERO, "0");
+  platform::setcolor(COULEUR_TEXTE);
   for (int32_t k = 1; k < n; ++k) {
     const Point p = PointEtiquette(k, n);
     Texte(p.x, p.y, "%d", k);
@@ -57,16 +73,16 @@ void Etiquettes(int32_t n) {
 // The logarithm line of x (its residue taken to the seed's power) in its colour.
 void Logarithme(int32_t y, int32_t x, int32_t g, int32_t e, int32_t n, int32_t L) {
   const int32_t d = Pgcd(n - 1, e);
-  int couleur = 13;
+  int couleur = COULEUR_NOTE;
   bool cloche = false;
   if (L == n - 1) {
-    couleur = 2;
+    couleur = COULEUR_TITRE;
     if (d != 1) {
-      couleur = 5;
+      couleur = COULEUR_ALERTE;
       cloche = true;
     }
   } else if (d == 1) {
-    couleur = 5;
+    couleur = COULEUR_ALERTE;
     cloche = true;
   }
   platform::setcolor(couleur);
@@ -80,18 +96,18 @@ void Produits(int32_t n, int32_t b, int32_t inv, int32_t L) {
   const int32_t q1 = (n - 1) / m1;
   if (q1 * m1 == n - 1 && L == n - 1) {
     if (q1 % 4 == 0 || q1 % 4 == 3) {
-      platform::setcolor(5);
+      platform::setcolor(COULEUR_ALERTE);
       Sonnerie();
     } else {
-      platform::setcolor(15);
+      platform::setcolor(COULEUR_TOUCHE);
     }
-    TexteDroite(435, "%d*%d=%d", m1, q1, n - 1);
+    TexteDroite(Y_PRODUIT_PETIT, "%d*%d=%d", m1, q1, n - 1);
   }
   const int32_t q2 = (n - 1) / m2;
   if (q2 * m2 == n - 1 && L == n - 1) {
-    platform::setcolor(5);
+    platform::setcolor(COULEUR_ALERTE);
     Sonnerie();
-    TexteDroite(421, "%d*%d=%d !", m2, q2, n - 1);
+    TexteDroite(Y_PRODUIT_GRAND, "%d*%d=%d !", m2, q2, n - 1);
   }
 }
 
@@ -108,32 +124,32 @@ FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
   ChargePalette(TabPalettes[NiveauPalette(n)]);
 
   if (b == 0) {
-    platform::setcolor(15);
-    Texte(1, 29, "Base=%dn", n);
+    platform::setcolor(COULEUR_TOUCHE);
+    Texte(X_GAUCHE, Y_BASE, "Base=%dn", n);
   } else {
-    platform::setcolor(2);
-    Texte(1, 29, "Base=%d+%dn", b, n);
+    platform::setcolor(COULEUR_TITRE);
+    Texte(X_GAUCHE, Y_BASE, "Base=%d+%dn", b, n);
   }
-  if (b >= 2) LigneFacteurs(449, b);
+  if (b >= 2) LigneFacteurs(Y_FACTEURS_BASE, b);
 
   if (n < NOMBRE_ETIQUETTES) Etiquettes(n);
 
   const int32_t inv = BaseInverse(n, b);
   if (inv != 0) {
-    platform::setcolor(b < inv ? 13 : b == inv ? 15 : 7);
-    Texte(1, 43, "BInv=%d+%dn", inv, n);
-    LigneFacteurs(463, inv);
+    platform::setcolor(b < inv ? COULEUR_NOTE : b == inv ? COULEUR_TOUCHE : COULEUR_TEXTE);
+    Texte(X_GAUCHE, Y_INVERSE, "BInv=%d+%dn", inv, n);
+    LigneFacteurs(Y_FACTEURS_INVERSE, inv);
   }
 
   int32_t g = 0, e1 = 0, e2 = 0;
   if (PlusPetitDiviseur(n) == n) {
-    platform::setcolor(2);
-    Texte(1, 1, "Prem=%d", n);
-    platform::setcolor(13);
-    Texte(1, 15, "p-1=%s", TexteFacteurs(n - 1).c_str());
-    platform::setcolor(14);
+    platform::setcolor(COULEUR_TITRE);
+    Texte(X_GAUCHE, Y_NOMBRE, Txt().prem, n);
+    platform::setcolor(COULEUR_NOTE);
+    Texte(X_GAUCHE, Y_DETAIL, "p-1=%s", TexteFacteurs(n - 1).c_str());
+    platform::setcolor(COULEUR_REPERE);
     g = Graine(n);
-    Texte(1, 407, "Graine = %d", g);
+    Texte(X_GAUCHE, Y_GRAINE, Txt().graine, g);
     // A base whose residue is 0 has neither logarithm nor inverse: its lines are left out.
     // Otherwise the logarithms are those of the residues, which always are powers of g.
     if (b % n != 0) {
@@ -144,20 +160,20 @@ FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
       Logarithme(Y_LOG_INVERSE, inv, g, e2, n, L);
       Produits(n, b, inv, L);
     }
-    ColonneAbondance(n, 2);
+    ColonneAbondance(n, COULEUR_TITRE);
   } else {
-    platform::setcolor(2);
-    Texte(1, 1, "%d=%s", n, TexteFacteurs(n).c_str());
-    platform::setcolor(13);
-    Texte(1, 15, "Non premier");
+    platform::setcolor(COULEUR_TITRE);
+    Texte(X_GAUCHE, Y_NOMBRE, "%d=%s", n, TexteFacteurs(n).c_str());
+    platform::setcolor(COULEUR_NOTE);
+    Texte(X_GAUCHE, Y_DETAIL, "%s", Txt().non_premier);
   }
 
   if (b == 0) {
-    platform::setcolor(15);
+    platform::setcolor(COULEUR_TOUCHE);
     const Point haut = PointResidu(0, n, RayonCercle(n));
-    platform::putpixel(haut.x, haut.y, 15);
-    Texte(1, Y_FIN, "Fin");
-    TexteCentre(43, "Toujours juste");
+    platform::putpixel(haut.x, haut.y, COULEUR_TOUCHE);
+    Texte(X_GAUCHE, Y_FIN, "%s", Txt().fin);
+    TexteCentre(Y_TOUJOURS_JUSTE, "%s", Txt().toujours_juste);
     return FinRecensement::Complet;
   }
   return RecensePeriodes(gl_Recensement, voie, n, b, inv, g, e1, e2);

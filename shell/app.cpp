@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/files.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "gallery/gallery.h"
 #include "numtheory/modulo.h"
 #include "pages/pages.h"
@@ -56,6 +58,8 @@ constexpr const char* kUsageOptions =
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
     "  --log FILE          one line per text drawn, console output and beep\n"
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
+    "  --lang fr|en        the language of the screens (default: PORTRAIT_LANG, else fr);\n"
+    "                      the files stay the same in both\n"
     "  --start N B         start on N in base B (2 <= N <= 5550, 0 <= B <= 5549) instead\n"
     "                      of the pair of INIT.TXT; without INIT.TXT, no first-start pages\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
@@ -73,12 +77,10 @@ constexpr const char* kUsageOptions =
     "  --version           show the version and exit\n"
     "  --                  end of the options\n"
     "\n"
-    "Keys (h in the program shows the help page, ? the legend of every label and the
-    "
-    "keys the help page leaves out):
-    ";
+    "Keys (h in the program shows the help page, ? the legend of every label and the\n"
+    "keys the help page leaves out):\n";
 
-    struct Options {
+struct Options {
   platform::Config config;
   bool aide = false;
   std::string dossier;
@@ -92,10 +94,21 @@ constexpr const char* kUsageOptions =
   std::string rendu_image;
   OptionsImages images;
   std::vector<std::string> noms;
+  std::optional<Langue> langue;
 };
 
 std::string TexteUsage() {
   return kUsageOptions + ListeTouches();
+}
+
+// --lang, else PORTRAIT_LANG, else French; an environment word that names no language is
+// left aside, as an unset one.
+Langue LangueDuDepart(const Options& options) {
+  if (options.langue) return *options.langue;
+  Langue langue = Langue::Francais;
+  const char* mot = std::getenv("PORTRAIT_LANG");
+  if (mot != nullptr && LangueDuMot(mot, langue)) return langue;
+  return Langue::Francais;
 }
 
 int Usage(const std::string& erreur) {
@@ -152,6 +165,11 @@ std::string LitOptions(int argc, char** argv, Options& options) {
     } else if (mot == "--font-dir") {
       if (!valeur(options.config.font_dir) || options.config.font_dir.empty())
         return "--font-dir needs a folder";
+    } else if (mot == "--lang") {
+      std::string mot_langue;
+      Langue langue = Langue::Francais;
+      if (!valeur(mot_langue) || !LangueDuMot(mot_langue, langue)) return "--lang needs fr or en";
+      options.langue = langue;
     } else if (mot == "--render") {
       if (options.rendu) return "--render given twice";
       std::string n, b;
@@ -204,8 +222,8 @@ void Alloue(std::vector<T>& tableau, const char* nom) {
   try {
     tableau.assign(TAILLE_TABLEAUX, T{});
   } catch (const std::bad_alloc&) {
-    platform::console_printf("Erreur d'allocation mémoire pour %s\n"_cp, nom);
-    std::fprintf(stderr, "Erreur d'allocation mémoire pour %s\n", nom);
+    platform::console_printf(Txt().erreur_allocation, nom);
+    std::fprintf(stderr, Txt().erreur_allocation_utf8, nom);
     throw FinProgramme{1};
   }
 }
@@ -222,19 +240,19 @@ void Libere(std::vector<T>& tableau) {
 }
 
 void PagePremierDemarrage() {
-  platform::set_caption("bienvenue");
+  platform::set_caption(Txt().titre_bienvenue);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
-  platform::setcolor(2);
-  TexteCentre(71, "%s", "B I E N V E N U E  ! ! !");
-  platform::setcolor(7);
-  TexteCentre(141, "%s", "Pour ce premier démarrage, une info importante:"_cp);
-  platform::setcolor(15);
-  TexteCentre(183, "%s", "Pour obtenir de l'aide, appuyez sur la touche 'H' comme HELP");
-  platform::setcolor(7);
-  TexteCentre(225, "%s", "Vous obtiendrez alors à tout moment l'ecran qui va suivre"_cp);
-  platform::setcolor(13);
-  Texte(1, Y_INVITE, "%s", "Appuyez sur une touche pour continuer");
+  platform::setcolor(COULEUR_TITRE);
+  TexteCentre(71, "%s", Txt().bienvenue);
+  platform::setcolor(COULEUR_TEXTE);
+  TexteCentre(141, "%s", Txt().bienvenue_info);
+  platform::setcolor(COULEUR_TOUCHE);
+  TexteCentre(183, "%s", Txt().bienvenue_aide);
+  platform::setcolor(COULEUR_TEXTE);
+  TexteCentre(225, "%s", Txt().bienvenue_ecran);
+  platform::setcolor(COULEUR_NOTE);
+  Texte(1, Y_INVITE, "%s", Txt().invite_touche);
 }
 
 // The portrait needs 2 <= n <= 5550 (the work arrays); a base of 0 .. 5549 stands as it is,
@@ -370,6 +388,7 @@ int app_main(int argc, char** argv) {
     options.config.shot_dir.clear();
   }
   platform::configure(options.config);
+  ChoisitLangue(LangueDuDepart(options));
   const auto fin = [&](int statut) {
     statut = StatutAnimation(options.config, statut);
     // A log or a shot that could not be written was told; the run went on, but it failed.

@@ -6,6 +6,7 @@
 #include "common/deplacements.h"
 #include "common/screen.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "common/touches.h"
 #include "gallery/gallery.h"
 #include "numtheory/periods.h"
@@ -26,10 +27,6 @@ void Redessine() {
   Portrait(etat.gl_Nombre, etat.gl_Base);
 }
 
-// Raises n to the next number of the form 16k + 8, within the walk's own limit.
-void Monte16k8(int32_t& n) {
-  while (n % 16 != 8 && n < 5516) ++n;
-}
 void Descend16k8(int32_t& n) {
   while (n % 16 != 8 && n > 8) --n;
 }
@@ -43,7 +40,7 @@ void Pas16k8Haut() {
     b = n / 4 - 1;
   } else if (b == n / 4 - 1) {
     b = (3 * n) / 4 - 1;
-  } else if (n < 5500) {
+  } else if (n < NOMBRE_MAX) {
     ++n;
     Monte16k8(n);
     b = n / 4 - 1;
@@ -79,18 +76,16 @@ void BaseInverseOuPage() {
     etat.gl_Base = inverse;
     return;
   }
-  platform::set_caption("pas d'inverse");
+  platform::set_caption(Txt().titre_sans_inverse);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
-  platform::setcolor(2);
-  TexteCentre(71, "A I E  ! ! !");
-  platform::setcolor(15);
+  platform::setcolor(COULEUR_TITRE);
+  TexteCentre(71, "%s", Txt().aie_titre);
+  platform::setcolor(COULEUR_TOUCHE);
   if (Reste(b, n) != 0)
-    TexteCentre(127, "La base %ld n'admet pas d'inverse pour %ld", static_cast<long>(b),
-                static_cast<long>(n));
+    TexteCentre(127, Txt().sans_inverse, static_cast<long>(b), static_cast<long>(n));
   else
-    TexteCentre(127, "La base %ld est multiple de %ld, elle n'admet pas d'inverse",
-                static_cast<long>(b), static_cast<long>(n));
+    TexteCentre(127, Txt().sans_inverse_multiple, static_cast<long>(b), static_cast<long>(n));
   etat.derniere_touche = LitTouche();
 }
 

@@ -140,7 +140,7 @@ Pointage Commence() {
 
 bool PointageOffert() {
   const int32_t n = etat.gl_Nombre;
-  return n >= 2 && n <= static_cast<int32_t>(etat.Nb_Periode.size()) && Reste(etat.gl_Base, n) != 0;
+  return n >= 2 && n <= TAILLE_TABLEAUX && Reste(etat.gl_Base, n) != 0;
 }
 
 int16_t PointeParTouche(int16_t touche) {

@@ -1,6 +1,7 @@
 // The continuous random mode (the slide show of e, E, p, P and Ctrl+E) and the reseed.
 #include <cstdint>
 
+#include "common/deplacements.h"
 #include "common/screen.h"
 #include "common/state.h"
 #include "common/touches.h"
@@ -24,7 +25,7 @@ constexpr int32_t PLANCHER_16K8 = 2;
 // 3n / 4 - 1, with a step of 8 or none at random.
 void Regle16k8(int32_t& n, int32_t& b) {
   if (n % 16 == 8) return;
-  while (n % 16 != 8 && n < 5516) ++n;
+  Monte16k8(n);
   if (platform::random_next() < 16384) {
     b = (3 * n) / 4 - 1;
     if (platform::random_next() >= 16384 && n + 8 <= PLAFOND_16K8) {

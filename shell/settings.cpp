@@ -7,6 +7,7 @@
 
 #include "common/files.h"
 #include "common/state.h"
+#include "common/textes.h"
 #include "gallery/gallery.h"
 #include "platform/console.h"
 #include "platform/text.h"
@@ -83,18 +84,16 @@ bool LitInit() {
   std::fclose(fichier);
 
   if (lecture.debut_corrige) {
-    platform::console_puts("\nErreur fichier INIT.TXT ligne 5:");
-    platform::console_printf("\nLa limite inférieure de l'aléatoire, %ld sera remplacée par 2"_cp,
-                             static_cast<long>(lecture.debut_lu));
-    platform::console_puts("\n<Entrée> pour continuer"_cp);
+    platform::console_puts(Txt().init_erreur_ligne5);
+    platform::console_printf(Txt().init_debut, static_cast<long>(lecture.debut_lu));
+    platform::console_puts(Txt().console_entree);
     AttendEntree();
   }
   if (lecture.longueur_corrigee) {
-    platform::console_puts("\nErreur fichier INIT.TXT ligne 6:");
-    platform::console_printf("\nLa longueur de l'aléatoire, %ld sera remplacée par %ld"_cp,
-                             static_cast<long>(lecture.longueur_lue),
+    platform::console_puts(Txt().init_erreur_ligne6);
+    platform::console_printf(Txt().init_longueur, static_cast<long>(lecture.longueur_lue),
                              static_cast<long>(lecture.valeurs[3]));
-    platform::console_puts("\n<Entrée> pour continuer"_cp);
+    platform::console_puts(Txt().console_entree);
     AttendEntree();
   }
   int32_t* const valeurs[7] = {&etat.gl_Nombre,       &etat.gl_Base,    &etat.gl_DebutAlea,

@@ -106,8 +106,13 @@ std::vector<Document> Documents() {
   for (auto i = std::sregex_iterator(page.begin(), page.end(), dt); i != std::sregex_iterator();
        ++i)
     colonne += (*i)[1].str() + "\n";
-  Document web{"web/index.html", std::regex_replace(page, std::regex("<[^>]*>"), " ")};
-  web.colonne = colonne;
+  // < and > only once the tags are gone, or they would read as tags.
+  const auto chevrons = [](std::string texte) {
+    texte = std::regex_replace(texte, std::regex("&lt;"), "<");
+    return std::regex_replace(texte, std::regex("&gt;"), ">");
+  };
+  Document web{"web/index.html", chevrons(std::regex_replace(page, std::regex("<[^>]*>"), " "))};
+  web.colonne = chevrons(colonne);
   web.parties = fleches;
   web.parties.insert(
       {{"-", "−"}, {"Shift", "Maj"}, {"End", "Fin"}, {"Esc", "Échap"}, {"Enter", "Entrée"}});

@@ -92,7 +92,13 @@ if (bench) {
   execFileSync(bench, [`--benchmark_filter=^Portrait/${number}/${base}/rapide$`, `--benchmark_out=${file}`,
     '--benchmark_out_format=json', '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true'],
   { stdio: 'ignore' });
-  const runs = JSON.parse(fs.readFileSync(file, 'utf8')).benchmarks.filter((b) => b.aggregate_name === 'median');
+  // A filter that matches nothing writes no report.
+  let runs = [];
+  try {
+    runs = JSON.parse(fs.readFileSync(file, 'utf8')).benchmarks.filter((b) => b.aggregate_name === 'median');
+  } catch (error) {
+    runs = [];
+  }
   fs.rmSync(file, { force: true });
   if (runs.length === 0) {
     console.log(`portrait_bench has no Portrait/${number}/${base}`);
