@@ -207,7 +207,9 @@
   const FRAME_GAP_MS = 100;
   let programTitle = document.title;
   function showTitle() {
-    document.title = programTitle + (state.recording ? ' - enregistrement GIF ' + state.recording.name : '');
+    const title = programTitle + (state.recording ? ' - enregistrement GIF ' + state.recording.name : '');
+    // A title set again costs the browser as much as a new one.
+    if (document.title !== title) document.title = title;
   }
   function frameOf(rgba) {
     const pixels = new Uint32Array(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT);
