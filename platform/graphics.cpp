@@ -198,6 +198,7 @@ int getpixel(int x, int y) {
 ScreenCopy copy_screen() {
   ScreenCopy copy;
   copy.pixels.assign(g_screen, g_screen + sizeof g_screen);
+  copy.texts = screen_text::save();
   copy.palette = g_palette;
   copy.colour = g_colour;
   copy.x = g_x;
@@ -208,6 +209,7 @@ ScreenCopy copy_screen() {
 void restore_screen(const ScreenCopy& copy) {
   if (copy.pixels.size() == sizeof g_screen)
     std::memcpy(g_screen, copy.pixels.data(), sizeof g_screen);
+  screen_text::restore(copy.texts);
   g_palette = copy.palette;
   g_colour = copy.colour;
   g_x = copy.x;

@@ -73,6 +73,26 @@ std::vector<std::string> screen_texts() {
 
 namespace screen_text {
 
+struct Saved {
+  ScreenKind kind;
+  bool has_pair;
+  int32_t number, base;
+  std::vector<Placed> texts;
+};
+
+std::shared_ptr<const Saved> save() {
+  return std::make_shared<const Saved>(Saved{g_kind, g_has_pair, g_number, g_base, g_texts});
+}
+
+void restore(const std::shared_ptr<const Saved>& saved) {
+  if (saved == nullptr) return;
+  g_kind = saved->kind;
+  g_has_pair = saved->has_pair;
+  g_number = saved->number;
+  g_base = saved->base;
+  if (g_tracking) g_texts = saved->texts;
+}
+
 void cleared() {
   g_kind = ScreenKind::Keys;
   g_has_pair = false;

@@ -2,6 +2,7 @@
 // drawn since the screen was cleared, and the kind of key the screen waits for.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ void track_screen_texts(bool on);
 std::vector<std::string> screen_texts();
 
 namespace screen_text {
+// What a screen copy keeps of them (graphics.h's ScreenCopy), so that a screen put back is
+// told as it was.
+struct Saved;
+std::shared_ptr<const Saved> save();
+void restore(const std::shared_ptr<const Saved>& saved);
 // The graphics' calls.
 void cleared();
 void drawn(int x, int y, const char* bytes);

@@ -68,3 +68,21 @@ TEST_F(ScreenText, ClearingMakesAScreenOfItsOwnKeys) {
   EXPECT_EQ(screen_kind(), ScreenKind::AnyKey);
   EXPECT_FALSE(portrait_pair(n, b));
 }
+
+// A screen drawn over a portrait and put back (the pointing, its pages) is told as it was.
+TEST_F(ScreenText, AScreenPutBackSaysWhatItSaid) {
+  clearviewport();
+  set_portrait_pair(61, 2);
+  outtextxy(1, 1, "Prem=61");
+  const ScreenCopy copy = copy_screen();
+  outtextxy(1, 449, "strip 1 6 3");
+  clearviewport();
+  set_screen_kind(ScreenKind::AnyKey);
+  outtextxy(1, 1, "legend");
+  restore_screen(copy);
+  EXPECT_EQ(screen_texts(), (Lines{"Prem=61"}));
+  int32_t n = 0, b = 0;
+  ASSERT_TRUE(portrait_pair(n, b));
+  EXPECT_EQ(n, 61);
+  EXPECT_EQ(b, 2);
+}
