@@ -67,11 +67,17 @@ constexpr const char* kUsageOptions =
     "  --scale K           with --render: each pixel a K x K block (1 <= K <= 8)\n"
     "  --poster N B SIZE FILE\n"
     "                      the figure of N in base B alone on SIZE x SIZE pixels\n"
-    "                      (2 <= N <= 5550, 0 <= B <= 5549, 64 <= SIZE <= 8192), a PNG\n"
+    "                      (2 <= N <= 100003, 0 <= B <= max(5549, N-1), 64 <= SIZE <= 8192),\n"
+    "                      a PNG\n"
+    "  --pen W             with --poster: lines W pixels wide (1 <= W <= 64; by default\n"
+    "                      SIZE / 480 rounded, at least 1, as dense as the screen)\n"
+    "  --caption           with --poster: the pair and its period under it; with --atlas:\n"
+    "                      a title, and the primes of a range marked in yellow\n"
     "  --atlas N SIZE FILE the posters of the bases 0 .. N-1 of N (2 <= N <= 1000,\n"
     "                      64 <= SIZE <= 480) in a grid, each base written under its own\n"
     "  --atlas N1-N2 B SIZE FILE\n"
-    "                      the same for the numbers N1 to N2 (at most 1000) in base B\n"
+    "                      the same for the numbers N1 to N2 (2 <= N1 <= N2 <= 100003,\n"
+    "                      at most 1000 of them) in base B\n"
     "  --gif FILE          headless: an animated GIF of the screens --shot would save\n"
     "  -h, --help          show this help and exit\n"
     "  --version           show the version and exit\n"
@@ -269,6 +275,9 @@ void GardePaireDepart() {
   }
 }
 
+// The first portrait is drawn: from now on a lost window ends as Esc does.
+bool g_portrait_montre = false;
+
 void SequenceDepart(const Options& options) {
   if (options.noms.empty())
     etat.gl_NomFichier = NOM_GALERIE_DEFAUT;
@@ -287,7 +296,8 @@ void SequenceDepart(const Options& options) {
   }
   GardePaireDepart();
   // Whoever names the first pair knows the program: no greeting pages.
-  if (premier_demarrage && !options.depart) {
+  // Nor when another copy on the same files (another tab of the page) has greeted the user.
+  if (premier_demarrage && !options.depart && !platform::another_copy_running()) {
     PagePremierDemarrage();
     platform::wait_for_key();
     etat.derniere_touche = LitTouche();
@@ -298,6 +308,7 @@ void SequenceDepart(const Options& options) {
   // after the first-start pages.
   platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base);
   Portrait(etat.gl_Nombre, etat.gl_Base);
+  g_portrait_montre = true;
 }
 
 // Returns false when a file could not be written (each failure told).
@@ -319,6 +330,21 @@ struct SignauxDeFin {
   SignauxDeFin(const SignauxDeFin&) = delete;
   SignauxDeFin& operator=(const SignauxDeFin&) = delete;
 };
+
+int StatutFinal(int statut) {
+  statut = StatutAnimation(platform::config(), statut);
+  // A log or a shot that could not be written was told; the run went on, but it failed.
+  return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
+}
+
+// The display gone under the window: the end of a closed window, without the window.
+int FinSansAffichage() {
+  if (!g_portrait_montre) {
+    FermeGraphique();
+    return StatutFinal(kStatutInterruption);
+  }
+  return StatutFinal(SequenceFin() ? 0 : kStatutNonEcrit);
+}
 
 int Explore(const Options& options) {
   const SignauxDeFin signaux;
@@ -389,11 +415,9 @@ int app_main(int argc, char** argv) {
   }
   platform::configure(options.config);
   ChoisitLangue(LangueDuDepart(options));
-  const auto fin = [&](int statut) {
-    statut = StatutAnimation(options.config, statut);
-    // A log or a shot that could not be written was told; the run went on, but it failed.
-    return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
-  };
+  const auto fin = [](int statut) { return StatutFinal(statut); };
+  g_portrait_montre = false;
+  platform::on_display_lost(FinSansAffichage);
   try {
     if (image) return fin(FaitImage(options.images));
     return fin(options.rendu ? Rendu(options) : Explore(options));
@@ -408,6 +432,11 @@ int app_main(int argc, char** argv) {
     // Before the main key loop a closed window ends the program as a break does.
     FermeGraphique();
     return fin(kStatutInterruption);
+  } catch (const std::bad_alloc&) {
+    // Out of memory past the work arrays (a census, the plan, a page): told, nothing written.
+    FermeGraphique();
+    std::fputs("portrait: out of memory\n", stderr);
+    return fin(kStatutNonEcrit);
   } catch (...) {
     FermeGraphique();
     throw;

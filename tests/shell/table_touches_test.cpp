@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -101,17 +101,34 @@ std::vector<Document> Documents() {
            {"&uarr;", "↑"}, {"&darr;", "↓"}, {"&rarr;", "→"}, {"&larr;", "←"}, {"&amp;", "&"}})
     for (auto i = page.find(entite); i != std::string::npos; i = page.find(entite, i))
       page.replace(i, entite.size(), texte);
-  const std::regex dt("<dt>([^<]*)</dt>");
+  // Plain string walks: GCC 12's std::regex trips its own -Wmaybe-uninitialized under the
+  // sanitizers.
   std::string colonne;
-  for (auto i = std::sregex_iterator(page.begin(), page.end(), dt); i != std::sregex_iterator();
-       ++i)
-    colonne += (*i)[1].str() + "\n";
+  for (auto i = page.find("<dt>"); i != std::string::npos; i = page.find("<dt>", i)) {
+    i += 4;
+    const auto fin = page.find("</dt>", i);
+    if (fin == std::string::npos) break;
+    colonne += page.substr(i, fin - i) + "\n";
+  }
+  std::string sans_balises;
+  bool dans_balise = false;
+  for (char c : page) {
+    if (c == '<') dans_balise = true;
+    if (!dans_balise) sans_balises += c;
+    if (c == '>' && dans_balise) {
+      dans_balise = false;
+      sans_balises += ' ';
+    }
+  }
   // < and > only once the tags are gone, or they would read as tags.
   const auto chevrons = [](std::string texte) {
-    texte = std::regex_replace(texte, std::regex("&lt;"), "<");
-    return std::regex_replace(texte, std::regex("&gt;"), ">");
+    for (const auto& [entite, signe] :
+         std::map<std::string, std::string>{{"&lt;", "<"}, {"&gt;", ">"}})
+      for (auto i = texte.find(entite); i != std::string::npos; i = texte.find(entite, i))
+        texte.replace(i, entite.size(), signe);
+    return texte;
   };
-  Document web{"web/index.html", chevrons(std::regex_replace(page, std::regex("<[^>]*>"), " "))};
+  Document web{"web/index.html", chevrons(sans_balises)};
   web.colonne = chevrons(colonne);
   web.parties = fleches;
   web.parties.insert(
@@ -169,9 +186,11 @@ TEST(TableTouches, NoDocumentNamesAKeyTheTableLacks) {
         connus.insert(autre != d.a_la_place.end() ? autre->second : Epelle(nom, d.parties));
       }
     }
-    // A range names its ends; the words between are no keys.
+    // A range names its ends; the words between are no keys, nor are the pointer's gestures
+    // named beside the keys that point.
+    const std::set<std::string> autres = {"...", "the", "mouse", "a", "tap"};
     for (const std::string& mot : Mots(d.colonne))
-      EXPECT_TRUE(connus.count(mot) || mot == "...") << mot << " is not in the table";
+      EXPECT_TRUE(connus.count(mot) || autres.count(mot)) << mot << " is not in the table";
   }
 }
 
