@@ -115,6 +115,10 @@
   function say(text) {
     status.textContent = text;
   }
+  // A line of the page in its language.
+  function tr(french, english) {
+    return language === 'en' ? english : french;
+  }
   function sayAfterReload(text) {
     try {
       sessionStorage.setItem(PREFIX + 'status', text);
@@ -170,7 +174,8 @@
     return n >= 2 && n <= 5550 && b <= 5549 ? [n, b] : null;
   }
   function linkProblem(hash) {
-    return "L'adresse " + hash + " ne désigne pas une paire (#N,B avec 2 ≤ N ≤ 5550 et 0 ≤ B ≤ 5549) : elle est ignorée.";
+    return tr("L'adresse " + hash + ' ne désigne pas une paire (#N,B avec 2 ≤ N ≤ 5550 et 0 ≤ B ≤ 5549) : elle est ignorée.',
+      'The address ' + hash + ' names no pair (#N,B with 2 ≤ N ≤ 5550 and 0 ≤ B ≤ 5549): it is ignored.');
   }
   // A fragment that is not a pair, or a link inside the page, is left alone.
   function askForPair(hash, atStart) {
@@ -283,14 +288,14 @@
   }
   function startRecording(name) {
     if (!window.gifenc) {
-      say("L'enregistrement GIF n'est pas disponible : gifenc.js manque.");
+      say(tr("L'enregistrement GIF n'est pas disponible : gifenc.js manque.", 'No GIF recording: gifenc.js is missing.'));
       return;
     }
     state.recording = { name, encoder: window.gifenc.GIFEncoder(), pending: null, pendingAt: 0,
       takenAt: -1e9, latest: null, timer: null, frames: 0 };
     const shown = context.getImageData(0, 0, WIDTH, HEIGHT).data;
     offerFrame(new Uint8Array(shown.buffer));
-    say('Enregistrement de ' + name + ' : Ctrl+G l\'arrête et le télécharge.');
+    say(tr('Enregistrement de ' + name + ' : Ctrl+G l\'arrête et le télécharge.', 'Recording ' + name + ': Ctrl+G stops and downloads it.'));
     showTitle();
   }
   function stopRecording() {
@@ -309,7 +314,8 @@
     state.recording = null;
     r.encoder.finish();
     download(new Blob([r.encoder.bytes()], { type: 'image/gif' }), r.name);
-    say('Animation téléchargée : ' + r.name + ' (' + r.frames + ' image' + (r.frames > 1 ? 's' : '') + ').');
+    say(tr('Animation téléchargée : ' + r.name + ' (' + r.frames + ' image' + (r.frames > 1 ? 's' : '') + ').',
+      'Animation downloaded: ' + r.name + ' (' + r.frames + ' frame' + (r.frames > 1 ? 's' : '') + ').'));
     showTitle();
   }
   function record(name) {
@@ -435,11 +441,11 @@
       downloadPng: function (name) {
         canvas.toBlob(function (blob) {
           if (!blob) {
-            say("L'écran n'a pas pu être téléchargé.");
+            say(tr("L'écran n'a pas pu être téléchargé.", 'The screen could not be downloaded.'));
             return;
           }
           download(blob, name);
-          say('Écran téléchargé : ' + name + '.');
+          say(tr('Écran téléchargé : ' + name + '.', 'Screen downloaded: ' + name + '.'));
         }, 'image/png');
       },
       readingText: function (on) { pad.hidden = !on; },
@@ -627,7 +633,7 @@
         return;
       }
       download(new Blob([bytes], { type: 'application/octet-stream' }), name);
-      say('Téléchargé : ' + name + ' (' + bytes.length + ' octets).');
+      say(tr('Téléchargé : ' + name + ' (' + bytes.length + ' octets).', 'Downloaded: ' + name + ' (' + bytes.length + ' bytes).'));
     });
   }
 
@@ -659,11 +665,12 @@
       }
       showPrevious();
       if (text === null) {
-        say("L'ancien " + name + " n'est plus gardé.");
+        say(tr("L'ancien " + name + " n'est plus gardé.", 'The previous ' + name + ' is no longer kept.'));
         return;
       }
       download(new Blob([textToBytes(text)], { type: 'application/octet-stream' }), PREVIOUS_NAMES[name]);
-      say('Téléchargé : ' + PREVIOUS_NAMES[name] + ", l'ancien " + name + ' ; il n\'est plus gardé.');
+      say(tr('Téléchargé : ' + PREVIOUS_NAMES[name] + ", l'ancien " + name + ' ; il n\'est plus gardé.',
+        'Downloaded: ' + PREVIOUS_NAMES[name] + ', the previous ' + name + '; it is no longer kept.'));
     });
   }
   showPrevious();
@@ -689,11 +696,12 @@
     });
     const gallery = labels >= 6;
     const settings = captions >= 4;
-    if (gallery && settings) return { refused: 'il a à la fois des lignes de galerie et des lignes de réglages' };
+    if (gallery && settings) return { refused: tr('il a à la fois des lignes de galerie et des lignes de réglages', 'it has both the lines of a gallery and those of the settings') };
     if (gallery) return { name: 'PORTRAIT.QOR' };
     if (settings) return { name: 'INIT.TXT' };
-    if (bytes.length === 0) return { refused: 'il est vide' };
-    return { refused: "ce n'est ni une galerie (lignes « touche F1 » … « touche F12 ») ni un INIT.TXT (ses légendes)" };
+    if (bytes.length === 0) return { refused: tr('il est vide', 'it is empty') };
+    return { refused: tr("ce n'est ni une galerie (lignes « touche F1 » … « touche F12 ») ni un INIT.TXT (ses légendes)",
+      'it is neither a gallery (lines "touche F1" … "touche F12") nor an INIT.TXT (its captions)') };
   }
 
   // The lines as the program reads them: at most 79 characters at a time, CR LF or LF, and
@@ -798,23 +806,28 @@
       const bytes = new Uint8Array(await file.arrayBuffer());
       const kind = kindOf(bytes);
       if (kind.refused) {
-        said.push(file.name + ' refusé : ' + kind.refused + '. Rien n\'est changé.');
+        said.push(tr(file.name + ' refusé : ' + kind.refused + '. Rien n\'est changé.', file.name + ' refused: ' + kind.refused + '. Nothing is changed.'));
         continue;
       }
       const target = kind.name;
       const stored = storedBytes(target);
       const problems = problemsOf(target, bytes);
       if (stored !== null || problems.length > 0) {
-        let question = '« ' + file.name + ' » est ' + (target === 'INIT.TXT' ? 'un fichier de réglages' : 'une galerie') + '.';
+        const settingsFile = target === 'INIT.TXT';
+        let question = tr('« ' + file.name + ' » est ' + (settingsFile ? 'un fichier de réglages' : 'une galerie') + '.',
+          '"' + file.name + '" is ' + (settingsFile ? 'a settings file' : 'a gallery') + '.');
         if (stored !== null) {
-          question += ' Il remplacera ' + DESCRIBED[target] + ' gardé' + (target === 'INIT.TXT' ? 's' : 'e') +
-            ' dans ce navigateur ; l\'ancien contenu restera téléchargeable une fois.';
+          question += tr(' Il remplacera ' + DESCRIBED[target] + ' gardé' + (settingsFile ? 's' : 'e') +
+            ' dans ce navigateur ; l\'ancien contenu restera téléchargeable une fois.',
+          ' It will replace ' + (settingsFile ? 'the settings INIT.TXT' : 'the gallery PORTRAIT.QOR') +
+            ' kept in this browser; the old content can be downloaded once.');
         }
         if (problems.length > 0) {
-          question += ' Le programme le lira avec une page d\'erreur par valeur qu\'il remplace :';
+          question += tr(' Le programme le lira avec une page d\'erreur par valeur qu\'il remplace :',
+            ' The program will read it with an error page for each value it replaces:');
         }
         if (!await confirmReplace(question, problems)) {
-          said.push(file.name + ' : annulé, rien n\'est changé.');
+          said.push(tr(file.name + ' : annulé, rien n\'est changé.', file.name + ': cancelled, nothing is changed.'));
           continue;
         }
       }
@@ -822,17 +835,19 @@
         if (stored !== null) localStorage.setItem(previousKey(target), bytesToText(stored));
         localStorage.setItem(PREFIX + target, bytesToText(bytes));
       } catch (e) {
-        said.push('Le navigateur refuse de garder ' + file.name + '.');
+        said.push(tr('Le navigateur refuse de garder ' + file.name + '.', 'The browser refuses to keep ' + file.name + '.'));
         continue;
       }
       replaced = true;
-      said.push(file.name + ' chargé comme ' + target + (stored !== null ? ' (l\'ancien reste téléchargeable une fois)' : '') + '.');
+      said.push(tr(file.name + ' chargé comme ' + target + (stored !== null ? ' (l\'ancien reste téléchargeable une fois)' : '') + '.',
+        file.name + ' loaded as ' + target + (stored !== null ? ' (the previous one can be downloaded once)' : '') + '.'));
     }
     showPrevious();
     say(said.join(' '));
     if (!replaced) return;
     // The running program ends writing nothing, and starts again on the new files.
-    sayAfterReload(said.join(' ') + ' Le programme a recommencé sur ' + (files.length > 1 ? 'ces fichiers.' : 'ce fichier.'));
+    sayAfterReload(said.join(' ') + tr(' Le programme a recommencé sur ' + (files.length > 1 ? 'ces fichiers.' : 'ce fichier.'),
+      ' The program started again on ' + (files.length > 1 ? 'these files.' : 'this file.')));
     restartWanted = true;
     // The new files' pair, not the one of the address.
     history.replaceState(history.state, '', location.pathname + location.search);
@@ -847,8 +862,8 @@
   // The link of the pair on show.
   document.getElementById('copy-link').addEventListener('click', function () {
     const link = location.href;
-    const done = function () { say('Lien copié : ' + link); };
-    const shown = function () { say('Le lien : ' + link); };
+    const done = function () { say(tr('Lien copié : ', 'Link copied: ') + link); };
+    const shown = function () { say(tr('Le lien : ', 'The link: ') + link); };
     if (navigator.clipboard && navigator.clipboard.writeText) {
       navigator.clipboard.writeText(link).then(done, shown);
     } else {
@@ -967,7 +982,7 @@
       console.warn('portrait: no offline copy: ' + (e && e.message));
     });
     navigator.serviceWorker.addEventListener('controllerchange', function () {
-      if (hadWorker) say('Une nouvelle version est installée : elle servira au prochain chargement de la page.');
+      if (hadWorker) say(tr('Une nouvelle version est installée : elle servira au prochain chargement de la page.', 'A new version is installed: it serves from the next load of the page.'));
     });
   }
 

@@ -259,7 +259,8 @@ await withPage('the language switch starts the page again in English', async (pa
   if (await page.textContent('#language') !== 'English') problems.push('the switch does not offer English');
   await Promise.all([page.waitForEvent('load'), page.click('#language')]);
   await untilWaiting(page, 0);
-  if (!page.url().endsWith('?test&lang=en')) problems.push('the address is ' + page.url());
+  // The query says the language; the fragment still names the pair.
+  if (!page.url().endsWith('?test&lang=en#1013,171')) problems.push('the address is ' + page.url());
   if (await page.textContent('#language') !== 'Français') problems.push('the switch does not offer French');
   if (await page.textContent('#restart') !== 'Start again') problems.push('the page\'s words stay French');
   if (!(await page.textContent('#help')).includes('the plan of the residues')) {
