@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/state.h"
+#include "common/voie.h"
 #include "portrait/census.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/run.h"
@@ -102,7 +103,10 @@ TEST(Allocation, PlusDeMemoireEnCoursDeRouteEstDit) {
   g_taille_refusee = 1013 * sizeof(int32_t);
   g_a_laisser = 0;
   RunResult run;
+  const Voie avant = VoieChoisie();
+  ChoisitVoie(Voie::Rapide);
   EXPECT_NO_THROW(run = run_program(dir, {"--keys", "Right Esc", "g.qor"}));
+  ChoisitVoie(avant);
   const bool refuse = g_taille_refusee == 0;
   g_taille_refusee = 0;
   const std::string erreurs = testing::internal::GetCapturedStderr();
