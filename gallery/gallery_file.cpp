@@ -58,8 +58,7 @@ void PageFichierIllisible(const std::string& nom, int erreur, bool galerie) {
     Centre(155, Txt().galerie_fichier);
   }
   platform::setcolor(COULEUR_NOTE);
-  TexteCentre(99, Txt().illisible, nom.c_str(),
-              std::strerror(erreur));
+  TexteCentre(99, Txt().illisible, nom.c_str(), std::strerror(erreur));
   platform::setcolor(COULEUR_NOTE);
   TexteCentre(127, "%s", Txt().illisible_garde);
   platform::setcolor(COULEUR_NOTE);

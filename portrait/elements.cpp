@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "common/screen.h"
-#include "common/voie.h"
 #include "common/textes.h"
+#include "common/voie.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
 #include "platform/console.h"

@@ -119,10 +119,10 @@ TEST(EcrituresRatees, DisquePleinALaFin) {
     erreurs = testing::internal::GetCapturedStderr();
   }
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(erreurs,
-            "portrait: " + dir + "/.run.log not saved: File too large\n"
-            "portrait: INIT.TXT not saved: File too large\n"
-            "portrait: g.qor not saved: File too large\n");
+  EXPECT_EQ(erreurs, "portrait: " + dir +
+                         "/.run.log not saved: File too large\n"
+                         "portrait: INIT.TXT not saved: File too large\n"
+                         "portrait: g.qor not saved: File too large\n");
   EXPECT_EQ(read_file(dir + "/INIT.TXT"), init);
   EXPECT_EQ(read_file(dir + "/g.qor"), galerie);
   EXPECT_EQ(file_names(dir), (std::vector<std::string>{"INIT.TXT", "g.qor"}));
