@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -101,17 +101,30 @@ std::vector<Document> Documents() {
            {"&uarr;", "↑"}, {"&darr;", "↓"}, {"&rarr;", "→"}, {"&larr;", "←"}, {"&amp;", "&"}})
     for (auto i = page.find(entite); i != std::string::npos; i = page.find(entite, i))
       page.replace(i, entite.size(), texte);
-  const std::regex dt("<dt>([^<]*)</dt>");
+  // The terms of the definition list, and the text without its tags.
   std::string colonne;
-  for (auto i = std::sregex_iterator(page.begin(), page.end(), dt); i != std::sregex_iterator();
-       ++i)
-    colonne += (*i)[1].str() + "\n";
+  for (auto i = page.find("<dt>"); i != std::string::npos; i = page.find("<dt>", i)) {
+    const auto fin = page.find("</dt>", i);
+    colonne += page.substr(i + 4, fin - i - 4) + "\n";
+    i = fin;
+  }
+  std::string texte;
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    if (page[i] != '<') {
+      texte += page[i];
+      continue;
+    }
+    i = std::min(page.find('>', i), page.size());
+    texte += ' ';
+  }
   // < and > only once the tags are gone, or they would read as tags.
-  const auto chevrons = [](std::string texte) {
-    texte = std::regex_replace(texte, std::regex("&lt;"), "<");
-    return std::regex_replace(texte, std::regex("&gt;"), ">");
+  const auto chevrons = [](std::string t) {
+    for (const auto& [entite, signe] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}})
+      for (auto i = t.find(entite); i != std::string::npos; i = t.find(entite, i))
+        t.replace(i, 4, signe);
+    return t;
   };
-  Document web{"web/index.html", chevrons(std::regex_replace(page, std::regex("<[^>]*>"), " "))};
+  Document web{"web/index.html", chevrons(texte)};
   web.colonne = chevrons(colonne);
   web.parties = fleches;
   web.parties.insert(
