@@ -33,12 +33,15 @@ bool RemplaceFichier(const std::string& chemin, const std::string& octets);
 // Copies the regular file `source` over `destination` in the same safe way.
 bool CopieFichier(const std::string& source, const std::string& destination);
 
+// A file that did not read cleanly (not a gallery, the user's notes, a settings file with
+// an error) is copied to NAME.bak before it is first replaced, or to NAME.bak.1, NAME.bak.2,
+// ... when that name is taken: an older copy is one of the user's files too. A copy of the
+// same bytes is not made twice. Returns false (told) when it should be kept but could not be.
+bool GardeCopie(const std::string& chemin);
+
 // RemplaceFichier, and a failure told: a line on the standard error with the system's reason,
 // a beep, and the window title saying the file is not saved until a later write succeeds.
 bool SauveFichier(const std::string& chemin, const std::string& octets);
-
-// Why the last replacement or copy failed, in the system's words.
-std::string RaisonEchec();
 
 // Removes what killed writers left beside the file `chemin` (and its .bak copies): only
 // temporary files of the program's naming whose writer is gone. Returns how many.

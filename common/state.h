@@ -49,6 +49,8 @@ struct Etat {
   // The system's error when INIT.TXT or the gallery file exists but could not be read: that
   // file is then never written in this run (0 when it was read, or missing).
   int init_illisible = 0;
+  // INIT.TXT read with an error message: keep a copy before it is rewritten.
+  bool init_a_sauvegarder = false;
   int galerie_illisible = 0;
   // For each entry, its plain pair [0] and shifted pair [1]: changed by this run since the
   // gallery file was last read or written. The other pairs are taken from the file at each

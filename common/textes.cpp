@@ -8,6 +8,7 @@ namespace {
 // Every French text is the program's own, byte for byte; the English one takes its place
 // and, where it is longer, is shortened to fit the same room.
 constexpr Textes kFrancais = {
+    .explication = &TEXTES_EXPLICATION,
     .titre_aide = "aide",
     .titre_table = "table des caractères",
     .titre_edition = "édition",
@@ -178,6 +179,7 @@ constexpr Textes kFrancais = {
 };
 
 constexpr Textes kAnglais = {
+    .explication = &TEXTES_EXPLICATION_ANGLAIS,
     .titre_aide = "help",
     .titre_table = "character table",
     .titre_edition = "edit",
@@ -263,14 +265,14 @@ constexpr Textes kAnglais = {
             "e or E",
             "Screen saver: ESC to leave, <Enter> to keep number and base",
             "E D I T I N G",
-            "The decimal point",
+            "The decimal dot",
             "[.]",
             "of the keypad opens the edit mode",
             "Then type a number between 2 and %ld,",
             "then a base smaller than the number",
             "<Enter> is a valid key (keeps the number, the base)",
             "P O R T R A I T S",
-            "F1 to F12",
+            "F1 - F12",
             "and with",
             "<Shift>",
             "(upper case) make a portrait gallery",

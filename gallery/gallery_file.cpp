@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +10,7 @@
 #include "common/textes.h"
 #include "gallery/gallery.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
@@ -196,46 +195,6 @@ bool FusionneAvecLeFichier(const std::string& chemin) {
   return !lecture.notes;
 }
 
-// Whether two regular files hold the same bytes.
-bool MemeContenu(const std::string& a, const std::string& b) {
-  struct stat sa {
-  }, sb{};
-  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
-  if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size) return false;
-  std::FILE* fa = OuvreLecture(a);
-  std::FILE* fb = OuvreLecture(b);
-  bool meme = fa != nullptr && fb != nullptr;
-  while (meme) {
-    char ba[65536], bb[65536];
-    const std::size_t na = std::fread(ba, 1, sizeof ba, fa);
-    const std::size_t nb = std::fread(bb, 1, sizeof bb, fb);
-    if (na != nb || std::memcmp(ba, bb, na) != 0) meme = false;
-    if (na < sizeof ba) break;
-  }
-  if (fa != nullptr) std::fclose(fa);
-  if (fb != nullptr) std::fclose(fb);
-  return meme;
-}
-
-// A file that did not read as a gallery is copied to NAME.bak before it is first replaced,
-// or to NAME.bak.1, NAME.bak.2, ... when that name is taken: an older copy is one of the
-// user's files too. A copy of the same bytes is not made twice. Returns false (told) when it
-// should be kept but could not be.
-bool GardeCopie(const std::string& chemin) {
-  struct stat st {};
-  if (stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return true;
-  std::string copie;
-  for (int rang = 0; rang < 100; ++rang) {
-    copie = chemin + ".bak" + (rang == 0 ? "" : "." + std::to_string(rang));
-    struct stat prise {};
-    if (lstat(copie.c_str(), &prise) != 0)
-      return platform::report_write(copie, CopieFichier(chemin, copie));
-    if (MemeContenu(chemin, copie)) return true;
-  }
-  platform::note_write_failure(EEXIST);
-  return platform::report_write(copie, false);
-}
-
 }  // namespace
 
 int32_t NombreAleatoire(int r) {
@@ -353,8 +312,10 @@ bool EcritGalerie() {
     std::fprintf(stderr, "portrait: %s is locked by another copy: written without merging\n",
                  chemin.c_str());
   // What the user wrote in the file meanwhile is kept as a copy too.
-  if (verrou.held() && !etat.galerie_a_sauvegarder && !FusionneAvecLeFichier(chemin))
-    etat.galerie_a_sauvegarder = true;
+  if (verrou.held() && !etat.galerie_a_sauvegarder) {
+    platform::refresh_kept_file(chemin);
+    if (!FusionneAvecLeFichier(chemin)) etat.galerie_a_sauvegarder = true;
+  }
   if (etat.galerie_a_sauvegarder) {
     if (!GardeCopie(chemin)) return false;
     etat.galerie_a_sauvegarder = false;

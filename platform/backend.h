@@ -1,7 +1,9 @@
 // The seam under the platform layer: whatever shows the screen, gives the keys and keeps the
 // files. Each backend lives in files of its own: the SDL window (sdl_*.cpp), the headless
 // key script (headless.cpp) and the web page (web_*.cpp). Backends put keys in the queue of
-// keyboard.h, translated through the key table of keymap.h.
+// keyboard.h, translated through the key table of keymap.h. The builds part at one more
+// seam, the image writers of png.h and gif.h: libpng and giflib on the desktop (png.cpp,
+// gif.cpp), none in the page (web_images.cpp); CMakeLists.txt names each build's files.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -32,6 +34,11 @@ class Backend {
   // The program reads a line of typed text (on) or has finished (off): a page without a
   // keyboard offers keys for it.
   virtual void reading_text(bool) {}
+  // Before a file kept by keep_file is read again to be merged: where another copy may have
+  // kept it elsewhere (another tab's storage), the copy here is brought up to date with it.
+  virtual void refresh_file(const std::string&) {}
+  // Another copy of the program runs on the same files now (another tab of the page).
+  virtual bool another_copy_running() { return false; }
 };
 
 Backend& headless();  // headless.cpp

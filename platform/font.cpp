@@ -1,11 +1,16 @@
 #include "platform/font.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #ifdef PORTRAIT_RAW_FONTS
 #include <cstdio>
 #else
 #include <zlib.h>
 #endif
 
+#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -23,12 +28,38 @@ struct Patch {
 };
 constexpr Patch kPatches[] = {{0x9B, 0xBD}, {0x9D, 0xBE}, {0xAF, 0xAF}};
 
+std::string g_failure;
+
+// A regular file only, opened without waiting: a FIFO or a terminal named by mistake would
+// block the start. Returns -1 (the reason kept) when it is not one.
+int open_regular(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    g_failure = std::strerror(errno);
+    return -1;
+  }
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    g_failure = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 #ifdef PORTRAIT_RAW_FONTS
 // The web page holds the fonts gunzipped.
 constexpr const char* kSuffix = ".psf";
 using FontFile = std::FILE*;
 FontFile open_font(const std::string& path) {
-  return std::fopen(path.c_str(), "rb");
+  const int fd = open_regular(path);
+  if (fd < 0) return nullptr;
+  FontFile file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    g_failure = std::strerror(errno);
+    close(fd);
+  }
+  return file;
 }
 bool read_exact(FontFile file, uint8_t* out, unsigned size) {
   return std::fread(out, 1, size, file) == size;
@@ -40,7 +71,14 @@ void close_font(FontFile file) {
 constexpr const char* kSuffix = ".psf.gz";
 using FontFile = gzFile;
 FontFile open_font(const std::string& path) {
-  return gzopen(path.c_str(), "rb");
+  const int fd = open_regular(path);
+  if (fd < 0) return nullptr;
+  FontFile file = gzdopen(fd, "rb");
+  if (file == nullptr) {
+    g_failure = std::strerror(errno == 0 ? ENOMEM : errno);
+    close(fd);
+  }
+  return file;
 }
 bool read_exact(FontFile file, uint8_t* out, unsigned size) {
   return gzread(file, out, size) == static_cast<int>(size);
@@ -79,7 +117,12 @@ bool read_psf1(const std::string& path, int height, uint8_t* glyphs) {
   // A 512-glyph font (mode bit 0) still starts with the 256 we need.
   if (ok) ok = read_exact(file, glyphs, static_cast<unsigned>(kGlyphs * height));
   close_font(file);
+  if (!ok) g_failure = "not a font of 8 x " + std::to_string(height) + " glyphs";
   return ok;
+}
+
+const std::string& last_failure() {
+  return g_failure;
 }
 
 std::string font_path(const std::string& dir, const std::string& name) {

@@ -8,9 +8,12 @@ namespace platform::font {
 constexpr int kGlyphs = 256;
 
 // Reads the first 256 glyphs of a PSF version 1 font (gzipped; raw in the web page) whose
-// glyphs are `height` rows of 8 pixels. False when the file is missing, unreadable or of
-// another kind.
+// glyphs are `height` rows of 8 pixels. False when the file is missing, unreadable, not a
+// regular file (never waited on) or of another kind.
 bool read_psf1(const std::string& path, int height, uint8_t* glyphs);
+
+// Why the last read_psf1 failed, in the system's words where it was the system's.
+const std::string& last_failure();
 
 // The name of a font file inside the font folder.
 std::string font_path(const std::string& dir, const std::string& name);

@@ -1,6 +1,7 @@
 #include "platform/graphics.h"
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -35,6 +36,7 @@ int g_y = 0;
 int g_result = grOk;
 unsigned g_pixels_since_refresh = 0;
 std::string g_missing_font;
+std::string g_font_failure;
 std::string g_message;
 
 bool on_screen(int x, int y) {
@@ -73,6 +75,7 @@ void initgraph() {
   const std::string failed = font::load_cp437(config().font_dir, g_font8, g_font16);
   if (!failed.empty()) {
     g_missing_font = failed;
+    g_font_failure = font::last_failure();
     g_result = grFontMissing;
     return;
   }
@@ -91,9 +94,15 @@ const char* grapherrormsg(int code) {
       break;
     case grFontMissing:
       g_message = "cannot read the font file " +
-                  (g_missing_font.empty() ? std::string("(unknown)") : g_missing_font) +
-                  " (install the Debian package console-data, or give its folder with "
-                  "--font-dir)";
+                  (g_missing_font.empty() ? std::string("(unknown)") : g_missing_font);
+      // A missing font wants the package; any other cause is told as it is.
+      if (g_font_failure.empty() || g_font_failure == std::strerror(ENOENT) ||
+          g_font_failure.rfind("not a font", 0) == 0) {
+        g_message +=
+            " (install the Debian package console-data, or give its folder with --font-dir)";
+      } else {
+        g_message += ": " + g_font_failure;
+      }
       break;
     case grNoDisplay:
       g_message = "no display for the window (run with a display, or use the --headless option)";

@@ -31,10 +31,13 @@ int64_t calendar_clock_ms();
 // Sets the title again from the caption, the recording, the screenshot just saved and the
 // files not saved.
 void refresh_title();
-// Drops the screenshot's name from the title once its few seconds are over.
-void expire_title_note();
 // The log or a shot could not be written (told already): the run ends with status 1.
 void note_output_failure();
+// Drops the screenshot's name from the title once its few seconds are over.
+void expire_title_note();
+
+// The display went away: runs the end given to on_display_lost and gives the exit status.
+int end_without_display();
 
 // Why the window's module could not be loaded (empty when it was, or was not needed).
 const std::string& window_module_error();

@@ -27,19 +27,21 @@ std::string g_pair_name;
 std::string g_caption = "Portrait";
 std::string g_title = "Portrait";
 // The title's own words, in the language of the screens.
-std::string g_saved_words = " - enregistré : ";
-std::string g_not_saved_words = " - non enregistré : ";
+constexpr const char* kSavedWords = " - enregistré : ";
+constexpr const char* kNotSavedWords = " - non enregistré : ";
+std::string g_saved_words = kSavedWords;
+std::string g_not_saved_words = kNotSavedWords;
 
 struct NotSaved {
   std::string file;
   bool image;
 };
 std::vector<NotSaved> g_not_saved;
+bool g_output_failed = false;
 // The screenshot just written, named in the title for a few seconds.
 constexpr int64_t kSavedNoteMs = 3000;
 std::string g_saved;
 int64_t g_saved_until = 0;
-bool g_output_failed = false;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
@@ -82,9 +84,28 @@ void configure(const Config& config) {
   g_caption = "Portrait";
   g_not_saved.clear();
   g_saved.clear();
+  g_saved_words = kSavedWords;
+  g_not_saved_words = kNotSavedWords;
   g_output_failed = false;
   log::open(config.log_file);
   update_title();
+}
+
+namespace {
+int (*g_end_without_display)() = nullptr;
+}  // namespace
+
+void on_display_lost(int (*end)()) {
+  g_end_without_display = end;
+}
+
+int end_without_display() {
+  if (g_end_without_display == nullptr) return 1;
+  try {
+    return g_end_without_display();
+  } catch (...) {
+    return 1;
+  }
 }
 
 void note_output_failure() {
@@ -142,8 +163,12 @@ bool keep_file(const std::string& path, const std::string& bytes) {
   return backend::current().keep_file(path, bytes);
 }
 
-void close_log() {
-  log::close();
+void refresh_kept_file(const std::string& path) {
+  backend::current().refresh_file(path);
+}
+
+bool another_copy_running() {
+  return backend::current().another_copy_running();
 }
 
 void flush_log() {

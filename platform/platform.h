@@ -24,6 +24,11 @@ struct WindowClosed {};
 // Ctrl+C or Ctrl+Break: the program ends at once, writing no file.
 struct BreakRequested {};
 
+// The display went away under the window (the X connection broken, the window destroyed):
+// `end` runs the program's end without the window (no key may be waited for) and gives the
+// exit status, with which the process then ends at once. Without one the status is 1.
+void on_display_lost(int (*end)());
+
 // The window title follows the screen. A portrait is titled "Portrait N B"; another
 // screen of a pair "Portrait - SCREEN N B" (the plan). The pair also names the screenshots
 // saved with PrintScreen or Ctrl+S.
@@ -31,7 +36,7 @@ void set_caption_pair(long number, long base, const std::string& screen = "");
 // A page without a pair: "Portrait - SCREEN" (UTF-8). Screenshots keep the last pair's name.
 void set_caption(const std::string& screen);
 // The words the title puts before the screenshot just saved, before the files not saved and
-// before the recording's file (UTF-8); French until they are set.
+// before the recording's file (UTF-8); French until they are set, and again at configure.
 void set_title_words(const std::string& saved, const std::string& not_saved,
                      const std::string& recording);
 // The window's title as it stands (the screen's caption, and the files not saved).
@@ -47,6 +52,12 @@ bool report_write(const std::string& file, bool ok, bool image = false);
 // replaced on the disk, or in the web page's storage. False when the bytes are not kept.
 bool keep_file(const std::string& path, const std::string& bytes);
 
+// Brings the file `path` kept by keep_file up to date with what another copy of the program
+// kept of it meanwhile, where the backend keeps files beyond the disk (the page's storage).
+void refresh_kept_file(const std::string& path);
+// Another copy of the program runs on the same files (another tab of the page).
+bool another_copy_running();
+
 // Writes the screen as an indexed PNG with the palette in force, each pixel a block of
 // scale x scale (1 to kMaxScreenScale).
 constexpr int kMaxScreenScale = 8;
@@ -57,8 +68,6 @@ bool gif_write_failed();
 // The --log file or a --shot image could not be written in this run.
 bool output_failed();
 
-// Flushes and closes the log (also done by closegraph).
-void close_log();
 // Writes out the log lines held back (they are also written at every wait for a key).
 void flush_log();
 

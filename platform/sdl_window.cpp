@@ -2,6 +2,7 @@
 #include "platform/sdl_window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -248,6 +249,17 @@ void destroy_window() {
   g_window = nullptr;
 }
 
+// From Xlib's handlers: SDL would call Xlib again, so the backend lets go of the window
+// without a word to it, the program ends without it, and the process goes.
+void display_lost() {
+  g_window = nullptr;
+  g_renderer = nullptr;
+  g_texture = nullptr;
+  g_audio = 0;
+  g_audio_tried = true;
+  _exit(end_without_display());
+}
+
 void open_audio() {
   g_audio_tried = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
@@ -297,6 +309,7 @@ class Window final : public backend::Backend {
       return grNoDisplay;
     }
     SDL_SetWindowMinimumSize(g_window, kScreenWidth, kScreenHeight);
+    sdl::catch_display_loss(g_window, display_lost);
     g_fullscreen = false;
     g_swallow_text = false;
     g_text_repeat = false;

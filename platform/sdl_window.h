@@ -19,4 +19,8 @@ KeyDown map_keydown(SDL_Keycode sym, SDL_Scancode scancode, uint16_t mod);
 // sdl_window_manager.cpp: false when nobody would answer a full-screen request.
 bool window_manager_runs(SDL_Window* window);
 
+// sdl_display_loss.cpp: when the display goes away under the window, `lost` runs (from Xlib's
+// handlers: it must not touch SDL again) and the process ends.
+void catch_display_loss(SDL_Window* window, void (*lost)());
+
 }  // namespace platform::sdl

@@ -78,6 +78,13 @@ constexpr char32_t next_code_point(std::string_view text, std::size_t& pos) {
     }
     cp = (cp << 6) | (byte(pos + k) & 0x3F);
   }
+  // An overlong form (another spelling of a shorter character), a surrogate or a code past
+  // U+10FFFF is no character either.
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++pos;
+    return 0xFFFD;
+  }
   pos += len;
   return cp;
 }

@@ -56,6 +56,15 @@ EM_JS(void, js_title, (const char* title), { Module.portraitPage.title(UTF8ToStr
 EM_JS(int, js_store, (const char* name, const uint8_t* bytes, int size), {
   return Module.portraitPage.store(UTF8ToString(name), HEAPU8.subarray(bytes, bytes + size));
 });
+// The stored bytes of another tab, read at once into the file here; 0 when none is stored.
+EM_JS(int, js_refresh, (const char* name), {
+  const file = UTF8ToString(name);
+  const bytes = Module.portraitPage.stored(file);
+  if (bytes === null) return 0;
+  FS.writeFile(file, bytes);
+  return 1;
+});
+EM_JS(int, js_another_running, (), { return Module.portraitPage.anotherRunning() ? 1 : 0; });
 EM_JS(void, js_full_screen, (), { Module.portraitPage.fullScreen(); });
 EM_JS(void, js_download_png, (const char* name), {
   Module.portraitPage.downloadPng(UTF8ToString(name));
@@ -194,6 +203,10 @@ class Page final : public backend::Backend {
   }
 
   void reading_text(bool on) override { js_reading_text(on ? 1 : 0); }
+
+  // The tabs of one site share one local storage, but each has its own files in memory.
+  void refresh_file(const std::string& path) override { js_refresh(path.c_str()); }
+  bool another_copy_running() override { return js_another_running() != 0; }
 
  private:
   static bool test_mode() {

@@ -273,6 +273,9 @@ void GardePaireDepart() {
   }
 }
 
+// The first portrait is drawn: from now on a lost window ends as Esc does.
+bool g_portrait_montre = false;
+
 void SequenceDepart(const Options& options) {
   if (options.noms.empty())
     etat.gl_NomFichier = NOM_GALERIE_DEFAUT;
@@ -291,7 +294,8 @@ void SequenceDepart(const Options& options) {
   }
   GardePaireDepart();
   // Whoever names the first pair knows the program: no greeting pages.
-  if (premier_demarrage && !options.depart) {
+  // Nor when another copy on the same files (another tab of the page) has greeted the user.
+  if (premier_demarrage && !options.depart && !platform::another_copy_running()) {
     PagePremierDemarrage();
     platform::wait_for_key();
     etat.derniere_touche = LitTouche();
@@ -299,6 +303,7 @@ void SequenceDepart(const Options& options) {
   }
   LitGalerie(!options.depart);
   Portrait(etat.gl_Nombre, etat.gl_Base);
+  g_portrait_montre = true;
 }
 
 // Returns false when a file could not be written (each failure told).
@@ -320,6 +325,21 @@ struct SignauxDeFin {
   SignauxDeFin(const SignauxDeFin&) = delete;
   SignauxDeFin& operator=(const SignauxDeFin&) = delete;
 };
+
+int StatutFinal(int statut) {
+  statut = StatutAnimation(platform::config(), statut);
+  // A log or a shot that could not be written was told; the run went on, but it failed.
+  return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
+}
+
+// The display gone under the window: the end of a closed window, without the window.
+int FinSansAffichage() {
+  if (!g_portrait_montre) {
+    FermeGraphique();
+    return StatutFinal(kStatutInterruption);
+  }
+  return StatutFinal(SequenceFin() ? 0 : kStatutNonEcrit);
+}
 
 int Explore(const Options& options) {
   const SignauxDeFin signaux;
@@ -390,11 +410,9 @@ int app_main(int argc, char** argv) {
   }
   platform::configure(options.config);
   ChoisitLangue(LangueDuDepart(options));
-  const auto fin = [&](int statut) {
-    statut = StatutAnimation(options.config, statut);
-    // A log or a shot that could not be written was told; the run went on, but it failed.
-    return statut == 0 && platform::output_failed() ? kStatutNonEcrit : statut;
-  };
+  const auto fin = [](int statut) { return StatutFinal(statut); };
+  g_portrait_montre = false;
+  platform::on_display_lost(FinSansAffichage);
   try {
     if (image) return fin(FaitImage(options.images));
     return fin(options.rendu ? Rendu(options) : Explore(options));
@@ -409,6 +427,11 @@ int app_main(int argc, char** argv) {
     // Before the main key loop a closed window ends the program as a break does.
     FermeGraphique();
     return fin(kStatutInterruption);
+  } catch (const std::bad_alloc&) {
+    // Out of memory past the work arrays (a census, the plan, a page): told, nothing written.
+    FermeGraphique();
+    std::fputs("portrait: out of memory\n", stderr);
+    return fin(kStatutNonEcrit);
   } catch (...) {
     FermeGraphique();
     throw;

@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "portrait/pointage.h"
+#include "portrait/portrait.h"
 
 namespace {
 

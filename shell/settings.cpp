@@ -10,6 +10,8 @@
 #include "common/textes.h"
 #include "gallery/gallery.h"
 #include "platform/console.h"
+#include "platform/platform.h"
+#include "platform/safe_file.h"
 #include "platform/text.h"
 
 namespace {
@@ -96,6 +98,7 @@ bool LitInit() {
     platform::console_puts(Txt().console_entree);
     AttendEntree();
   }
+  etat.init_a_sauvegarder = lecture.debut_corrige || lecture.longueur_corrigee;
   int32_t* const valeurs[7] = {&etat.gl_Nombre,       &etat.gl_Base,    &etat.gl_DebutAlea,
                                &etat.gl_LongueurAlea, &etat.gl_Palier1, &etat.gl_Palier2,
                                &etat.gl_Palier3};
@@ -140,5 +143,14 @@ std::string TexteInit() {
 
 bool EcritInit() {
   if (RefuseFichierIllisible(NOM_INIT, etat.init_illisible)) return false;
+  if (const std::string refus = platform::write_refusal(NOM_INIT); !refus.empty()) {
+    // Not even a copy of what it points to.
+    platform::note_write_failure(refus);
+    return platform::report_write(NOM_INIT, false);
+  }
+  if (etat.init_a_sauvegarder) {
+    if (!GardeCopie(NOM_INIT)) return false;
+    etat.init_a_sauvegarder = false;
+  }
   return SauveFichier(NOM_INIT, TexteInit());
 }

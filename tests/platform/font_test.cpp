@@ -1,5 +1,8 @@
 #include "platform/font.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
@@ -97,6 +100,42 @@ TEST(FontFailure, AMissingOrBadFileIsAGraphicsFailureNamingItAndItsPackage) {
     EXPECT_NE(message.find("console-data"), std::string::npos) << message;
     fs::remove_all(dir);
   }
+}
+
+TEST(FontFailure, OtherCausesAreNamedAndAFifoIsNotWaitedOn) {
+  const std::string real = config_headless("", "").font_dir;
+  const std::string dir = make_temp_dir();
+  for (const char* name : {"cp850-8x8.psf.gz", "cp865-8x16.psf.gz", "cp850-8x16.psf.gz"})
+    fs::copy_file(real + "/" + name, dir + "/" + name);
+  Config config = config_headless("", "");
+  config.font_dir = dir;
+  const auto message = [&] {
+    configure(config);
+    initgraph();
+    EXPECT_EQ(graphresult(), grFontMissing);
+    return std::string(grapherrormsg(graphresult()));
+  };
+  // A FIFO without a writer would block an open for reading for ever.
+  ASSERT_EQ(mkfifo((dir + "/cp865-8x8.psf.gz").c_str(), 0600), 0);
+  EXPECT_EQ(message(),
+            "cannot read the font file " + dir + "/cp865-8x8.psf.gz: not a regular file");
+  fs::remove(dir + "/cp865-8x8.psf.gz");
+  fs::copy_file(real + "/cp865-8x8.psf.gz", dir + "/cp865-8x8.psf.gz");
+  {
+    // No descriptor left: the first font cannot be opened.
+    const int next = dup(0);
+    ASSERT_GE(next, 0);
+    close(next);
+    struct rlimit before {};
+    getrlimit(RLIMIT_NOFILE, &before);
+    struct rlimit limit = before;
+    limit.rlim_cur = static_cast<rlim_t>(next);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    const std::string told = message();
+    setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(told, "cannot read the font file " + dir + "/cp865-8x8.psf.gz: Too many open files");
+  }
+  fs::remove_all(dir);
 }
 
 TEST(FontFailure, TheNoDisplayMessageNamesTheHeadlessOption) {

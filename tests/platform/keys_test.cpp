@@ -98,10 +98,14 @@ TEST(KeyScript, MalformedScriptsAreRefused) {
   for (const char* script :
        {"\"abc", "now:a", "Enter wait:1 now:a", "wait:", "wait:x", "wait:1.2.3", "wait:-1", "Foo",
         "Ctrl+", "Ctrl+1", "Alt+Enter", "Ctrl+S", "Ctrl+G", "\xe2\x82\xac", "\"a\xe2\x82\xac\"",
-        "now:", "Enter now: Esc"})
+        "now:", "Enter now: Esc",
+        // Overlong forms of 'a', of '/', of 'é'; a surrogate; past U+10FFFF.
+        "\xc1\xa1", "\"\xc0\xaf\"", "\xe0\x83\xa9", "\"\xf0\x80\x83\xa9\"", "\xed\xa0\x80",
+        "\xf4\x90\x80\x80"})
     EXPECT_NE(platform::parse_key_script(script), "") << script;
-  for (const char* script : {"", "  Enter\tEsc  ", "\"12 7\" Enter", "wait:0.5 wait:3", "\"\"",
-                             "Space + - . now:Space", "\"say \\\"hi\\\"\""})
+  for (const char* script :
+       {"", "  Enter\tEsc  ", "\"12 7\" Enter", "wait:0.5 wait:3", "\"\"", "Space + - . now:Space",
+        "\"say \\\"hi\\\"\"", "\xc3\xa9", "\"\xc3\xa9\""})
     EXPECT_EQ(platform::parse_key_script(script), "") << script;
 }
 

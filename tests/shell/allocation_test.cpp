@@ -9,6 +9,7 @@
 
 #include "common/state.h"
 #include "portrait/census.h"
+#include "tests/support/fixtures.h"
 #include "tests/support/run.h"
 
 namespace {
@@ -30,6 +31,13 @@ void* operator new(std::size_t taille) {
   }
   if (void* bloc = std::malloc(taille == 0 ? 1 : taille)) return bloc;
   throw std::bad_alloc();
+}
+// The display's libraries ask for these too, and release them with the delete below.
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept {
+  return std::malloc(taille == 0 ? 1 : taille);
+}
+void* operator new[](std::size_t taille, const std::nothrow_t&) noexcept {
+  return std::malloc(taille == 0 ? 1 : taille);
 }
 void operator delete(void* bloc) noexcept {
   std::free(bloc);
@@ -83,6 +91,26 @@ TEST(Allocation, ChaqueTableauRefuse) {
     EXPECT_TRUE(std::filesystem::is_empty(dir));
     std::filesystem::remove_all(dir);
   }
+}
+
+TEST(Allocation, PlusDeMemoireEnCoursDeRouteEstDit) {
+  // The fast census of 1013 takes blocks of 1013 32-bit entries: the first one is refused.
+  const std::string dir = make_temp_dir();
+  write_file(dir + "/INIT.TXT", InitTxt({1013, 170}));
+  write_file(dir + "/g.qor", Galerie());
+  testing::internal::CaptureStderr();
+  g_taille_refusee = 1013 * sizeof(int32_t);
+  g_a_laisser = 0;
+  RunResult run;
+  EXPECT_NO_THROW(run = run_program(dir, {"--keys", "Right Esc", "g.qor"}));
+  const bool refuse = g_taille_refusee == 0;
+  g_taille_refusee = 0;
+  const std::string erreurs = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(refuse) << "no block of that size was asked for";
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(erreurs, "portrait: out of memory\n");
+  EXPECT_EQ(read_file(dir + "/INIT.TXT"), InitTxt({1013, 170}));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

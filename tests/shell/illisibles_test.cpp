@@ -115,4 +115,53 @@ TEST(FichierIllisible, NiPremierDemarrageNiFichierRemplace) {
   }
 }
 
+TEST(LienPlante, RienNEstEcritAuTraversNiCopie) {
+  // In a folder open to all (sticky, like /tmp), nobody links INIT.TXT and the gallery to
+  // private files of root's; root runs the program there. Both files would be copied to .bak
+  // (an INIT.TXT message, the user's notes after the gallery) and rewritten.
+  if (geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+  const std::string dir = make_temp_dir();
+  chmod(dir.c_str(), 0755);
+  const std::string prive = dir + "/prive";
+  const std::string partage = dir + "/partage";
+  fs::create_directory(prive);
+  fs::create_directory(partage);
+  chmod(prive.c_str(), 0700);
+  chmod(partage.c_str(), 01777);
+  std::vector<std::string> lignes = Lignes(InitTxt({1013, 170}));
+  lignes[5] = "1";
+  const std::string init = Joint(lignes);
+  const std::string galerie = Galerie() + "secret\r\n";
+  write_file(prive + "/init", init);
+  write_file(prive + "/galerie", galerie);
+  chmod((prive + "/init").c_str(), 0600);
+  chmod((prive + "/galerie").c_str(), 0600);
+  std::fflush(stderr);
+  const pid_t enfant = fork();
+  if (enfant == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+    if (symlink((prive + "/init").c_str(), (partage + "/INIT.TXT").c_str()) != 0 ||
+        symlink((prive + "/galerie").c_str(), (partage + "/g.qor").c_str()) != 0)
+      _exit(1);
+    _exit(0);
+  }
+  int statut = 0;
+  waitpid(enfant, &statut, 0);
+  if (WIFEXITED(statut) && WEXITSTATUS(statut) == 77) GTEST_SKIP() << "cannot become nobody";
+  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+
+  testing::internal::CaptureStderr();
+  const RunResult run = run_program(partage, {"--keys", "Enter Right Ins Esc", "g.qor"});
+  const std::string erreurs = testing::internal::GetCapturedStderr();
+  const std::string refus = " not saved: a link of another user in a shared folder\n";
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(erreurs,
+            "portrait: g.qor" + refus + "portrait: INIT.TXT" + refus + "portrait: g.qor" + refus);
+  EXPECT_EQ(read_file(prive + "/init"), init);
+  EXPECT_EQ(read_file(prive + "/galerie"), galerie);
+  EXPECT_EQ(file_names(partage), (std::vector<std::string>{"INIT.TXT", "g.qor"}));
+  EXPECT_EQ(file_names(prive), (std::vector<std::string>{"galerie", "init"}));
+  fs::remove_all(dir);
+}
+
 }  // namespace

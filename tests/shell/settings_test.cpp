@@ -189,6 +189,36 @@ TEST(EcritInit, OctetsEcrits) {
   EXPECT_EQ(read_file(session.chemin("INIT.TXT")), attendu);
 }
 
+TEST(EcritInit, UnFichierLuAvecUnMessageEstCopieAvantSaReecriture) {
+  const struct {
+    const char* nom;
+    std::vector<std::string> lignes;
+    int entrees;  // the messages' Enter
+    bool copie;
+  } table[] = {
+      {"debut", Fichier(Avec(2, "1")), 1, true},
+      {"longueur", Fichier(Avec(3, "6000")), 1, true},
+      {"propre", Fichier(Avec(0, "1013")), 0, false},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.nom);
+    std::string touches;
+    for (int i = 0; i < c.entrees; ++i) touches += "Enter ";
+    Session session(touches);
+    const std::string contenu = Joint(c.lignes, "\r\n");
+    write_file(session.chemin("INIT.TXT"), contenu);
+    LitInit();
+    EXPECT_TRUE(EcritInit());
+    EXPECT_TRUE(EcritInit());
+    EXPECT_EQ(std::filesystem::exists(session.chemin("INIT.TXT.bak")), c.copie);
+    if (c.copie) {
+      EXPECT_EQ(read_file(session.chemin("INIT.TXT.bak")), contenu);
+    }
+    EXPECT_FALSE(std::filesystem::exists(session.chemin("INIT.TXT.bak.1")));
+    EXPECT_EQ(read_file(session.chemin("INIT.TXT")), TexteInit());
+  }
+}
+
 TEST(EcritInit, AllerRetour) {
   const std::vector<Valeurs> table = {
       {1013, 170, 150, 2350, 2500, 3200, 5000},
