@@ -1,5 +1,6 @@
 // The display going away under the window (the X server gone): the program ends as for a
-// closed window, writing its files after the first portrait, nothing before it.
+// closed window, writing its files and the recording under way after the first portrait,
+// nothing before it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include "shell/app.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/run.h"
+#include "tests/support/x_client.h"
 
 namespace fs = std::filesystem;
 
@@ -104,6 +106,12 @@ TEST(AffichagePerdu, FinCommePourUneFenetreFermee) {
       _exit(app_main(static_cast<int>(mots.size()), argv.data()));
     }
     const bool vue = LigneVue(journal, c.attend);
+    // After the portrait, a recording under way is written too.
+    bool enregistre = false;
+    if (vue && c.init) {
+      enregistre = SendCtrlG(":" + std::to_string(serveur.ecran), "Portrait 1013 170");
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
     serveur.Tue();
     int statut = 0;
     // Never a hang: the program goes within a few seconds.
@@ -126,6 +134,10 @@ TEST(AffichagePerdu, FinCommePourUneFenetreFermee) {
       EXPECT_FALSE(fs::exists(dir + "/INIT.TXT"));
     }
     EXPECT_EQ(read_file(dir + "/g.qor"), Galerie());
+    EXPECT_TRUE(enregistre || !c.init);
+    if (enregistre) {
+      EXPECT_EQ(read_file(dir + "/portrait-1013-170.gif").substr(0, 6), "GIF89a");
+    }
     fs::remove(journal);
     fs::remove_all(dir);
   }
