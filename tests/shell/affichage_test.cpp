@@ -93,6 +93,8 @@ TEST(AffichagePerdu, FinCommePourUneFenetreFermee) {
     if (enfant == 0) {
       setenv("DISPLAY", (":" + std::to_string(serveur.ecran)).c_str(), 1);
       unsetenv("SDL_VIDEODRIVER");
+      // SDL's own drawing: a GL driver's allocations are no part of what is tested here.
+      setenv("SDL_RENDER_DRIVER", "software", 1);
       if (chdir(dir.c_str()) != 0) _exit(99);
       std::vector<std::string> mots = {"portrait", "--log", journal};
       if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) {
