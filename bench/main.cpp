@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,25 @@ namespace {
 constexpr const char* kLitteral = "/litteral";
 constexpr const char* kRapide = "/rapide";
 
+// The benchmarks timed on the wall clock.
+std::set<std::string>& TempsReels() {
+  static std::set<std::string> noms;
+  return noms;
+}
+
 // The console's report, and the time of each run kept for the ratios.
 class Rapports : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        temps_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        // A wall-clock run's name ends in "/real_time": kept under the name it was given.
+        if (TempsReels().count(run.run_name.function_name) != 0)
+          temps_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        else
+          temps_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      }
   }
 
   void Ratios() const {
@@ -74,6 +86,21 @@ bool DeuxVoies(const std::string& nom, const std::function<void()>& avant,
                                    ChoisitVoieLitterale(precedente);
                                  })
         ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}
+
+bool DeuxVoiesTempsReel(const std::string& nom,
+                        const std::function<void(bool litterale)>& dessine) {
+  for (const bool litterale : {true, false}) {
+    const std::string complet = nom + (litterale ? kLitteral : kRapide);
+    TempsReels().insert(complet);
+    benchmark::RegisterBenchmark(complet.c_str(),
+                                 [=](benchmark::State& state) {
+                                   for (auto _ : state) dessine(litterale);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
   }
   return true;
 }

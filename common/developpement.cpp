@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/explications.h"
+#include "common/textes.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string TexteDeveloppement(int32_t n, int32_t b, int32_t r, const Developpem
   const std::string sep = SeparateurChiffres(b);
   const auto total = static_cast<int32_t>(d.chiffres.size());
   if (total == 0 && !periode) return texte;
-  texte += TEXTES_EXPLICATION.virgule;
+  texte += Txt().explication->virgule;
   // The pieces of the line: each digit with what stands before it.
   std::vector<std::string> pieces;
   for (int32_t i = 0; i < total; ++i) {

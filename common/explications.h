@@ -34,8 +34,9 @@ struct TextesExplication {
   std::size_t lignes_legende;
 };
 
-// The texts in French.
+// The texts in French, and in English; the screens take the language's through Txt().
 extern const TextesExplication TEXTES_EXPLICATION;
+extern const TextesExplication TEXTES_EXPLICATION_ANGLAIS;
 
 // "r/n = 0,PRE(PERIOD)" for the expansion d of r/n in base b, in at most `largeur`
 // characters: a longer one is cut after its last whole digit and ends with "...)". Digits

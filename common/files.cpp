@@ -1,13 +1,10 @@
 #include "common/files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "platform/file_system.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
 
@@ -15,10 +12,8 @@ namespace {
 
 // Whether two regular files hold the same bytes.
 bool MemeContenu(const std::string& a, const std::string& b) {
-  struct stat sa {
-  }, sb{};
-  if (stat(a.c_str(), &sa) != 0 || stat(b.c_str(), &sb) != 0) return false;
-  if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size) return false;
+  const platform::FileStatus sa = platform::file_status(a), sb = platform::file_status(b);
+  if (!sa.regular || !sb.regular || sa.size != sb.size) return false;
   std::FILE* fa = OuvreLecture(a);
   std::FILE* fb = OuvreLecture(b);
   bool meme = fa != nullptr && fb != nullptr;
@@ -37,13 +32,12 @@ bool MemeContenu(const std::string& a, const std::string& b) {
 }  // namespace
 
 bool GardeCopie(const std::string& chemin) {
-  struct stat st {};
-  if (stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return true;
+  const platform::FileStatus fichier = platform::file_status(chemin);
+  if (!fichier.regular || fichier.size == 0) return true;
   std::string copie;
   for (int rang = 0; rang < 100; ++rang) {
     copie = chemin + ".bak" + (rang == 0 ? "" : "." + std::to_string(rang));
-    struct stat prise {};
-    if (lstat(copie.c_str(), &prise) != 0)
+    if (!platform::file_status(copie, false).exists)
       return platform::report_write(copie, CopieFichier(chemin, copie));
     if (MemeContenu(chemin, copie)) return true;
   }
@@ -62,29 +56,7 @@ std::FILE* OuvreLecture(const std::string& chemin) {
 }
 
 std::FILE* OuvreLecture(const std::string& chemin, int& erreur) {
-  erreur = ENOENT;
-  if (chemin.empty()) return nullptr;
-  // Non-blocking, so that a FIFO or a terminal given as a file name never stalls the start.
-  const int fd = open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    // A name that no file can have is a missing file too.
-    erreur = (errno == ENOTDIR || errno == ENAMETOOLONG) ? ENOENT : errno;
-    return nullptr;
-  }
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    erreur = S_ISDIR(st.st_mode) ? EISDIR : errno;
-    close(fd);
-    return nullptr;
-  }
-  std::FILE* fichier = fdopen(fd, "rb");
-  if (fichier == nullptr) {
-    erreur = errno;
-    close(fd);
-    return nullptr;
-  }
-  erreur = 0;
-  return fichier;
+  return platform::open_for_reading(chemin, erreur);
 }
 
 bool LitLigneDos(std::FILE* fichier, char* tampon, int taille, bool& fin) {
@@ -118,10 +90,6 @@ bool CopieFichier(const std::string& source, const std::string& destination) {
 
 bool SauveFichier(const std::string& chemin, const std::string& octets) {
   return platform::report_write(chemin, RemplaceFichier(chemin, octets));
-}
-
-std::string RaisonEchec() {
-  return platform::last_write_failure();
 }
 
 int NettoieRestes(const std::string& chemin) {

@@ -43,9 +43,6 @@ bool GardeCopie(const std::string& chemin);
 // a beep, and the window title saying the file is not saved until a later write succeeds.
 bool SauveFichier(const std::string& chemin, const std::string& octets);
 
-// Why the last replacement or copy failed, in the system's words.
-std::string RaisonEchec();
-
 // Removes what killed writers left beside the file `chemin` (and its .bak copies): only
 // temporary files of the program's naming whose writer is gone. Returns how many.
 int NettoieRestes(const std::string& chemin);

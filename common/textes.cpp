@@ -8,6 +8,7 @@ namespace {
 // Every French text is the program's own, byte for byte; the English one takes its place
 // and, where it is longer, is shortened to fit the same room.
 constexpr Textes kFrancais = {
+    .explication = &TEXTES_EXPLICATION,
     .titre_aide = "aide",
     .titre_table = "table des caractères",
     .titre_edition = "édition",
@@ -172,9 +173,13 @@ constexpr Textes kFrancais = {
     .aie_titre = "A I E  ! ! !",
     .sans_inverse = "La base %ld n'admet pas d'inverse pour %ld",
     .sans_inverse_multiple = "La base %ld est multiple de %ld, elle n'admet pas d'inverse",
+    .legende_affiche = "%d / %d   période %d"_cp,
+    .titre_atlas = "Nombre %d, bases 0 à %d"_cp,
+    .titre_atlas_gamme = "Nombres %d à %d, base %d   (premiers en jaune)"_cp,
 };
 
 constexpr Textes kAnglais = {
+    .explication = &TEXTES_EXPLICATION_ANGLAIS,
     .titre_aide = "help",
     .titre_table = "character table",
     .titre_edition = "edit",
@@ -260,14 +265,14 @@ constexpr Textes kAnglais = {
             "e or E",
             "Screen saver: ESC to leave, <Enter> to keep number and base",
             "E D I T I N G",
-            "The decimal point",
+            "The decimal dot",
             "[.]",
             "of the keypad opens the edit mode",
             "Then type a number between 2 and %ld,",
             "then a base smaller than the number",
             "<Enter> is a valid key (keeps the number, the base)",
             "P O R T R A I T S",
-            "F1 to F12",
+            "F1 - F12",
             "and with",
             "<Shift>",
             "(upper case) make a portrait gallery",
@@ -338,6 +343,9 @@ constexpr Textes kAnglais = {
     .aie_titre = "O U C H  ! ! !",
     .sans_inverse = "The base %ld has no inverse for %ld",
     .sans_inverse_multiple = "The base %ld is a multiple of %ld, it has no inverse",
+    .legende_affiche = "%d / %d   period %d",
+    .titre_atlas = "Number %d, bases 0 to %d",
+    .titre_atlas_gamme = "Numbers %d to %d, base %d   (primes in yellow)",
 };
 
 // The language is chosen once at start, before any screen is drawn.

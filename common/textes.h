@@ -1,9 +1,12 @@
 // The texts of the screens, one table per language. A screen draws Txt().field where it drew
 // a literal: the texts take the places the screen gives them, the numbers come from the
 // screen's own format arguments. Console texts are in code page 437 (the _cp literals).
-// A third language is one more table in textes.cpp and one more name in Langue.
+// A third language is one more table here and in explications.cpp, and one more name in
+// Langue.
 #pragma once
 #include <string>
+
+#include "common/explications.h"
 
 enum class Langue { Francais, Anglais };
 
@@ -11,6 +14,10 @@ enum class Langue { Francais, Anglais };
 bool LangueDuMot(const std::string& mot, Langue& langue);
 
 struct Textes {
+  // The explanations: the strip of a pointed period, its page and the legend (their own
+  // table, explications.cpp).
+  const TextesExplication* explication;
+
   // Window captions of the pages ("Portrait - <caption>").
   const char* titre_aide;
   const char* titre_table;
@@ -137,6 +144,11 @@ struct Textes {
   const char* aie_titre;
   const char* sans_inverse;
   const char* sans_inverse_multiple;
+
+  // Written on the pictures of the command line (code page 437).
+  const char* legende_affiche;    // "%d / %d   période %d", under a poster
+  const char* titre_atlas;        // "Nombre %d, bases 0 à %d"
+  const char* titre_atlas_gamme;  // "Nombres %d à %d, base %d   (premiers en jaune)"
 };
 
 // The table of the language chosen; French until ChoisitLangue says otherwise.

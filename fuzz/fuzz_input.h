@@ -1,10 +1,17 @@
-// The fuzzers' bytes as a read-only stream, as the readers take their files.
+// What the fuzz targets share: the bytes as a read-only stream, as the readers take their
+// files, and the check that stops the run on a broken promise.
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+// A broken promise is a crash to the fuzzer, in every build.
+inline void Verifie(bool condition) {
+  if (!condition) std::abort();
+}
 
 class Flux {
  public:

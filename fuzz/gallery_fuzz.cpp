@@ -1,20 +1,11 @@
 // The gallery's reader on any bytes: line numbers in file order, and a table of the values it
 // accepts (others replaced) written out reads back the same, every value accepted.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "common/state.h"
 #include "fuzz/fuzz_input.h"
 #include "gallery/gallery.h"
-
-namespace {
-
-void Verifie(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   LectureGalerie lecture;

@@ -1,20 +1,11 @@
 // INIT.TXT's reader on any bytes: the corrected values keep their bounds, and the file written
 // from them reads back the same, with no correction.
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "common/state.h"
 #include "fuzz/fuzz_input.h"
 #include "shell/settings.h"
-
-namespace {
-
-void Verifie(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   LectureInit lecture;

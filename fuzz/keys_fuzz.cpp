@@ -1,19 +1,11 @@
 // The key-script parser on any bytes: it ends, and a script it accepts is made of keys, breaks
 // and waits of at most a day in all.
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_input.h"
 #include "platform/script.h"
-
-namespace {
-
-void Verifie(bool condition) {
-  if (!condition) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string_view script(reinterpret_cast<const char*>(data), size);

@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +10,7 @@
 #include "common/textes.h"
 #include "gallery/gallery.h"
 #include "platform/clock.h"
+#include "platform/file_system.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "common/screen.h"
 #include "common/state.h"
@@ -9,28 +11,46 @@
 #include "platform/platform.h"
 #include "platform/text.h"
 
+namespace {
+
+// One centred line of the page, in its colour; the texts come formatted.
+struct LigneCentree {
+  int y;
+  int couleur;
+  std::string texte;
+};
+
+// As TexteCentre formats, into its 128 bytes.
+template <class... Valeurs>
+std::string Formate(const char* format, Valeurs... valeurs) {
+  char tampon[128];
+  std::snprintf(tampon, sizeof tampon, format, valeurs...);
+  return tampon;
+}
+
+}  // namespace
+
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   const bool decale = shift != 0;
   platform::set_caption(Txt().titre_enregistrement);
   platform::clearviewport();
-  platform::setcolor(COULEUR_TITRE);
-  TexteCentre(71, "%s", Txt().sauve_attention);
-  platform::setcolor(COULEUR_TOUCHE);
-  TexteCentre(99, "%s", Txt().sauve_enregistrement);
-  platform::setcolor(COULEUR_TOUCHE);
-  TexteCentre(183, Txt().sauve_apprete, static_cast<long>(n), static_cast<long>(b));
-  platform::setcolor(COULEUR_NOTE);
-  TexteCentre(127, decale ? Txt().sauve_appui_alt : Txt().sauve_appui_ctrl, k);
-  platform::setcolor(COULEUR_TOUCHE);
-  TexteCentre(211, decale ? Txt().sauve_associe_shift : Txt().sauve_associe, k);
-  platform::setcolor(COULEUR_TITRE);
-  TexteCentre(323, decale ? Txt().sauve_bientot_shift : Txt().sauve_bientot, k);
-  platform::setcolor(COULEUR_TITRE);
-  TexteCentre(239, "%s", Txt().sauve_galerie);
-  platform::setcolor(COULEUR_TOUCHE);
-  TexteCentre(281, "%s", Txt().sauve_confirme);
-  platform::setcolor(COULEUR_NOTE);
-  TexteCentre(295, "%s", Txt().sauve_annulation);
+  // In drawing order, as the log has them.
+  const LigneCentree page[] = {
+      {71, COULEUR_TITRE, Txt().sauve_attention},
+      {99, COULEUR_TOUCHE, Txt().sauve_enregistrement},
+      {183, COULEUR_TOUCHE,
+       Formate(Txt().sauve_apprete, static_cast<long>(n), static_cast<long>(b))},
+      {127, COULEUR_NOTE, Formate(decale ? Txt().sauve_appui_alt : Txt().sauve_appui_ctrl, k)},
+      {211, COULEUR_TOUCHE, Formate(decale ? Txt().sauve_associe_shift : Txt().sauve_associe, k)},
+      {323, COULEUR_TITRE, Formate(decale ? Txt().sauve_bientot_shift : Txt().sauve_bientot, k)},
+      {239, COULEUR_TITRE, Txt().sauve_galerie},
+      {281, COULEUR_TOUCHE, Txt().sauve_confirme},
+      {295, COULEUR_NOTE, Txt().sauve_annulation},
+  };
+  for (const LigneCentree& ligne : page) {
+    platform::setcolor(ligne.couleur);
+    TexteCentre(ligne.y, "%s", ligne.texte.c_str());
+  }
   platform::setcolor(COULEUR_NOTE);
   Texte(1, Y_INVITE, "%s", Txt().sauve_invite);
 

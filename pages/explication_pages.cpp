@@ -6,6 +6,7 @@
 
 #include "common/explications.h"
 #include "common/screen.h"
+#include "common/textes.h"
 #include "common/touches.h"
 #include "numtheory/expansion.h"
 #include "pages/pages.h"
@@ -51,15 +52,17 @@ void Feuillette(const char* legende_titre, const std::vector<Rangee>& rangees) {
     }
     platform::setcolor(COULEUR_NOTE);
     char invite[128];
-    std::snprintf(invite, sizeof invite, TEXTES_EXPLICATION.invite_pages, page + 1, pages);
+    std::snprintf(invite, sizeof invite, Txt().explication->invite_pages, page + 1, pages);
     Texte(1, Y_INVITE, "%s", invite);
-    const int16_t touche = LitTouche();
-    if (touche == TOUCHE_PGDN && page + 1 < pages) {
-      ++page;
-    } else if (touche == TOUCHE_PGUP && page > 0) {
-      --page;
-    } else if (touche != TOUCHE_PGDN && touche != TOUCHE_PGUP) {
-      return;
+    // PgDn on the last page and PgUp on the first draw nothing again.
+    for (;;) {
+      const int16_t touche = LitTouche();
+      if (touche != TOUCHE_PGDN && touche != TOUCHE_PGUP) return;
+      const int suivante = touche == TOUCHE_PGDN ? page + 1 : page - 1;
+      if (suivante >= 0 && suivante < pages) {
+        page = suivante;
+        break;
+      }
     }
   }
 }
@@ -93,7 +96,7 @@ std::string Formate(const char* format, long a, long b = 0, long c = 0) {
 }  // namespace
 
 void PagePeriode(int32_t n, int32_t b, int32_t r) {
-  const TextesExplication& t = TEXTES_EXPLICATION;
+  const TextesExplication& t = *Txt().explication;
   const Developpement d = DeveloppeFraction(n, b, r);
   std::vector<Rangee> rangees;
   rangees.push_back({COULEUR_TITRE, -1, Formate(t.titre_periode, r, n, b), ""});
@@ -112,14 +115,14 @@ void PagePeriode(int32_t n, int32_t b, int32_t r) {
 }
 
 void PageLegende() {
-  const TextesExplication& t = TEXTES_EXPLICATION;
+  const TextesExplication& t = *Txt().explication;
   std::vector<Rangee> rangees;
   for (std::size_t i = 0; i < t.lignes_legende; ++i) {
     const LigneLegende& l = t.legende[i];
     switch (l.sorte) {
       case LigneLegende::Titre:
-        // A title opens a page rather than end one.
-        if (rangees.size() % LIGNES_PAR_PAGE == LIGNES_PAR_PAGE - 1)
+        // A title near the end of a page opens the next one instead.
+        while (rangees.size() % LIGNES_PAR_PAGE > LIGNES_PAR_PAGE - 6)
           rangees.push_back({COULEUR_TEXTE, 0, "", ""});
         rangees.push_back({COULEUR_TITRE, -1, l.phrase, ""});
         break;

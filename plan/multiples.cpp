@@ -33,16 +33,16 @@ void EtapeMultiple(EtatPlan& plan, int32_t n, int32_t k) {
   if (plan.NbMultiples == MULTIPLES_MAX) {
     // The list is full: the marker goes on the row after the tenth pair, in the colour of
     // the previous ticks.
-    Texte(1, 99 + 14 * MULTIPLES_MAX, "%s", Txt().plan_et_autres);
+    Texte(X_GAUCHE, YMultiple(MULTIPLES_MAX), "%s", Txt().plan_et_autres);
   } else if (!DejaListe(plan, k)) {
     if (plan.NbMultiples == 0) {
       platform::setcolor(COULEUR_TOUCHE);
-      Texte(1, 85, "%s", Txt().plan_multiples);
+      Texte(X_GAUCHE, Y_MULTIPLES, "%s", Txt().plan_multiples);
     }
     const int32_t r = plan.NbMultiples;
     plan.TabMultiples[r] = {k, inv};
     platform::setcolor(inv <= k ? COULEUR_REPERE : COULEUR_TOUCHE);
-    Texte(1, 99 + 14 * r, "%ld/%ld", static_cast<long>(k), static_cast<long>(inv));
+    Texte(X_GAUCHE, YMultiple(r), "%ld/%ld", static_cast<long>(k), static_cast<long>(inv));
     plan.NbMultiples = r + 1;
   }
   platform::setcolor(inv <= k ? COULEUR_ALERTE : COULEUR_NOTE);
@@ -54,9 +54,10 @@ void LigneTouchesFonction(const EtatPlan& plan) {
   if (plan.NbMultiples == 0) return;
   platform::setcolor(COULEUR_TOUCHE);
   if (plan.NbMultiples == 1)
-    Texte(1, 449, "F1 => %ld", static_cast<long>(plan.TabMultiples[0].Multiple));
+    Texte(X_GAUCHE, Y_TOUCHES_FONCTION, "F1 => %ld",
+          static_cast<long>(plan.TabMultiples[0].Multiple));
   else
-    Texte(1, 449, Txt().plan_f1_a_fk, static_cast<long>(plan.NbMultiples));
+    Texte(X_GAUCHE, Y_TOUCHES_FONCTION, Txt().plan_f1_a_fk, static_cast<long>(plan.NbMultiples));
 }
 
 }  // namespace plan

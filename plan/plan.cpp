@@ -39,6 +39,9 @@ namespace {
 
 using plan::EtatPlan;
 using plan::TraceGraduation;
+using plan::Y_COMPOSE_BASE, plan::Y_COMPOSE_FACTEURS, plan::Y_COMPOSE_INVERSE,
+    plan::Y_COMPOSE_TOTPER, plan::Y_NOMBRE, plan::Y_P_MOINS_UN, plan::Y_PREMIER_BASE,
+    plan::Y_PREMIER_INVERSE, plan::Y_PREMIER_PRODUIT, plan::Y_PREMIER_UNIQUE;
 
 // 15 characters blank a label of the left column, 120 x 8 pixels.
 constexpr int LARGEUR_ETIQUETTE = 15;
@@ -77,14 +80,14 @@ void MarquesComposee(int32_t n, int32_t b, int32_t inv) {
     platform::setcolor(COULEUR_TOUCHE);
     TickBaseInv(n, b);
     platform::setcolor(CouleurInvComposee(b, inv));
-    Texte(1, 43, Txt().plan_base_inv, static_cast<long>(inv));
+    Texte(X_GAUCHE, Y_COMPOSE_INVERSE, Txt().plan_base_inv, static_cast<long>(inv));
     platform::setcolor(b == inv ? COULEUR_ALERTE : COULEUR_TITRE);
     TickBaseInv(n, inv);
   } else {
     platform::setcolor(COULEUR_REPERE);
     TickBaseInv(n, b);
     platform::setcolor(COULEUR_TEXTE);
-    Texte(1, 43, "%s", Txt().plan_pas_inverse);
+    Texte(X_GAUCHE, Y_COMPOSE_INVERSE, "%s", Txt().plan_pas_inverse);
   }
 }
 
@@ -92,30 +95,30 @@ void MarquesComposee(int32_t n, int32_t b, int32_t inv) {
 void TotPerComposee(int32_t n, int32_t b) {
   const int32_t TotPer = PartiePureMoinsUn(n, b);
   platform::setcolor(COULEUR_NOTE);
-  Texte(1, 57, "TotPer=%ld", static_cast<long>(TotPer));
+  Texte(X_GAUCHE, Y_COMPOSE_TOTPER, "TotPer=%ld", static_cast<long>(TotPer));
   BarreJauge(static_cast<double>(TotPer) / (n - 1));
 }
 
 void PartielleComposee(EtatPlan& plan, int32_t n, int32_t b) {
-  Efface(29, LARGEUR_ETIQUETTE);
+  Efface(Y_COMPOSE_BASE, LARGEUR_ETIQUETTE);
   platform::setcolor(COULEUR_TITRE);
-  Texte(1, 29, "Base=%ld", static_cast<long>(b));
+  Texte(X_GAUCHE, Y_COMPOSE_BASE, "Base=%ld", static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
   EffaceAnciennes(plan, n, b, inv);
-  Efface(43, LARGEUR_ETIQUETTE);
+  Efface(Y_COMPOSE_INVERSE, LARGEUR_ETIQUETTE);
   MarquesComposee(n, b, inv);
-  Efface(57, LARGEUR_ETIQUETTE);
+  Efface(Y_COMPOSE_TOTPER, LARGEUR_ETIQUETTE);
   TotPerComposee(n, b);
 }
 
 void ImageComposee(EtatPlan& plan, int32_t n, int32_t b) {
   platform::clearviewport();
   platform::setcolor(COULEUR_TITRE);
-  Texte(1, 1, Txt().plan_nombre, static_cast<long>(n));
+  Texte(X_GAUCHE, Y_NOMBRE, Txt().plan_nombre, static_cast<long>(n));
   platform::setcolor(COULEUR_NOTE);
-  Texte(1, 15, "n=%s", TexteFacteurs(n).c_str());
+  Texte(X_GAUCHE, Y_COMPOSE_FACTEURS, "n=%s", TexteFacteurs(n).c_str());
   platform::setcolor(COULEUR_TITRE);
-  Texte(1, 29, "Base=%ld", static_cast<long>(b));
+  Texte(X_GAUCHE, Y_COMPOSE_BASE, "Base=%ld", static_cast<long>(b));
   MarquesComposee(n, b, BaseInverse(n, b));
   TotPerComposee(n, b);
 
@@ -127,62 +130,62 @@ void ImageComposee(EtatPlan& plan, int32_t n, int32_t b) {
 }
 
 void PartiellePremier(EtatPlan& plan, int32_t n, int32_t b) {
-  Efface(15, LARGEUR_ETIQUETTE);
-  Efface(29, LARGEUR_ETIQUETTE);
-  Efface(43, LARGEUR_ETIQUETTE);
-  Efface(57, LARGEUR_ETIQUETTE);
+  Efface(Y_PREMIER_BASE, LARGEUR_ETIQUETTE);
+  Efface(Y_PREMIER_INVERSE, LARGEUR_ETIQUETTE);
+  Efface(Y_PREMIER_UNIQUE, LARGEUR_ETIQUETTE);
+  Efface(Y_PREMIER_PRODUIT, LARGEUR_ETIQUETTE);
   platform::setcolor(COULEUR_TITRE);
-  Texte(1, 15, Txt().plan_base, static_cast<long>(b));
+  Texte(X_GAUCHE, Y_PREMIER_BASE, Txt().plan_base, static_cast<long>(b));
   const int32_t inv = BaseInverse(n, b);
   EffaceAnciennes(plan, n, b, inv);
   platform::setcolor(COULEUR_TOUCHE);
   TickBaseInv(n, b);
   platform::setcolor(CouleurInvPremier(b, inv));
-  Texte(1, 29, Txt().plan_base_inv, static_cast<long>(inv));
+  Texte(X_GAUCHE, Y_PREMIER_INVERSE, Txt().plan_base_inv, static_cast<long>(inv));
   platform::setcolor(b == inv ? COULEUR_ALERTE : COULEUR_TITRE);
   TickBaseInv(n, inv);
 
   if (b == 0) return;
   if (LongueurPeriode(n, b) == n - 1) {
     platform::setcolor(COULEUR_REPERE);
-    Texte(1, 43, "%s", Txt().plan_periode_unique);
+    Texte(X_GAUCHE, Y_PREMIER_UNIQUE, "%s", Txt().plan_periode_unique);
     platform::setcolor(COULEUR_TOUCHE);
   } else {
     platform::setcolor(COULEUR_REPERE);
   }
   int32_t q = (n - 1) / b;
   if (b * q == n - 1)
-    Texte(1, 57, "%ld*%ld=%ld", static_cast<long>(b), static_cast<long>(q),
+    Texte(X_GAUCHE, Y_PREMIER_PRODUIT, "%ld*%ld=%ld", static_cast<long>(b), static_cast<long>(q),
           static_cast<long>(n - 1));
   if (inv != 0) {
     q = (n - 1) / inv;
     if (inv * q == n - 1)
-      Texte(1, 57, "%ld*%ld=%ld", static_cast<long>(inv), static_cast<long>(q),
-            static_cast<long>(n - 1));
+      Texte(X_GAUCHE, Y_PREMIER_PRODUIT, "%ld*%ld=%ld", static_cast<long>(inv),
+            static_cast<long>(q), static_cast<long>(n - 1));
   }
 }
 
 void ImagePremier(EtatPlan& plan, int32_t n, int32_t b) {
   platform::clearviewport();
   platform::setcolor(COULEUR_TITRE);
-  Texte(1, 1, Txt().plan_premier, static_cast<long>(n));
+  Texte(X_GAUCHE, Y_NOMBRE, Txt().plan_premier, static_cast<long>(n));
   platform::setcolor(COULEUR_NOTE);
-  TexteDroite(435, "p-1=%s", TexteFacteurs(n - 1).c_str());
+  TexteDroite(Y_P_MOINS_UN, "p-1=%s", TexteFacteurs(n - 1).c_str());
   platform::setcolor(COULEUR_TITRE);
-  Texte(1, 15, Txt().plan_base, static_cast<long>(b));
+  Texte(X_GAUCHE, Y_PREMIER_BASE, Txt().plan_base, static_cast<long>(b));
   platform::setcolor(COULEUR_TOUCHE);
   TickBaseInv(n, b);
 
   const int32_t inv = BaseInverse(n, b);
   platform::setcolor(b >= inv ? COULEUR_TEXTE : COULEUR_NOTE);
   if (inv != 0) {
-    Texte(1, 29, Txt().plan_base_inv, static_cast<long>(inv));
+    Texte(X_GAUCHE, Y_PREMIER_INVERSE, Txt().plan_base_inv, static_cast<long>(inv));
     platform::setcolor(b == inv ? COULEUR_ALERTE : COULEUR_TITRE);
     TickBaseInv(n, inv);
   }
   if (LongueurPeriode(n, b) == n - 1) {
     platform::setcolor(COULEUR_REPERE);
-    Texte(1, 43, "%s", Txt().plan_periode_unique);
+    Texte(X_GAUCHE, Y_PREMIER_UNIQUE, "%s", Txt().plan_periode_unique);
   }
 
   plan::ColonneDroite(n);
@@ -224,7 +227,7 @@ void AffichePlan(int32_t& n, int32_t& b) {
       PartielleComposee(plan, n, b);
     }
     platform::setcolor(COULEUR_NOTE);
-    Texte(1, Y_INVITE, "%s", Txt().invite_touche_plan);
+    Texte(X_GAUCHE, Y_INVITE, "%s", Txt().invite_touche_plan);
     while (!platform::key_waiting()) platform::wait_for_key();
     const int16_t touche = LitTouche();
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/screen.h"
 #include "portrait/elements.h"
 
 namespace plan {
@@ -15,6 +16,27 @@ constexpr int32_t GRADUATION_DEDANS = 215;
 constexpr int32_t GRADUATION_BASE = RAYON_PLAN + 17;
 constexpr int32_t GRADUATION_LONGUE = RAYON_GRAND;
 constexpr int32_t MULTIPLES_MAX = 10;
+
+// The plan's places: the left column's rows (texts from X_GAUCHE) for a prime and for a
+// composite, then the right column's (right-aligned) and the bottom rows.
+constexpr int Y_NOMBRE = YLigne(0);           // the number, both
+constexpr int Y_PREMIER_BASE = YLigne(1);     // a prime's base
+constexpr int Y_PREMIER_INVERSE = YLigne(2);  // its inverse
+constexpr int Y_PREMIER_UNIQUE = YLigne(3);   // "single period"
+constexpr int Y_PREMIER_PRODUIT = YLigne(4);  // b * q = p - 1
+constexpr int Y_COMPOSE_FACTEURS = YLigne(1);
+constexpr int Y_COMPOSE_BASE = YLigne(2);
+constexpr int Y_COMPOSE_INVERSE = YLigne(3);  // or "no inverse"
+constexpr int Y_COMPOSE_TOTPER = YLigne(4);
+constexpr int Y_MULTIPLES = YLigne(6);  // "Multiples:", then one pair a row
+constexpr int YMultiple(int32_t r) {
+  return YLigne(7 + static_cast<int>(r));
+}
+constexpr int Y_GRAINE = YLigne(4);       // right
+constexpr int Y_SYMETRIE = YLigne(5);     // right
+constexpr int Y_ASYMETRIE = YLigne(6);    // right
+constexpr int Y_P_MOINS_UN = YLigne(31);  // right
+constexpr int Y_TOUCHES_FONCTION = YLigne(32);
 
 // A single-period base dividing n - 1, with its inverse.
 struct PaireMultiple {

@@ -19,7 +19,7 @@ namespace plan {
 
 void ColonneDroite(int32_t n) {
   platform::setcolor(COULEUR_REPERE);
-  TexteDroite(57, Txt().plan_graine, static_cast<long>(Graine(n)));
+  TexteDroite(Y_GRAINE, Txt().plan_graine, static_cast<long>(Graine(n)));
   ColonneAbondance(n, COULEUR_REPERE);
 }
 
@@ -78,7 +78,7 @@ void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {
       platform::setcolor(COULEUR_ALERTE);
       Bip();
     }
-    TexteDroite(71, "%s", Txt().plan_symetrique);
+    TexteDroite(Y_SYMETRIE, "%s", Txt().plan_symetrique);
   }
   if (AntiSymetrique) {
     platform::setcolor(COULEUR_TOUCHE);
@@ -89,15 +89,15 @@ void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {
     if (Symetrique) {
       platform::setcolor(COULEUR_REPERE);
       platform::console_puts("\a\a\a");
-      TexteDroite(71, "%s", Txt().plan_anti_et_sym);
+      TexteDroite(Y_SYMETRIE, "%s", Txt().plan_anti_et_sym);
     } else {
-      TexteDroite(71, "%s", Txt().plan_antisymetrique);
+      TexteDroite(Y_SYMETRIE, "%s", Txt().plan_antisymetrique);
     }
   }
   if (!Symetrique && !AntiSymetrique) {
     platform::setcolor(COULEUR_ALERTE);
     Bip();
-    TexteDroite(85, "%s", Txt().plan_asymetrique);
+    TexteDroite(Y_ASYMETRIE, "%s", Txt().plan_asymetrique);
   }
 }
 

@@ -1,7 +1,9 @@
 // The seam under the platform layer: whatever shows the screen, gives the keys and keeps the
 // files. Each backend lives in files of its own: the SDL window (sdl_*.cpp), the headless
 // key script (headless.cpp) and the web page (web_*.cpp). Backends put keys in the queue of
-// keyboard.h, translated through the key table of keymap.h.
+// keyboard.h, translated through the key table of keymap.h. The builds part at one more
+// seam, the image writers of png.h and gif.h: libpng and giflib on the desktop (png.cpp,
+// gif.cpp), none in the page (web_images.cpp); CMakeLists.txt names each build's files.
 #pragma once
 #include <cstdint>
 #include <string>

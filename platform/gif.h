@@ -32,18 +32,4 @@ class GifAnimation {
   std::unique_ptr<State> state_;
 };
 
-// An animation read back (for tests): each frame as the whole picture it leaves, with its
-// delay in hundredths of a second.
-struct GifFrame {
-  std::vector<uint8_t> pixels;
-  std::vector<uint32_t> palette;  // the colours of each pixel's index, 16 entries
-  int delay_cs = 0;
-};
-struct GifRead {
-  int width = 0, height = 0;
-  bool loops = false;
-  std::vector<GifFrame> frames;
-};
-bool read_gif(const std::string& path, GifRead& gif);
-
 }  // namespace platform

@@ -107,6 +107,12 @@ const char* grapherrormsg(int code) {
     case grNoDisplay:
       g_message = "no display for the window (run with a display, or use the --headless option)";
       break;
+#ifndef __EMSCRIPTEN__
+    case grNoWindowModule:
+      g_message = "cannot load the window: " + window_module_error() +
+                  " (install the program again, or use the --headless option)";
+      break;
+#endif
     default:
       g_message = "unknown graphics error " + std::to_string(code);
       break;

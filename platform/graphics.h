@@ -12,8 +12,9 @@ constexpr int kScreenHeight = 480;
 
 // Result codes of initgraph/graphresult.
 constexpr int grOk = 0;
-constexpr int grFontMissing = -1;  // the 8x8 or 8x16 font could not be read
-constexpr int grNoDisplay = -2;    // no window could be opened
+constexpr int grFontMissing = -1;     // the 8x8 or 8x16 font could not be read
+constexpr int grNoDisplay = -2;       // no window could be opened
+constexpr int grNoWindowModule = -3;  // the window's module could not be loaded
 
 // The palette record: a count and 16 six-bit colour values
 // (bit 5 low red, 4 low green, 3 low blue, 2 high red, 1 high green, 0 high blue).

@@ -39,6 +39,9 @@ void expire_title_note();
 // The display went away: runs the end given to on_display_lost and gives the exit status.
 int end_without_display();
 
+// Why the window's module could not be loaded (empty when it was, or was not needed).
+const std::string& window_module_error();
+
 // "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
 std::string screenshot_stem();
 // PrintScreen / Ctrl+S on the desktop: portrait-N-B.png in the current folder, never over

@@ -27,8 +27,10 @@ std::string g_pair_name;
 std::string g_caption = "Portrait";
 std::string g_title = "Portrait";
 // The title's own words, in the language of the screens.
-std::string g_saved_words = " - enregistré : ";
-std::string g_not_saved_words = " - non enregistré : ";
+constexpr const char* kSavedWords = " - enregistré : ";
+constexpr const char* kNotSavedWords = " - non enregistré : ";
+std::string g_saved_words = kSavedWords;
+std::string g_not_saved_words = kNotSavedWords;
 
 struct NotSaved {
   std::string file;
@@ -81,8 +83,10 @@ void configure(const Config& config) {
   g_pair_name.clear();
   g_caption = "Portrait";
   g_not_saved.clear();
-  g_output_failed = false;
   g_saved.clear();
+  g_saved_words = kSavedWords;
+  g_not_saved_words = kNotSavedWords;
+  g_output_failed = false;
   log::open(config.log_file);
   update_title();
 }
@@ -165,10 +169,6 @@ void refresh_kept_file(const std::string& path) {
 
 bool another_copy_running() {
   return backend::current().another_copy_running();
-}
-
-void close_log() {
-  log::close();
 }
 
 void flush_log() {

@@ -36,7 +36,7 @@ void set_caption_pair(long number, long base, const std::string& screen = "");
 // A page without a pair: "Portrait - SCREEN" (UTF-8). Screenshots keep the last pair's name.
 void set_caption(const std::string& screen);
 // The words the title puts before the screenshot just saved, before the files not saved and
-// before the recording's file (UTF-8); French until they are set.
+// before the recording's file (UTF-8); French until they are set, and again at configure.
 void set_title_words(const std::string& saved, const std::string& not_saved,
                      const std::string& recording);
 // The window's title as it stands (the screen's caption, and the files not saved).
@@ -68,8 +68,6 @@ bool gif_write_failed();
 // The --log file or a --shot image could not be written in this run.
 bool output_failed();
 
-// Flushes and closes the log (also done by closegraph).
-void close_log();
 // Writes out the log lines held back (they are also written at every wait for a key).
 void flush_log();
 

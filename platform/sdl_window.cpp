@@ -404,11 +404,11 @@ class Window final : public backend::Backend {
 
 }  // namespace
 
-namespace backend {
-Backend& screen() {
-  static Window instance;
-  return instance;
-}
-}  // namespace backend
-
 }  // namespace platform
+
+// The window module's one way in: the program, which loads it on demand, asks it for its
+// backend and reaches nothing else of it; everything else the window uses is the program's.
+extern "C" platform::backend::Backend* portrait_window_backend() {
+  static platform::Window instance;
+  return &instance;
+}

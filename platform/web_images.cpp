@@ -32,8 +32,4 @@ bool GifAnimation::finish(std::string&, int64_t) {
   return false;
 }
 
-bool read_gif(const std::string&, GifRead&) {
-  return false;
-}
-
 }  // namespace platform

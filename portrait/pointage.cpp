@@ -5,6 +5,7 @@
 
 #include "common/explications.h"
 #include "common/screen.h"
+#include "common/textes.h"
 #include "numtheory/cycle.h"
 #include "platform/graphics.h"
 #include "platform/line.h"
@@ -52,13 +53,13 @@ void DessineBandeau(int32_t n, int32_t b, int32_t r, const Developpement& d) {
   for (int y = Y_BANDEAU; y < platform::kScreenHeight; ++y)
     for (int x = 0; x < platform::kScreenWidth; ++x)
       platform::putpixel(x, y, y == Y_BANDEAU ? COULEUR_POINTEE : COULEUR_BANDEAU);
-  const TextesExplication& t = TEXTES_EXPLICATION;
-  platform::setcolor(15);
+  const TextesExplication& t = *Txt().explication;
+  platform::setcolor(COULEUR_TOUCHE);
   Texte(1, Y_BANDEAU + 5, "%s", TexteDeveloppement(n, b, r, d, LARGEUR_BANDEAU).c_str());
   platform::setcolor(COULEUR_POINTEE);
   Texte(1, Y_BANDEAU + 19, t.longueurs, static_cast<long>(d.periode),
         static_cast<long>(d.preperiode));
-  platform::setcolor(7);
+  platform::setcolor(COULEUR_TEXTE);
   TexteDroite(Y_BANDEAU + 19, "%s", t.touches_bandeau);
 }
 

@@ -7,8 +7,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 web=0
 [ "${1:-}" = "--web" ] && web=1
 
+# Never a password prompt: a run without a terminal would hang on it.
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+[ "$(id -u)" -eq 0 ] || sudo=(sudo -n)
 updated=0
 install_missing() {
   local missing=()
@@ -19,6 +20,11 @@ install_missing() {
   done
   [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
+  if [ ${#sudo[@]} -gt 0 ] && ! sudo -n true 2>/dev/null; then
+    echo "scripts/deps.sh: installing needs root: run it as root or with sudo, or install" \
+      "${missing[*]}" >&2
+    return 1
+  fi
   if [ "$updated" -eq 0 ]; then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
     updated=1
@@ -27,8 +33,8 @@ install_missing() {
 }
 
 install_missing build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgif-dev \
-  console-data xvfb \
-  libgtest-dev libbenchmark-dev clang-format clang-14 libclang-rt-14-dev
+  console-data \
+  libgtest-dev libbenchmark-dev clang-format-14 clang-14 libclang-rt-14-dev xvfb xauth x11-utils
 
 if [ "$web" -eq 1 ]; then
   web_packages=(emscripten node-acorn chromium python3)

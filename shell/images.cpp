@@ -9,8 +9,10 @@
 
 #include "common/screen.h"
 #include "common/state.h"
+#include "numtheory/primes.h"
 #include "platform/safe_file.h"
 #include "portrait/poster.h"
+#include "portrait/poster_texts.h"
 #include "shell/settings.h"
 #include "shell/sorties.h"
 
@@ -40,9 +42,14 @@ std::string Dans(const std::string& option, const char* quoi, const std::string&
   return {};
 }
 
+// Posters go past the work arrays, with the bases of their number.
+int32_t BaseMax(int32_t n) {
+  return n - 1 > kBaseMax ? n - 1 : kBaseMax;
+}
+
 std::string LitAffiche(const std::vector<std::string>& v, OptionsImages& images) {
-  std::string e = Dans("--poster", "the number", v[0], 2, TAILLE_TABLEAUX, images.nombre);
-  if (e.empty()) e = Dans("--poster", "the base", v[1], 0, kBaseMax, images.base);
+  std::string e = Dans("--poster", "the number", v[0], 2, AFFICHE_NOMBRE_MAX, images.nombre);
+  if (e.empty()) e = Dans("--poster", "the base", v[1], 0, BaseMax(images.nombre), images.base);
   if (e.empty()) e = Dans("--poster", "the size", v[2], AFFICHE_MIN, AFFICHE_MAX, images.taille);
   images.fichier = v[3];
   return e;
@@ -50,11 +57,11 @@ std::string LitAffiche(const std::vector<std::string>& v, OptionsImages& images)
 
 std::string LitGammeAtlas(const std::string& gamme, OptionsImages& images) {
   const std::size_t tiret = gamme.find('-');
-  std::string e = Dans("--atlas", "the first number", gamme.substr(0, tiret), 2, TAILLE_TABLEAUX,
+  std::string e = Dans("--atlas", "the first number", gamme.substr(0, tiret), 2, AFFICHE_NOMBRE_MAX,
                        images.nombre);
   if (e.empty())
-    e = Dans("--atlas", "the last number", gamme.substr(tiret + 1), images.nombre, TAILLE_TABLEAUX,
-             images.nombre_fin);
+    e = Dans("--atlas", "the last number", gamme.substr(tiret + 1), images.nombre,
+             AFFICHE_NOMBRE_MAX, images.nombre_fin);
   if (e.empty() && images.nombre_fin - images.nombre + 1 > kAtlasMax)
     e = "--atlas: a range holds at most " + std::to_string(kAtlasMax) + " numbers";
   return e;
@@ -92,6 +99,18 @@ bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platfo
       erreur = "--gif needs a file name";
     else
       config.gif_file = v[0];
+  } else if (mot == "--caption") {
+    if (images.legende)
+      erreur = "--caption given twice";
+    else
+      images.legende = true;
+  } else if (mot == "--pen") {
+    if (images.plume != 0)
+      erreur = "--pen given twice";
+    else if (!valeurs(1, v))
+      erreur = "--pen needs a width";
+    else
+      erreur = Dans("--pen", "the width", v[0], 1, PLUME_MAX, images.plume);
   } else if (images.genre != OptionsImages::Genre::Aucune &&
              (mot == "--poster" || mot == "--atlas")) {
     erreur = "--poster and --atlas make one picture at a time";
@@ -110,7 +129,8 @@ bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platfo
       erreur = "--atlas needs a number (or N1-N2 and a base), a size and an image file";
     } else if (gamme) {
       erreur = LitGammeAtlas(v[0], images);
-      if (erreur.empty()) erreur = Dans("--atlas", "the base", v[1], 0, kBaseMax, images.base);
+      if (erreur.empty())
+        erreur = Dans("--atlas", "the base", v[1], 0, BaseMax(images.nombre_fin), images.base);
     } else {
       erreur = Dans("--atlas", "the number", v[0], 2, kAtlasMax, images.nombre);
     }
@@ -127,6 +147,10 @@ bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platfo
 std::string VerifieOptionsImages(const OptionsImages& images, bool rendu,
                                  const platform::Config& config) {
   if (images.echelle_donnee && !rendu) return "--scale needs --render";
+  if (images.plume != 0 && images.genre != OptionsImages::Genre::Affiche)
+    return "--pen needs --poster";
+  if (images.legende && images.genre == OptionsImages::Genre::Aucune)
+    return "--caption needs --poster or --atlas";
   const bool image = images.genre != OptionsImages::Genre::Aucune;
   if (image && rendu) return "--render, --poster and --atlas make one picture at a time";
   if (!config.gif_file.empty() && (rendu || image)) return "--gif records a headless run only";
@@ -193,22 +217,33 @@ bool Dessine(const OptionsImages& images) {
   if (images.genre == OptionsImages::Genre::Affiche) {
     Avancement avance("poster " + std::to_string(images.nombre) + " " +
                       std::to_string(images.base));
-    ecrit = EcritAffiche(images.nombre, images.base, images.taille, images.fichier,
-                         [&](double p) { avance(p); });
+    // A caption needs the screen's font.
+    if (images.legende) OuvreGraphique();
+    ecrit = EcritAffiche(
+        images.nombre, images.base, images.taille, images.fichier, [&](double p) { avance(p); },
+        images.plume != 0 ? images.plume : PlumeAffiche(images.taille), images.legende);
+    if (images.legende) FermeGraphique();
   } else {
     // The captions need the screen's font.
     OuvreGraphique();
     std::vector<Vignette> vignettes;
+    std::string titre;
     if (images.gamme) {
+      // With a caption, the primes of the range are marked.
       for (int32_t n = images.nombre; n <= images.nombre_fin; ++n)
-        vignettes.push_back({n, images.base, std::to_string(n)});
+        vignettes.push_back(
+            {n, images.base, std::to_string(n), images.legende && PlusPetitDiviseur(n) == n});
+      if (images.legende)
+        titre = TexteTitreAtlasGamme(images.nombre, images.nombre_fin, images.base);
     } else {
       for (int32_t b = 0; b < images.nombre; ++b)
         vignettes.push_back({images.nombre, b, std::to_string(b)});
+      if (images.legende) titre = TexteTitreAtlas(images.nombre);
     }
     {
       Avancement avance("atlas");
-      ecrit = EcritAtlas(vignettes, images.taille, images.fichier, [&](double p) { avance(p); });
+      ecrit = EcritAtlas(
+          vignettes, images.taille, images.fichier, [&](double p) { avance(p); }, 0, titre);
     }
     FermeGraphique();
   }

@@ -18,6 +18,8 @@ struct OptionsImages {
   bool gamme = false;
   int32_t base = 0;
   int32_t taille = 0;
+  int32_t plume = 0;     // --pen; 0 for the poster's default
+  bool legende = false;  // --caption
   std::string fichier;
 };
 

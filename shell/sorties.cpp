@@ -1,9 +1,5 @@
 #include "shell/sorties.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_system.h"
 #include "shell/settings.h"
 
 namespace fs = std::filesystem;
@@ -39,8 +36,8 @@ std::string VerifieExtension(const std::string& option, const std::string& fichi
                              const std::string& extension) {
   // /dev/stdout stays a device by its name even when the shell sends it to a file.
   if (fichier.rfind("/dev/", 0) == 0) return {};
-  struct stat etat_fichier {};
-  if (stat(fichier.c_str(), &etat_fichier) == 0 && !S_ISREG(etat_fichier.st_mode)) return {};
+  const platform::FileStatus etat_fichier = platform::file_status(fichier);
+  if (etat_fichier.exists && !etat_fichier.regular) return {};
   const std::size_t l = extension.size();
   bool bonne = fichier.size() >= l;
   for (std::size_t i = 0; bonne && i < l; ++i) {
@@ -53,12 +50,9 @@ std::string VerifieExtension(const std::string& option, const std::string& fichi
 
 bool MemeFichier(const std::string& a, const std::string& b) {
   if (a.empty() || b.empty()) return false;
-  struct stat sa {
-  }, sb{};
-  const bool ea = stat(a.c_str(), &sa) == 0;
-  const bool eb = stat(b.c_str(), &sb) == 0;
-  if (ea && eb) return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-  if (ea || eb) return false;
+  const platform::FileStatus sa = platform::file_status(a), sb = platform::file_status(b);
+  if (sa.exists && sb.exists) return sa.device == sb.device && sa.inode == sb.inode;
+  if (sa.exists || sb.exists) return false;
   return Place(a) == Place(b);
 }
 
@@ -122,9 +116,9 @@ std::string VerifieSorties(const platform::Config& config, const std::string& im
   }
   if (!config.log_file.empty()) {
     // Created now without emptying it: the run empties it when it starts.
-    const int fd = open(config.log_file.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return "--log: cannot create " + config.log_file + ": " + std::strerror(errno);
-    close(fd);
+    if (const std::string raison = platform::create_without_emptying(config.log_file);
+        !raison.empty())
+      return "--log: cannot create " + config.log_file + ": " + raison;
   }
   return {};
 }

@@ -14,6 +14,25 @@
   // slow enough for a test to see a drawing grow.
   const literal = params.has('litteral');
 
+  // The language of the screens: the switch's last choice, else the browser's on a first
+  // visit. A test starts in French unless it asks for English, whatever the browser says.
+  const LANGUAGE = PREFIX + 'lang';
+  function chosenLanguage() {
+    const asked = params.get('lang');
+    if (testMode) return asked === 'en' ? 'en' : 'fr';
+    if (asked === 'en' || asked === 'fr') return asked;
+    let kept = null;
+    try {
+      kept = localStorage.getItem(LANGUAGE);
+    } catch (e) {
+      kept = null;
+    }
+    if (kept === 'en' || kept === 'fr') return kept;
+    const browser = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    return browser.toLowerCase().startsWith('fr') ? 'fr' : 'en';
+  }
+  const language = chosenLanguage();
+
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
   const context = canvas.getContext('2d', { alpha: false });
@@ -168,7 +187,7 @@
   }
 
   window.Module = {
-    arguments: ['--font-dir', '/fonts'],
+    arguments: ['--font-dir', '/fonts', '--lang', language],
     preRun: [function () {
       if (literal) Module.ENV.PORTRAIT_LITTERAL = '1';
       // The files of the last visit, where the program looks for them.
@@ -227,6 +246,73 @@
       ended: ended,
     },
   };
+
+  // The page's own words in English; the HTML holds the French ones. Texts not in the table
+  // stay as they are.
+  const ENGLISH = {
+    'L\'écran du programme : cliquez dessus puis utilisez le clavier':
+      'The program\'s screen: click it, then use the keyboard',
+    'Le programme est terminé.': 'The program has ended.',
+    'Recommencer': 'Start again',
+    'Pavé numérique': 'Digit pad',
+    'Touches': 'Keys',
+    'Entrée': 'Enter',
+    'Maj': 'Shift',
+    'Fin': 'End',
+    'Échap': 'Esc',
+    'Plein écran (Alt+Entrée)': 'Full screen (Alt+Enter)',
+    'Télécharger INIT.TXT': 'Download INIT.TXT',
+    'Télécharger PORTRAIT.QOR': 'Download PORTRAIT.QOR',
+    'Charger INIT.TXT ou une galerie…': 'Load INIT.TXT or a gallery…',
+    'nombre + 1, − 1': 'number + 1, − 1',
+    'base ± un pas premier': 'base ± a prime stride',
+    'nombre premier suivant, précédent': 'next, previous prime',
+    'base à période unique suivante, précédente': 'next, previous single-period base',
+    '10 ou 50 nombres premiers plus haut, plus bas': '10 or 50 primes up, down',
+    'Alt+Maj+PgUp Alt+Maj+PgDn': 'Alt+Shift+PgUp Alt+Shift+PgDn',
+    'pour Ctrl+PgUp Ctrl+PgDn (que le navigateur garde) : les nombres 16k + 8':
+      'for Ctrl+PgUp Ctrl+PgDn (which the browser keeps): the numbers 16k + 8',
+    'base inverse': 'the inverse base',
+    'paire, nombre premier, base au hasard': 'a random pair, prime, base',
+    'diaporama au hasard': 'random slide show',
+    'le plan des résidus': 'the plan of the residues',
+    'taper un nombre et une base': 'type a number and a base',
+    'table des caractères, aide': 'character table, help',
+    'la légende : chaque étiquette et chaque couleur, et les autres touches':
+      'the legend: every label and colour, and the other keys',
+    'Tab Maj+Tab': 'Tab Shift+Tab',
+    'montrer la période suivante, précédente et ses chiffres':
+      'show the next, previous period and its digits',
+    'en montrant : le résidu − 1, + 1 ; la période entière':
+      'while showing: the residue − 1, + 1; the whole period',
+    'redessiner le portrait': 'draw the portrait again',
+    'garder la paire sous F12': 'keep the pair under F12',
+    'F1 … F12, Maj+F1 … Maj+F12': 'F1 … F12, Shift+F1 … Shift+F12',
+    'rappeler une paire de la galerie': 'recall a pair of the gallery',
+    'Ctrl+F1 … Ctrl+F12, Ctrl+Maj+F1 … Ctrl+Maj+F12': 'Ctrl+F1 … Ctrl+F12, Ctrl+Shift+F1 … Ctrl+Shift+F12',
+    'ranger la paire sous Fk ou Maj+Fk (Ctrl+Maj pour Alt)': 'store the pair under Fk or Shift+Fk (Ctrl+Shift for Alt)',
+    'télécharger l\'écran, portrait-N-B.png': 'download the screen, portrait-N-B.png',
+    'quitter en gardant la paire': 'quit, keeping the pair',
+  };
+  function translatePage() {
+    document.documentElement.lang = language;
+    const switchButton = document.getElementById('language');
+    switchButton.textContent = language === 'en' ? 'Français' : 'English';
+    switchButton.lang = language === 'en' ? 'fr' : 'en';
+    if (language !== 'en') return;
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+      const text = node.nodeValue.trim();
+      if (Object.prototype.hasOwnProperty.call(ENGLISH, text)) {
+        node.nodeValue = node.nodeValue.replace(text, ENGLISH[text]);
+      }
+    }
+    for (const element of document.querySelectorAll('[aria-label]')) {
+      const label = element.getAttribute('aria-label');
+      if (Object.prototype.hasOwnProperty.call(ENGLISH, label)) element.setAttribute('aria-label', ENGLISH[label]);
+    }
+  }
+  translatePage();
 
   // Keys: the program's translation decides, and says which browser shortcuts to drop.
   function modifiers(e) {
@@ -318,7 +404,9 @@
       const name = button.dataset.download;
       const bytes = storedBytes(name);
       if (bytes === null) {
-        status.textContent = 'Pas encore de fichier ' + name + ' : il est écrit à la fin du programme (Échap).';
+        status.textContent = language === 'en'
+          ? 'No ' + name + ' yet: it is written when the program ends (Esc).'
+          : 'Pas encore de fichier ' + name + ' : il est écrit à la fin du programme (Échap).';
         return;
       }
       status.textContent = '';
@@ -337,7 +425,9 @@
         try {
           localStorage.setItem(PREFIX + target, bytesToText(bytes));
         } catch (e) {
-          status.textContent = 'Le navigateur refuse de garder ' + name + '.';
+          status.textContent = language === 'en'
+            ? 'The browser refuses to keep ' + name + '.'
+            : 'Le navigateur refuse de garder ' + name + '.';
           return;
         }
       }
@@ -353,6 +443,24 @@
   });
 
   document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
+  // The switch keeps its choice and starts the page again in the other language; the
+  // closing page ends the program as a closed window does, keeping the pair.
+  document.getElementById('language').addEventListener('click', function () {
+    const other = language === 'en' ? 'fr' : 'en';
+    try {
+      if (!testMode) localStorage.setItem(LANGUAGE, other);
+    } catch (e) {
+      // Not kept: the switch still works for this visit.
+    }
+    const next = new URLSearchParams(location.search);
+    if (testMode || next.has('lang')) next.set('lang', other);
+    const query = next.toString().replace(/=(&|$)/g, '$1');
+    if (('?' + query) === location.search || (query === '' && location.search === '')) {
+      location.reload();
+    } else {
+      location.search = query;
+    }
+  });
   document.getElementById('restart').addEventListener('click', function () { location.reload(); });
 
   // A page that is hidden or closed ends as a closed window does: the pair is kept.

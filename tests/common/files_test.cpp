@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/safe_file.h"
 #include "tests/support/run.h"
 
 namespace fs = std::filesystem;
@@ -218,7 +219,7 @@ TEST_F(Dossier, DroitsRefuses) {
     write_file(chemin("ferme/source"), "copie");
     chmod(chemin("ferme").c_str(), 0555);
     EXPECT_FALSE(RemplaceFichier(chemin("ferme/f"), "neuf"));
-    EXPECT_EQ(RaisonEchec(), "Permission denied");
+    EXPECT_EQ(platform::last_write_failure(), "Permission denied");
     EXPECT_FALSE(CopieFichier(chemin("ferme/source"), chemin("ferme/f")));
     {
       const FileSizeLimit limite(0);
@@ -291,7 +292,7 @@ TEST_F(Dossier, LienDUnAutreDansUnDossierPartage) {
   if (!LiensPlantes(chemin("partage"), {{"lien", chemin("prive/secret")}}))
     GTEST_SKIP() << "root cannot become nobody here";
   EXPECT_FALSE(RemplaceFichier(chemin("partage/lien"), "neuf"));
-  EXPECT_EQ(RaisonEchec(), "a link of another user in a shared folder");
+  EXPECT_EQ(platform::last_write_failure(), "a link of another user in a shared folder");
   EXPECT_FALSE(CopieFichier(chemin("prive/secret"), chemin("partage/lien")));
   EXPECT_EQ(read_file(chemin("prive/secret")), "secret");
   // One's own link there, and another's link in a folder not open to all, work as ever.

@@ -51,7 +51,30 @@ own=$tmp/home/.local/share/portrait
 [ -z "$(ls -A "$tmp/ailleurs")" ] || fail "the desktop command wrote to the current folder"
 [ -z "$(ls -A "$tmp/home" | grep -v '^\.local$')" ] || fail "files in the home folder itself"
 
-# The installed program draws: one portrait into an image.
-"$prefix/bin/portrait" --render 61 5 "$tmp/p.png" || fail "--render failed"
+# The installed program draws: one portrait into an image, without loading SDL.
+LD_DEBUG=libs "$prefix/bin/portrait" --render 61 5 "$tmp/p.png" 2>"$tmp/libs" ||
+  fail "--render failed"
 [ "$(od -An -tx1 -j1 -N3 "$tmp/p.png" | tr -d ' \n')" = "504e47" ] || fail "no PNG drawn"
+grep -q 'libpng' "$tmp/libs" || fail "LD_DEBUG told nothing of the libraries loaded"
+! grep -q 'libSDL2' "$tmp/libs" || fail "--render loaded SDL"
+ldd "$prefix/bin/portrait" | grep -q libSDL2 && fail "the program links SDL itself"
+[ -n "$(find "$prefix" -name portrait-window.so)" ] || fail "no window module installed"
+
+# The installed program's window, on a virtual display: it opens on the pair asked for, and
+# SIGTERM ends it as a closed window does, keeping the pair.
+command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null ||
+  fail "xvfb-run and xwininfo are needed (scripts/deps.sh installs them)"
+mkdir "$tmp/fenetre"
+# The display's own libraries (dbus, the GL driver) keep blocks to the end: not ours to report.
+(cd "$tmp/fenetre" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+  xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+  "$1" --start 61 2 & pid=$!
+  for i in $(seq 100); do
+    xwininfo -root -tree | grep -q "\"Portrait 61 2\"" && break
+    sleep 0.1
+  done
+  xwininfo -root -tree | grep -q "\"Portrait 61 2\"" || { kill -KILL $pid; exit 3; }
+  kill -TERM $pid
+  wait $pid' sh "$prefix/bin/portrait") || fail "the installed window did not open and end (status $?)"
+[ "$(sed -n 2p "$tmp/fenetre/INIT.TXT" | tr -d '\r')" = 61 ] || fail "the window did not keep its pair"
 echo "installed and ran from $prefix"

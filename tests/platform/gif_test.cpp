@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/gif_reader.h"
 #include "tests/support/run.h"
 
 using namespace platform;

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/gif.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "tests/support/gif_reader.h"
 #include "tests/support/headless.h"
 
 namespace fs = std::filesystem;
@@ -54,8 +54,8 @@ TEST_F(Enregistrement, TakesChangedScreensAtMostTenASecond) {
   EXPECT_EQ(recording::title_note(), "");
   EXPECT_FALSE(recording::active());
 
-  platform::GifRead gif;
-  ASSERT_TRUE(platform::read_gif(Chemin("portrait-7-3.gif"), gif));
+  GifRead gif;
+  ASSERT_TRUE(read_gif(Chemin("portrait-7-3.gif"), gif));
   ASSERT_EQ(gif.frames.size(), 3u);
   EXPECT_EQ(gif.frames[0].delay_cs, 10);
   EXPECT_EQ(gif.frames[1].delay_cs, 25);
@@ -74,8 +74,8 @@ TEST_F(Enregistrement, NeverWritesOverAnotherFile) {
   EXPECT_TRUE(recording::stop());
   EXPECT_EQ(read_file(Chemin("portrait-7-3.gif")), "x");
   EXPECT_EQ(read_file(Chemin("portrait-7-3-1.gif")), "x");
-  platform::GifRead gif;
-  EXPECT_TRUE(platform::read_gif(Chemin("portrait-7-3-2.gif"), gif));
+  GifRead gif;
+  EXPECT_TRUE(read_gif(Chemin("portrait-7-3-2.gif"), gif));
 }
 
 TEST_F(Enregistrement, AFailedWriteIsToldUntilOneSucceeds) {

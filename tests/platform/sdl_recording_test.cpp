@@ -8,10 +8,10 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/gif.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "tests/support/gif_reader.h"
 #include "tests/support/run.h"
 
 namespace fs = std::filesystem;
@@ -56,8 +56,8 @@ TEST(FenetreEnregistre, CtrlGStartsAndStopsEscEnds) {
   Touche(SDLK_g, SDL_SCANCODE_G, KMOD_LCTRL);
   EXPECT_FALSE(Attend(50));
   EXPECT_EQ(platform::window_title(), "Portrait 7 3");
-  platform::GifRead premier;
-  ASSERT_TRUE(platform::read_gif(dir + "/portrait-7-3.gif", premier));
+  GifRead premier;
+  ASSERT_TRUE(read_gif(dir + "/portrait-7-3.gif", premier));
   ASSERT_EQ(premier.frames.size(), 2u);
   EXPECT_EQ(premier.frames[1].pixels[5 * 640 + 5], 12);
 

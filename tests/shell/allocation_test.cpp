@@ -32,6 +32,13 @@ void* operator new(std::size_t taille) {
   if (void* bloc = std::malloc(taille == 0 ? 1 : taille)) return bloc;
   throw std::bad_alloc();
 }
+// The display's libraries ask for these too, and release them with the delete below.
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept {
+  return std::malloc(taille == 0 ? 1 : taille);
+}
+void* operator new[](std::size_t taille, const std::nothrow_t&) noexcept {
+  return std::malloc(taille == 0 ? 1 : taille);
+}
 void operator delete(void* bloc) noexcept {
   std::free(bloc);
 }
@@ -42,12 +49,6 @@ void operator delete(void* bloc, std::size_t) noexcept {
 // under the window's tests) frees with one allocator what it took from another.
 void* operator new[](std::size_t taille) {
   return operator new(taille);
-}
-void* operator new(std::size_t taille, const std::nothrow_t&) noexcept {
-  return std::malloc(taille == 0 ? 1 : taille);
-}
-void* operator new[](std::size_t taille, const std::nothrow_t&) noexcept {
-  return std::malloc(taille == 0 ? 1 : taille);
 }
 void* operator new(std::size_t taille, std::align_val_t alignement) {
   const auto a = static_cast<std::size_t>(alignement);

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/gif.h"
 #include "platform/graphics.h"
 #include "platform/png.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/gif_reader.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
 
@@ -464,8 +464,8 @@ TEST(LigneDeCommande, DepartDonneDansUneAnimation) {
       dir, {"--start", "61", "2", "--keys", "wait:1 Right wait:1 Right", "--gif", "walk.gif"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(Portraits(run), (std::vector<Paire>{{61, 2}, {61, 3}, {61, 4}}));
-  platform::GifRead gif;
-  ASSERT_TRUE(platform::read_gif(dir + "/walk.gif", gif));
+  GifRead gif;
+  ASSERT_TRUE(read_gif(dir + "/walk.gif", gif));
   EXPECT_EQ(gif.frames.size(), 3u);
   fs::remove_all(dir);
 }

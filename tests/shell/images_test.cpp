@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gif.h"
 #include "platform/png.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/gif_reader.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
 
@@ -119,7 +119,7 @@ TEST(Atlas, OfANumberAndOfARange) {
 }
 
 struct Gif {
-  platform::GifRead lu;
+  GifRead lu;
   std::vector<std::string> images;  // each frame's pixels as colours, to compare with a PNG
 };
 
@@ -139,8 +139,8 @@ TEST(Animation, HoldsEachShotForTheVirtualTimeUntilTheNext) {
   const RunResult run = run_program(
       dir, {"--keys", "Right wait:3 Right Right wait:0.04 Right", "--gif", "a.gif", "--shot", "s"});
   ASSERT_EQ(run.status, 0);
-  platform::GifRead gif;
-  ASSERT_TRUE(platform::read_gif(dir + "/a.gif", gif));
+  GifRead gif;
+  ASSERT_TRUE(read_gif(dir + "/a.gif", gif));
   EXPECT_TRUE(gif.loops);
   EXPECT_EQ(gif.width, 640);
   EXPECT_EQ(gif.height, 480);
@@ -168,8 +168,8 @@ TEST(Animation, EqualScreensLengthenOneFrame) {
   const RunResult run =
       run_program(dir, {"--keys", "Enter wait:1 Enter Right wait:0.5 Enter", "--gif", "a.gif"});
   ASSERT_EQ(run.status, 0);
-  platform::GifRead gif;
-  ASSERT_TRUE(platform::read_gif(dir + "/a.gif", gif));
+  GifRead gif;
+  ASSERT_TRUE(read_gif(dir + "/a.gif", gif));
   ASSERT_EQ(gif.frames.size(), 2u);
   EXPECT_EQ(gif.frames[0].delay_cs, 100);
   EXPECT_EQ(gif.frames[1].delay_cs, 250);  // half a second more, then the last 2 s
@@ -185,8 +185,8 @@ TEST(Animation, IsWrittenWhenABreakEndsTheRun) {
   const RunResult run = run_program(dir, {"--keys", "Right wait:2 Ctrl+C", "--gif", "a.gif"});
   EXPECT_EQ(run.status, 130);
   EXPECT_EQ(read_file(dir + "/INIT.TXT"), InitTxt({7, 3}));
-  platform::GifRead gif;
-  ASSERT_TRUE(platform::read_gif(dir + "/a.gif", gif));
+  GifRead gif;
+  ASSERT_TRUE(read_gif(dir + "/a.gif", gif));
   ASSERT_EQ(gif.frames.size(), 2u);
   EXPECT_EQ(gif.frames[0].delay_cs, 10);
   EXPECT_EQ(gif.frames[1].delay_cs, 200);  // the last frame, whatever came after it
@@ -197,8 +197,8 @@ TEST(Animation, LongerThanAGifDelayGoesOnInFurtherFrames) {
   const std::string dir = make_temp_dir();
   write_file(dir + "/INIT.TXT", InitTxt({7, 3}));
   ASSERT_EQ(run_program(dir, {"--keys", "wait:1000 Right", "--gif", "a.gif"}).status, 0);
-  platform::GifRead gif;
-  ASSERT_TRUE(platform::read_gif(dir + "/a.gif", gif));
+  GifRead gif;
+  ASSERT_TRUE(read_gif(dir + "/a.gif", gif));
   ASSERT_EQ(gif.frames.size(), 3u);
   EXPECT_EQ(gif.frames[0].delay_cs + gif.frames[1].delay_cs, 100000);
   EXPECT_EQ(gif.frames[1].pixels, gif.frames[0].pixels);
@@ -251,9 +251,21 @@ TEST(Images, BadOptionsAreUsageErrors) {
       {{"--render", "7", "3", "p.png", "--scale"}, "--scale needs a factor"},
       {{"--scale", "2"}, "--scale needs --render"},
       {{"--poster", "7", "3", "64"}, "--poster needs"},
-      {{"--poster", "1", "0", "64", "p.png"}, "--poster: the number must lie in 2 .. 5550"},
-      {{"--poster", "5551", "0", "64", "p.png"}, "--poster: the number must lie in 2 .. 5550"},
+      {{"--poster", "1", "0", "64", "p.png"}, "--poster: the number must lie in 2 .. 100003"},
+      {{"--poster", "100004", "0", "64", "p.png"}, "--poster: the number must lie in 2 .. 100003"},
       {{"--poster", "7", "5550", "64", "p.png"}, "--poster: the base must lie in 0 .. 5549"},
+      {{"--poster", "10000", "10000", "64", "p.png"}, "--poster: the base must lie in 0 .. 9999"},
+      {{"--atlas", "99000-100004", "3", "64", "p.png"},
+       "--atlas: the last number must lie in 99000 .. 100003"},
+      {{"--atlas", "9000-9010", "9010", "64", "p.png"}, "--atlas: the base must lie in 0 .. 9009"},
+      {{"--poster", "7", "3", "64", "p.png", "--pen", "0"}, "--pen: the width must lie in 1 .. 64"},
+      {{"--poster", "7", "3", "64", "p.png", "--pen", "65"},
+       "--pen: the width must lie in 1 .. 64"},
+      {{"--poster", "7", "3", "64", "p.png", "--pen"}, "--pen needs a width"},
+      {{"--poster", "7", "3", "64", "p.png", "--pen", "2", "--pen", "2"}, "--pen given twice"},
+      {{"--atlas", "7", "64", "p.png", "--pen", "2"}, "--pen needs --poster"},
+      {{"--caption"}, "--caption needs --poster or --atlas"},
+      {{"--poster", "7", "3", "64", "p.png", "--caption", "--caption"}, "--caption given twice"},
       {{"--poster", "7", "-1", "64", "p.png"}, "--poster: the base must lie in 0 .. 5549"},
       {{"--poster", "7", "3", "63", "p.png"}, "--poster: the size must lie in 64 .. 8192"},
       {{"--poster", "7", "3", "8193", "p.png"}, "--poster: the size must lie in 64 .. 8192"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -14,8 +15,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/textes.h"
 #include "platform/platform.h"
+#include "platform/safe_file.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/headless.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
 
@@ -116,11 +120,12 @@ struct Ecran {
   const char* nom;
   Paire depart;
   const char* touches;
-  // The French text that starts the screen the run ends on; empty: only its words count
-  // (console pages).
+  // The French text that starts the screen the run ends on ("^": the last text that goes back
+  // up to the top row); empty: only its words count (console pages).
   const char* debut;
   bool sans_init = false;
   bool galerie_dossier = false;  // a gallery that exists but cannot be read
+  bool init_dossier = false;     // the same for INIT.TXT
   std::string galerie = Galerie();
   Reglages reglages = {};
 };
@@ -140,12 +145,17 @@ constexpr const char* kFichier = "photos.qor";
 Course Joue(const Ecran& e, const char* langue) {
   Course c;
   const std::string dir = make_temp_dir();
-  if (!e.sans_init) write_file(dir + "/INIT.TXT", InitTxt(e.depart, e.reglages));
+  if (e.init_dossier)
+    std::filesystem::create_directory(dir + "/INIT.TXT");
+  else if (!e.sans_init)
+    write_file(dir + "/INIT.TXT", InitTxt(e.depart, e.reglages));
   if (!e.galerie.empty()) write_file(dir + "/" + kFichier, e.galerie);
   if (e.galerie_dossier) std::filesystem::create_directory(dir + "/" + kFichier);
   c.run = run_program(dir, {"--lang", langue, "--keys", e.touches, kFichier});
   c.titre = platform::window_title();
-  c.init = read_file(dir + "/INIT.TXT");
+  // The next tests of this process draw in French.
+  ChoisitLangue(Langue::Francais);
+  if (!e.init_dossier) c.init = read_file(dir + "/INIT.TXT");
   if (!e.galerie_dossier) c.galerie = read_file(dir + "/" + kFichier);
   return c;
 }
@@ -185,7 +195,11 @@ TEST_P(EcranAnglais, NoFrenchWordAndEveryTextInItsPlace) {
   ASSERT_EQ(te.size(), tf.size()) << "the two languages draw as many texts";
   ASSERT_FALSE(tf.empty());
   std::size_t debut = tf.size();
-  if (*e.debut != 0) {
+  if (std::string(e.debut) == "^") {
+    for (std::size_t i = 1; i < tf.size(); ++i)
+      if (tf[i].y == 1 && tf[i - 1].y > 1) debut = i;
+    ASSERT_LT(debut, tf.size()) << "no text goes back to the top row";
+  } else if (*e.debut != 0) {
     for (std::size_t i = 0; i < tf.size(); ++i)
       if (tf[i].texte.rfind(e.debut, 0) == 0) debut = i;
     ASSERT_LT(debut, tf.size()) << "no text starts with " << e.debut;
@@ -209,7 +223,11 @@ TEST_P(EcranAnglais, NoFrenchWordAndEveryTextInItsPlace) {
     for (std::size_t j = debut; j < te.size(); ++j) {
       const TexteJournal& u = te[j];
       if (u.y != a.y || u.x <= a.x) continue;
-      if (!Gomme(u)) {
+      // A space between them unless the French texts touch too.
+      if (Gomme(u)) continue;
+      if (Fin(tf[i]) < tf[j].x) {
+        EXPECT_LT(Fin(a), u.x) << a << " runs into " << u;
+      } else {
         EXPECT_LE(Fin(a), u.x) << a << " runs into " << u;
       }
     }
@@ -235,6 +253,10 @@ Ecran GalerieDossier(Ecran e) {
   e.galerie_dossier = true;
   return e;
 }
+Ecran InitDossier(Ecran e) {
+  e.init_dossier = true;
+  return e;
+}
 Ecran SansInit(Ecran e) {
   e.sans_init = true;
   return e;
@@ -254,6 +276,13 @@ INSTANTIATE_TEST_SUITE_P(
         Ecran{"PlanCompose", {1000, 3}, "End", "Nombre="},
         Ecran{"PlanComposeSansInverse", {1000, 10}, "End", "Nombre="},
         Ecran{"Aide", {1013, 170}, "h", "G E N E R A L"},
+        Ecran{"Legende", {1013, 170}, "?", "L É G E N D E"},
+        Ecran{"LegendePage2", {1013, 170}, "? PgDn", "^"},
+        Ecran{"LegendePage3", {1013, 170}, "? PgDn PgDn", "^"},
+        Ecran{"PeriodePointee", {1013, 170}, "Tab", "Prem="},
+        Ecran{"PeriodePointeeCompose", {1000, 7}, "Tab Tab >", "1000="},
+        Ecran{"PagePeriode", {1013, 170}, "Tab =", "^"},
+        Ecran{"PagePeriodePrePeriode", {12, 10}, "Tab =", "^"},
         Ecran{"EditionRemplacements", {1013, 170}, ". \"9999\" Enter \"+abc\" Enter Enter", ""},
         Ecran{"EditionPremier", {1013, 170}, ". \"61\" Enter \"99\" Enter Enter", ""},
         Ecran{"SansInverse", {12, 4}, "i", "A I E"},
@@ -266,6 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Galerie({{3, {1, 2, 11, 2}}})),
         AvecGalerie({"ErreurGalerieBase", {1013, 170}, "", "E R R E U R"},
                     Galerie({{3, {11, 99999, 11, 2}}})),
+        InitDossier({"InitIllisible", {1013, 170}, "", "======= A T T E N T I O N"}),
         GalerieDossier({"GalerieIllisible", {1013, 170}, "", "======= A T T E N T I O N"}),
         AvecGalerie({"GalerieAbsente", {1013, 170}, "", "======= A T T E N T I O N"}, "")),
     [](const ::testing::TestParamInfo<Ecran>& cas) { return std::string(cas.param.nom); });
@@ -294,6 +324,31 @@ TEST(Langue, ChosenByTheEnvironmentUnlessTheCommandLineSays) {
   EXPECT_EQ(premiere({}, "EN_us"), "Graine = 3");
   EXPECT_EQ(premiere({"--lang", "fr"}, "en"), "Graine = 3");
   EXPECT_EQ(premiere({"--lang", "en"}, "fr"), "Seed = 3");
+}
+
+// The title's own words follow the language; a new run starts from French again.
+TEST(Langue, TheTitleSaysInEnglishWhatIsNotSaved) {
+  Headless ecran;
+  platform::initgraph();
+  ChoisitLangue(Langue::Anglais);
+  platform::set_caption_pair(7, 3);
+  platform::note_write_failure(ENOSPC);
+  testing::internal::CaptureStderr();
+  platform::report_write("INIT.TXT", false);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - not saved: INIT.TXT");
+  platform::closegraph();
+  // Each run configures the platform afresh: its words are French until it says otherwise.
+  platform::configure(ecran.config());
+  platform::initgraph();
+  platform::set_caption_pair(7, 3);
+  platform::note_write_failure(ENOSPC);
+  testing::internal::CaptureStderr();
+  platform::report_write("INIT.TXT", false);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - non enregistré : INIT.TXT");
+  ChoisitLangue(Langue::Francais);
+  platform::closegraph();
 }
 
 TEST(Langue, AnUnknownLanguageIsAUsageError) {

@@ -19,6 +19,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
+#include "tests/support/voies.h"
 
 namespace {
 
@@ -237,8 +238,8 @@ TEST(Pointage, HighlightsExactlyTheChordsAndPutsTheScreenBack) {
     const auto [fini, apres] = Essai({c.n, c.b}, "Enter " + c.touches + " Esc");
     EXPECT_EQ(fini.run.status, 0);
     EXPECT_EQ(Portraits(fini.run).size(), 2u);
-    EXPECT_TRUE(apres.pixels == avant.pixels);
-    EXPECT_TRUE(apres.palette == avant.palette);
+    EXPECT_EQ(PixelDifferent(apres.pixels, avant.pixels), "");
+    EXPECT_EQ(apres.palette, avant.palette);
   }
 }
 
@@ -252,8 +253,8 @@ TEST(Pointage, AnInterruptedPortraitStaysAsItIs) {
   EXPECT_EQ(Compte(pointe.run, "bell"), Compte(ignore.run, "bell"));
   EXPECT_EQ(Compte(ignore.run, "text 1 239 14 Fin"), 1);  // the first portrait only
   EXPECT_EQ(Compte(pointe.run, "text 1 239 14 Fin"), 1);
-  EXPECT_TRUE(apres.pixels == coupe.pixels);
-  EXPECT_TRUE(apres.palette == coupe.palette);
+  EXPECT_EQ(PixelDifferent(apres.pixels, coupe.pixels), "");
+  EXPECT_EQ(apres.palette, coupe.palette);
 }
 
 // Tab walks the periods in the census's order, from the dividends its DerDiv lines show.
@@ -302,7 +303,7 @@ TEST(Pointage, TheMousePointsAtTheNearestResidue) {
   const Ecran avant = Essai({n, 10}, "Enter").second;
   const auto [p, apres] = Essai({n, 10}, "Enter mouse:" + pixel(p1) + " mouse:10,10");
   EXPECT_EQ(Bandeaux(p.run).size(), 1u);
-  EXPECT_TRUE(apres.pixels == avant.pixels);
+  EXPECT_EQ(PixelDifferent(apres.pixels, avant.pixels), "");
   // n = 5500: residues 1 and 2 both lie within reach of the top; the smaller wins a tie.
   const Point q1 = PointResidu(1, 5500, RayonCercle(5500));
   const Point q2 = PointResidu(2, 5500, RayonCercle(5500));

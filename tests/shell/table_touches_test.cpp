@@ -101,30 +101,34 @@ std::vector<Document> Documents() {
            {"&uarr;", "↑"}, {"&darr;", "↓"}, {"&rarr;", "→"}, {"&larr;", "←"}, {"&amp;", "&"}})
     for (auto i = page.find(entite); i != std::string::npos; i = page.find(entite, i))
       page.replace(i, entite.size(), texte);
-  // The terms of the definition list, and the text without its tags.
+  // Plain string walks: GCC 12's std::regex trips its own -Wmaybe-uninitialized under the
+  // sanitizers.
   std::string colonne;
   for (auto i = page.find("<dt>"); i != std::string::npos; i = page.find("<dt>", i)) {
+    i += 4;
     const auto fin = page.find("</dt>", i);
-    colonne += page.substr(i + 4, fin - i - 4) + "\n";
-    i = fin;
+    if (fin == std::string::npos) break;
+    colonne += page.substr(i, fin - i) + "\n";
   }
-  std::string texte;
-  for (std::size_t i = 0; i < page.size(); ++i) {
-    if (page[i] != '<') {
-      texte += page[i];
-      continue;
+  std::string sans_balises;
+  bool dans_balise = false;
+  for (char c : page) {
+    if (c == '<') dans_balise = true;
+    if (!dans_balise) sans_balises += c;
+    if (c == '>' && dans_balise) {
+      dans_balise = false;
+      sans_balises += ' ';
     }
-    i = std::min(page.find('>', i), page.size());
-    texte += ' ';
   }
   // < and > only once the tags are gone, or they would read as tags.
-  const auto chevrons = [](std::string t) {
-    for (const auto& [entite, signe] : {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}})
-      for (auto i = t.find(entite); i != std::string::npos; i = t.find(entite, i))
-        t.replace(i, 4, signe);
-    return t;
+  const auto chevrons = [](std::string texte) {
+    for (const auto& [entite, signe] :
+         std::map<std::string, std::string>{{"&lt;", "<"}, {"&gt;", ">"}})
+      for (auto i = texte.find(entite); i != std::string::npos; i = texte.find(entite, i))
+        texte.replace(i, entite.size(), signe);
+    return texte;
   };
-  Document web{"web/index.html", chevrons(texte)};
+  Document web{"web/index.html", chevrons(sans_balises)};
   web.colonne = chevrons(colonne);
   web.parties = fleches;
   web.parties.insert(

@@ -69,14 +69,21 @@ std::string NomParametreVoie(const testing::TestParamInfo<Voie>& info) {
   return NomVoie(info.param);
 }
 
-std::string Difference(const EcranCapte& a, const EcranCapte& b) {
+std::string PixelDifferent(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
   char texte[160];
-  for (std::size_t i = 0; a.pixels != b.pixels && i < a.pixels.size() && i < b.pixels.size(); ++i) {
-    if (a.pixels[i] == b.pixels[i]) continue;
+  if (a.size() != b.size())
+    return std::to_string(a.size()) + " pixels against " + std::to_string(b.size());
+  for (std::size_t i = 0; a != b && i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
     std::snprintf(texte, sizeof texte, "pixel (%zu, %zu): %d against %d",
-                  i % platform::kScreenWidth, i / platform::kScreenWidth, a.pixels[i], b.pixels[i]);
+                  i % platform::kScreenWidth, i / platform::kScreenWidth, a[i], b[i]);
     return texte;
   }
+  return {};
+}
+
+std::string Difference(const EcranCapte& a, const EcranCapte& b) {
+  if (std::string pixel = PixelDifferent(a.pixels, b.pixels); !pixel.empty()) return pixel;
   if (a.palette != b.palette) return "palette";
   for (std::size_t i = 0; i < a.journal.size() && i < b.journal.size(); ++i)
     if (a.journal[i] != b.journal[i])

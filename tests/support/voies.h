@@ -41,6 +41,8 @@ void Capte(const Dessin& d, const std::function<void()>& dessine, EcranCapte& e)
 
 // Empty when both are the same; else where they first differ.
 std::string Difference(const EcranCapte& a, const EcranCapte& b);
+// The same for two screens' pixels alone: empty, or the first pixel that differs.
+std::string PixelDifferent(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b);
 
 // Printed as its name in the tests' messages.
 void PrintTo(Voie voie, std::ostream* os);

@@ -38,6 +38,13 @@ const SEQUENCES = [
   { name: 'the mouse leaving the points ends the pointing', runs: [['Enter', 'Enter', 'Enter', 'Ctrl+PgUp', 'mouse:558,240', 'mouse:10,10']] },
   { name: 'pointing with a tap', runs: [['Enter', 'Enter', 'Enter', 'Ctrl+PgUp', 'tap:80,240']], options: { hasTouch: true } },
   { name: 'the legend', runs: [['Enter', 'Enter', 'Enter', '?', 'PgDn']] },
+  // In English (?test&lang=en against --lang en).
+  { name: 'in English: the first start, the help and a portrait', lang: 'en',
+    runs: [['Enter', 'Enter', 'Enter', 'Right']] },
+  { name: 'in English: the plan and the save dialog', lang: 'en',
+    runs: [['Enter', 'Enter', 'Enter', 'End', 'Right', 'Enter', 'Ctrl+F2']] },
+  { name: 'in English: a pointed period and the legend', lang: 'en',
+    runs: [['Enter', 'Enter', 'Enter', 'Ctrl+PgUp', 'Tab', '?']] },
 ];
 const STORE = ['Enter', 'Enter', 'Enter', 'Right', 'Right', 'Ins'];
 
@@ -71,13 +78,13 @@ function serve(root) {
 }
 
 // Runs of the headless program in one folder: the last shot of the last run, as base64.
-function headlessRuns(folder, runs, environment = {}) {
+function headlessRuns(folder, runs, environment = {}, lang = 'fr') {
   let last = null;
   runs.forEach((keys, i) => {
     const shots = path.join(folder, `shots-${i}`);
     try {
       const script = keys.map((word) => word.replace(/^tap:/, 'click:')).join(' ');
-      execFileSync(portrait, ['--headless', '--keys', script, '--shot', shots],
+      execFileSync(portrait, ['--headless', '--lang', lang, '--keys', script, '--shot', shots],
         { cwd: folder, env: { ...process.env, ...environment } });
     } catch (error) {
       // The end of the script is a closed window: status 0 once the portrait is shown, 130 before.
@@ -89,10 +96,10 @@ function headlessRuns(folder, runs, environment = {}) {
   });
   return last.toString('base64');
 }
-function headlessShot(runs) {
+function headlessShot(runs, lang = 'fr') {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
   try {
-    return headlessRuns(folder, runs);
+    return headlessRuns(folder, runs, {}, lang);
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });
   }
@@ -208,8 +215,8 @@ async function withPage(name, body, options = {}) {
     fs.rmSync(profile, { recursive: true, force: true });
   }
 }
-async function start(page, reload) {
-  if (reload) await page.reload(); else await page.goto(address);
+async function start(page, reload, lang = '') {
+  if (reload) await page.reload(); else await page.goto(address + (lang ? '&lang=' + lang : ''));
   await untilWaiting(page, 0);
   await page.focus('#screen');
 }
@@ -222,16 +229,62 @@ async function downloaded(page, name) {
 for (const sequence of SEQUENCES) {
   await withPage(sequence.name, async (page) => {
     for (let run = 0; run < sequence.runs.length; ++run) {
-      await start(page, run > 0);
+      await start(page, run > 0, sequence.lang);
       for (const word of sequence.runs[run]) await press(page, word);
     }
     const problems = [];
     if (sequence.pad && await page.evaluate(() => document.getElementById('pad').hidden)) {
       problems.push('no digit pad while the program reads typed text');
     }
-    return [...problems, ...screenProblems(await differences(page, headlessShot(sequence.runs)))];
+    const lang = sequence.lang || 'fr';
+    if (await page.evaluate(() => document.documentElement.lang) !== lang) problems.push('the page is not in ' + lang);
+    return [...problems, ...screenProblems(await differences(page, headlessShot(sequence.runs, lang)))];
   }, sequence.options || {});
 }
+
+// The switch starts the page again in the other language, its own words too; the pair the
+// closing page kept comes back.
+await withPage('the language switch starts the page again in English', async (page) => {
+  const keys = ['Enter', 'Enter', 'Enter', 'Right'];
+  await start(page, false);
+  for (const word of keys) await press(page, word);
+  const problems = [];
+  if (await page.textContent('#language') !== 'English') problems.push('the switch does not offer English');
+  await Promise.all([page.waitForEvent('load'), page.click('#language')]);
+  await untilWaiting(page, 0);
+  if (!page.url().endsWith('?test&lang=en')) problems.push('the address is ' + page.url());
+  if (await page.textContent('#language') !== 'Français') problems.push('the switch does not offer French');
+  if (await page.textContent('#restart') !== 'Start again') problems.push('the page\'s words stay French');
+  if (!(await page.textContent('#help')).includes('the plan of the residues')) {
+    problems.push('the key list stays French');
+  }
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+  try {
+    headlessRuns(folder, [keys]);
+    const wanted = headlessRuns(folder, [[]], {}, 'en');
+    return [...problems, ...screenProblems(await differences(page, wanted))];
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+// Outside test mode the browser's language chooses on a first visit, and the switch's
+// choice is kept for the next ones.
+await withPage('the browser\'s language, then the switch\'s choice', async (page) => {
+  const plain = address.replace('?test', '');
+  const problems = [];
+  await page.goto(plain);
+  await untilWaiting(page, 0);
+  if (await page.evaluate(() => document.documentElement.lang) !== 'en') {
+    problems.push('an English browser does not get English');
+  }
+  await Promise.all([page.waitForEvent('load'), page.click('#language')]);
+  await untilWaiting(page, 0);
+  await page.goto(plain);
+  await untilWaiting(page, 0);
+  if (await page.evaluate(() => document.documentElement.lang) !== 'fr') problems.push('the choice of French is not kept');
+  return problems;
+}, { locale: 'en-US' });
 
 // A long drawing is shown as it grows: the literal routines draw 5500/1 for a good part of a
 // second, and the canvas, read again and again while the program works, shows at least one
