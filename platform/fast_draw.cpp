@@ -52,11 +52,7 @@ void recolour_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const int16_t
     return;
   }
 
-  // Both ends on the screen, so is every pixel between. walk_line's error term takes its
-  // minor step before pixel i exactly floor((2 small i + big - 1) / (2 big)) times; that
-  // quotient is read from a running product with the rounded-up reciprocal of 2 big, exact
-  // while the dividend stays below 2^21 and 2 big below 2^11 (the error times the dividend
-  // stays below 2^32). No pixel then waits on the one before it.
+  // Both ends on the screen, so is every pixel between: walk_line's steps on a pointer.
   const int32_t ddx = static_cast<int16_t>(ax1 - ax0), ddy = static_cast<int16_t>(ay1 - ay0);
   const int32_t dx = std::abs(ddx), dy = std::abs(ddy);
   const int32_t sx = ddx > 0 ? 1 : -1, sy = ddy > 0 ? 1 : -1;
@@ -64,18 +60,16 @@ void recolour_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const int16_t
   const int32_t big = steep ? dy : dx, small = steep ? dx : dy;
   const std::ptrdiff_t pas_u = steep ? sy * kScreenWidth : sx;
   const std::ptrdiff_t pas_v = steep ? sx : sy * kScreenWidth;
-  uint8_t* u = screen + ay0 * kScreenWidth + ax0;
-  if (big > 0) {
-    const uint64_t diviseur = 2 * static_cast<uint64_t>(big);
-    const uint64_t inverse = ((uint64_t{1} << 32) + diviseur - 1) / diviseur;
-    uint64_t produit = static_cast<uint64_t>(big - 1) * inverse;
-    const uint64_t pas_produit = 2 * static_cast<uint64_t>(small) * inverse;
-    for (int32_t i = 0; i < big; ++i) {
-      uint8_t* p = u + static_cast<std::ptrdiff_t>(produit >> 32) * pas_v;
-      *p = next[*p];
-      u += pas_u;
-      produit += pas_produit;
-    }
+  uint8_t* p = screen + ay0 * kScreenWidth + ax0;
+  int32_t e = 2 * small - big;
+  // As walk_line's inner while (e never stays above 0 after one minor step), with no branch:
+  // the minor step is chosen by selects, which the compilers make without a jump.
+  const std::ptrdiff_t pas_uv = pas_u + pas_v;
+  for (int32_t i = 0; i < big; ++i) {
+    *p = next[*p];
+    const bool minor = e > 0;
+    p += minor ? pas_uv : pas_u;
+    e += 2 * small - (minor ? 2 * big : 0);
   }
   uint8_t& fin = screen[ay1 * kScreenWidth + ax1];
   fin = next[fin];

@@ -37,6 +37,7 @@ struct NotSaved {
   bool image;
 };
 std::vector<NotSaved> g_not_saved;
+// An output of the run (an image, the log) could not be written: the run ends with 1.
 bool g_output_failed = false;
 // The screenshot just written, named in the title for a few seconds.
 constexpr int64_t kSavedNoteMs = 3000;

@@ -225,13 +225,14 @@ class CheminRapide {
         textes_(!platform::texts_logged()) {
     const int32_t base = b % n;
     LongueursCycles(n, base, cycle_);
-    // Multiples of the base and of its power n - 1 by running sums, without a division each.
+    // The successors by a running sum, without a division each; the starts as the census
+    // asks for them, k after k.
     Multiples(base, suivant_);
-    Multiples(PuissanceMod(base, n - 1, n), depart_);
+    puissance_ = PuissanceMod(base, n - 1, n);
   }
 
   // As CyclePeriode: the period length of k/n, 0 when the expansion ends.
-  int32_t Periode(int32_t k) const {
+  int32_t Periode(int32_t k) {
     const int32_t depart = Depart(k);
     const int32_t lng = cycle_[static_cast<std::size_t>(depart)];
     return lng == 1 && depart == 0 ? 0 : lng;
@@ -303,16 +304,30 @@ class CheminRapide {
     for (std::size_t u = 0; u < multiples.size(); ++u) {
       multiples[u] = somme;
       somme += m;
-      if (somme >= n_) somme -= n_;
+      somme -= somme >= n_ ? n_ : 0;
     }
   }
   // Where the literal routine starts drawing k/n: the remainder of step n - 1, k b^(n-1).
-  int32_t Depart(int32_t k) const { return depart_[static_cast<std::size_t>(k)]; }
+  // The census asks for k = 1, 2, ... each twice: the next one is a sum away.
+  int32_t Depart(int32_t k) {
+    if (k != k_) {
+      if (k == k_ + 1) {
+        depart_ += puissance_;
+        depart_ -= depart_ >= n_ ? n_ : 0;
+      } else {
+        depart_ = static_cast<int32_t>(static_cast<int64_t>(k) * puissance_ % n_);
+      }
+      k_ = k;
+    }
+    return depart_;
+  }
   int32_t Suivant(int32_t u) const { return suivant_[static_cast<std::size_t>(u)]; }
 
   Recensement& r_;
   int32_t n_;
-  std::vector<int32_t> cycle_, suivant_, depart_;
+  int32_t puissance_ = 0;
+  int32_t k_ = 0, depart_ = 0;  // the last start asked for (k = 0 starts at 0)
+  std::vector<int32_t> cycle_, suivant_;
   Points points_;
   std::vector<uint8_t> trace_;  // the chord from this residue to the next is drawn
   Plume plume_;
