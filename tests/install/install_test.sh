@@ -65,7 +65,9 @@ ldd "$prefix/bin/portrait" | grep -q libSDL2 && fail "the program links SDL itse
 command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null ||
   fail "xvfb-run and xwininfo are needed (scripts/deps.sh installs them)"
 mkdir "$tmp/fenetre"
-(cd "$tmp/fenetre" && xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
+# The display's own libraries (dbus, the GL driver) keep blocks to the end: not ours to report.
+(cd "$tmp/fenetre" && ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+  xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   "$1" --start 61 2 & pid=$!
   for i in $(seq 100); do
     xwininfo -root -tree | grep -q "\"Portrait 61 2\"" && break

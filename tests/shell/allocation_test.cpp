@@ -32,6 +32,13 @@ void* operator new(std::size_t taille) {
   if (void* bloc = std::malloc(taille == 0 ? 1 : taille)) return bloc;
   throw std::bad_alloc();
 }
+// The display's libraries ask for these too, and release them with the delete below.
+void* operator new(std::size_t taille, const std::nothrow_t&) noexcept {
+  return std::malloc(taille == 0 ? 1 : taille);
+}
+void* operator new[](std::size_t taille, const std::nothrow_t&) noexcept {
+  return std::malloc(taille == 0 ? 1 : taille);
+}
 void operator delete(void* bloc) noexcept {
   std::free(bloc);
 }
