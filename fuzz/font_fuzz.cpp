@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_input.h"
 #include "platform/font.h"
 
 namespace {
-
-void Verifie(bool condition) {
-  if (!condition) std::abort();
-}
 
 const std::string& Chemin() {
   static const std::string chemin = [] {

@@ -22,10 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Verifie(bool condition) {
-  if (!condition) std::abort();
-}
-
 const std::string& Dossier() {
   static const std::string dossier = [] {
     char modele[] = "/tmp/portrait-fuzz-run-XXXXXX";

@@ -20,6 +20,7 @@ struct LigneCentree {
   std::string texte;
 };
 
+// As TexteCentre formats, into its 128 bytes.
 template <class... Valeurs>
 std::string Formate(const char* format, Valeurs... valeurs) {
   char tampon[128];

@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 constexpr int kPointerQueueSize = 16;
+// The one pointer of the process: the backends push its events, the program reads them.
 std::array<PointerEvent, kPointerQueueSize> g_events{};
 int g_head = 0;
 int g_count = 0;

@@ -25,6 +25,7 @@ constexpr std::size_t kStemMax = 200;
 constexpr std::size_t kUniqueLength = 6;
 constexpr const char* kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
+// The reason of the last failed write, kept for the message that tells it.
 std::string g_failure;
 
 bool fail(int error) {

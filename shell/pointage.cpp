@@ -10,7 +10,6 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "portrait/pointage.h"
-#include "portrait/portrait.h"
 
 namespace {
 

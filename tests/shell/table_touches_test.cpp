@@ -186,11 +186,9 @@ TEST(TableTouches, NoDocumentNamesAKeyTheTableLacks) {
         connus.insert(autre != d.a_la_place.end() ? autre->second : Epelle(nom, d.parties));
       }
     }
-    // A range names its ends; the words between are no keys, nor are the pointer's gestures
-    // named beside the keys that point.
-    const std::set<std::string> autres = {"...", "the", "mouse", "a", "tap"};
+    // A range names its ends; the words between are no keys.
     for (const std::string& mot : Mots(d.colonne))
-      EXPECT_TRUE(connus.count(mot) || autres.count(mot)) << mot << " is not in the table";
+      EXPECT_TRUE(connus.count(mot) || mot == "...") << mot << " is not in the table";
   }
 }
 
