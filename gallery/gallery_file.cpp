@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
+#include "platform/screen_text.h"
 #include "platform/text.h"
 
 namespace {
@@ -32,6 +33,7 @@ void Centre(int y, const char* texte) {
 void PageFichierAbsent() {
   platform::set_caption(Txt().titre_galerie);
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
   Centre(71, Txt().galerie_attention);
   platform::setcolor(COULEUR_TITRE);
@@ -50,6 +52,7 @@ void PageFichierAbsent() {
 void PageFichierIllisible(const std::string& nom, int erreur, bool galerie) {
   platform::set_caption(galerie ? Txt().titre_galerie : Txt().titre_reglages);
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
   Centre(71, Txt().galerie_attention);
   if (galerie) {
@@ -88,6 +91,7 @@ int TirageDePage() {
 void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t remplacement) {
   platform::set_caption(Txt().titre_galerie);
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
   Centre(71, Txt().galerie_erreur);
   platform::setcolor(COULEUR_NOTE);

@@ -7,10 +7,12 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 
 int16_t TableCaracteres() {
   platform::set_caption(Txt().titre_table);
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TOUCHE);
   // Code 0 ends its own text, so its entry shows no glyph.
   for (int i = 0; i < 256; ++i) Texte(50 * (i / 25) + 1, 14 * (i % 25) + 14, "%3d %c", i, i);

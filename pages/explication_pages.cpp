@@ -12,6 +12,7 @@
 #include "pages/pages.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void Feuillette(const char* legende_titre, const std::vector<Rangee>& rangees) {
   for (;;) {
     platform::set_caption(legende_titre);
     platform::clearviewport();
+    platform::set_screen_kind(platform::ScreenKind::AnyKey);
     for (int i = 0; i < LIGNES_PAR_PAGE; ++i) {
       const auto k = static_cast<std::size_t>(page * LIGNES_PAR_PAGE + i);
       if (k >= rangees.size()) break;

@@ -4,6 +4,7 @@
 #include "pages/pages.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ constexpr PlaceAide kPlaces[Textes::kLignesAide] = {
 void PageAide() {
   platform::set_caption(Txt().titre_aide);
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   for (int i = 0; i < Textes::kLignesAide; ++i) {
     const PlaceAide& place = kPlaces[i];
     const char* texte = Txt().aide[i];

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/recording.h"
 #include "platform/screen_buffer.h"
+#include "platform/screen_text.h"
 
 namespace platform {
 
@@ -66,6 +67,7 @@ uint8_t* screen_buffer() {
 
 void graphics_reset() {
   graph_defaults();
+  screen_text::reset();
   g_result = grOk;
   g_pixels_since_refresh = 0;
   g_missing_font.clear();
@@ -139,6 +141,7 @@ void setallpalette(const palettetype* palette) {
 
 void clearviewport() {
   std::memset(g_screen, 0, sizeof g_screen);
+  screen_text::cleared();
   g_x = 0;
   g_y = 0;
   backend::current().present(true);
@@ -155,6 +158,7 @@ int getcolor() {
 void outtextxy(int x, int y, const char* text) {
   if (text == nullptr) return;
   log::text(x, y, g_colour, text);
+  screen_text::drawn(x, y, text);
   const auto colour = static_cast<uint8_t>(g_colour);
   for (int64_t i = 0; text[i] != 0; ++i) {
     const int64_t left = static_cast<int64_t>(x) + 8 * i;
@@ -209,6 +213,7 @@ int getpixel(int x, int y) {
 ScreenCopy copy_screen() {
   ScreenCopy copy;
   copy.pixels.assign(g_screen, g_screen + sizeof g_screen);
+  copy.texts = screen_text::save();
   copy.palette = g_palette;
   copy.colour = g_colour;
   copy.x = g_x;
@@ -219,6 +224,7 @@ ScreenCopy copy_screen() {
 void restore_screen(const ScreenCopy& copy) {
   if (copy.pixels.size() == sizeof g_screen)
     std::memcpy(g_screen, copy.pixels.data(), sizeof g_screen);
+  screen_text::restore(copy.texts);
   g_palette = copy.palette;
   g_colour = copy.colour;
   g_x = copy.x;

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -47,8 +48,12 @@ int getpixel(int x, int y);
 
 // The screen, its palette, the current colour and the pen: what a screen drawn over another
 // puts back when it goes, without drawing it again.
+namespace screen_text {
+struct Saved;
+}
 struct ScreenCopy {
   std::vector<uint8_t> pixels;
+  std::shared_ptr<const screen_text::Saved> texts;  // what the screen said and waited for
   std::array<uint8_t, 16> palette{};
   int colour = 0;
   int x = 0;

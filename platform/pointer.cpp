@@ -54,13 +54,20 @@ void push_pointer(PointerEvent event) {
   ++g_count;
 }
 
-bool wait_for_key_or_pointer() {
+bool wait_for_key_or_pointer(bool or_pair) {
   struct Wanted {
-    Wanted() { g_wanted = true; }
-    ~Wanted() { g_wanted = false; }
+    explicit Wanted(bool pair) : pair_(pair) {
+      g_wanted = true;
+      if (pair_) input::want_pair(true);
+    }
+    ~Wanted() {
+      g_wanted = false;
+      if (pair_) input::want_pair(false);
+    }
     Wanted(const Wanted&) = delete;
     Wanted& operator=(const Wanted&) = delete;
-  } wanted;
+    bool pair_;
+  } wanted(or_pair);
   for (;;) {
     if (key_waiting()) {
       // A key ends what the pointer did before it.
@@ -68,6 +75,7 @@ bool wait_for_key_or_pointer() {
       return true;
     }
     if (g_count > 0) return false;
+    if (or_pair && input::pair_waits()) return false;
     input::throw_if_ended();
     log::flush();
     backend::current().wait(false, 0);

@@ -110,7 +110,7 @@ Translated translate(const KeyEvent& event) {
     if (base == 0) return {};
     const Result result = keymap::map_char(base, Mods{false, event.ctrl, event.alt});
     // Ctrl with the letters the program has no use for stays the browser's (Ctrl+R, Ctrl+T...).
-    const bool program_ctrl = base == 'c' || base == 'e' || base == 's';
+    const bool program_ctrl = base == 'c' || base == 'e' || base == 'g' || base == 's';
     if (event.ctrl && !event.alt && !program_ctrl) return {result, false};
     return kept(result);
   }

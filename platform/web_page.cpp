@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/pointer.h"
 #include "platform/safe_file.h"
+#include "platform/screen_text.h"
 #include "platform/web_keys.h"
 
 // The page (web/page.js) provides Module.portraitPage with the canvas, the storage and the
@@ -72,6 +73,13 @@ EM_JS(void, js_download_png, (const char* name), {
 EM_JS(void, js_reading_text, (int on), { Module.portraitPage.readingText(on != 0); });
 EM_JS(void, js_ended, (), { Module.portraitPage.ended(); });
 EM_JS(int, js_test_mode, (), { return Module.portraitPage.testMode ? 1 : 0; });
+// At each wait: what the screen waits for (0 its own keys, 1 any key, 2 a portrait), the
+// pair of a portrait, and the screen's texts, one a line.
+EM_JS(void, js_screen, (int kind, int number, int base, const char* texts), {
+  Module.portraitPage.screen(kind, number, base, UTF8ToString(texts));
+});
+// Ctrl+G: the page records the screens it shows into this animation, or ends it.
+EM_JS(void, js_record, (const char* name), { Module.portraitPage.record(UTF8ToString(name)); });
 // clang-format on
 
 namespace platform {
@@ -87,7 +95,7 @@ const struct UsualMask {
 } g_usual_mask;
 
 // The page's one canvas image and its state: one page per process.
-uint32_t g_rgba[kScreenWidth * kScreenHeight];
+alignas(8) uint32_t g_rgba[kScreenWidth * kScreenHeight];
 bool g_open = false;
 double g_last_show = -1e9;
 
@@ -99,8 +107,14 @@ void show() {
     // Canvas bytes are R, G, B, A in memory order.
     colours[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
+  // Two pixels at a time, through a table of every pair of colours.
+  static uint64_t pairs[256];
+  for (int i = 0; i < 256; ++i)
+    pairs[i] = colours[i & 15] | (static_cast<uint64_t>(colours[(i >> 4) & 15]) << 32);
   const uint8_t* src = screen_pixels();
-  for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) g_rgba[i] = colours[src[i] & 15];
+  auto* out = reinterpret_cast<uint64_t*>(g_rgba);
+  for (int i = 0; i < kScreenWidth * kScreenHeight; i += 2)
+    out[i / 2] = pairs[(src[i] & 15) | ((src[i + 1] & 15) << 4)];
   js_show(reinterpret_cast<const uint8_t*>(g_rgba));
   g_last_show = emscripten_get_now();
 }
@@ -140,6 +154,7 @@ class Page final : public backend::Backend {
  public:
   int open() override {
     g_open = true;
+    track_screen_texts(true);
     show();
     return grOk;
   }
@@ -166,9 +181,11 @@ class Page final : public backend::Backend {
     struct Restart {
       ~Restart() { g_last_show = emscripten_get_now(); }
     } restart;
+    tell_screen();
     for (;;) {
       input::throw_if_ended();
       if (input::key_present() || input::pointer_present()) return true;
+      if (input::pair_waits()) return false;
       double ms = -1;
       if (has_deadline) {
         const int64_t left = deadline_ms - clock_ms();
@@ -209,6 +226,18 @@ class Page final : public backend::Backend {
   bool another_copy_running() override { return js_another_running() != 0; }
 
  private:
+  static void tell_screen() {
+    int32_t number = 0, base = 0;
+    const bool portrait = portrait_pair(number, base);
+    const ScreenKind kind = screen_kind();
+    std::string texts;
+    for (const std::string& text : screen_texts()) {
+      texts += text;
+      texts += '\n';
+    }
+    js_screen(kind == ScreenKind::AnyKey ? 1 : portrait ? 2 : 0, number, base, texts.c_str());
+  }
+
   static bool test_mode() {
     static const bool on = js_test_mode() != 0;
     return on;
@@ -266,7 +295,8 @@ EMSCRIPTEN_KEEPALIVE int portrait_key(const char* key, const char* code, int mod
     case Action::SaveScreen:
       if (!repeated) platform::save_screen_png(platform::screenshot_stem() + ".png");
       break;
-    case Action::Record:  // the page keeps no animation
+    case Action::Record:
+      if (!repeated) js_record((platform::screenshot_stem() + ".gif").c_str());
       break;
     case Action::None:
       break;
@@ -288,6 +318,11 @@ EMSCRIPTEN_KEEPALIVE void portrait_pointer(int kind, int x, int y) {
 // The page is going away: the end sequence runs as for a closed window.
 EMSCRIPTEN_KEEPALIVE void portrait_close() {
   platform::input::request_close();
+}
+
+// The page's address names a pair: shown when the main loop next waits, or at the start.
+EMSCRIPTEN_KEEPALIVE void portrait_goto(int number, int base) {
+  platform::request_pair(number, base);
 }
 
 // New files were uploaded: the program ends at once, writing nothing.

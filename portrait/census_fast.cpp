@@ -319,6 +319,15 @@ class CheminRapide {
   TextesDiffere textes_;
 };
 
+// The census's loop in a frame of its own, where nothing waits to be destroyed: in the page's
+// build (exceptions over WebAssembly) every call made while a destructor is pending goes
+// through a trampoline of the browser, dear at the loop's pace.
+[[gnu::noinline]] FinRecensement RecenseSansNettoyage(Recensement& r, CheminRapide& chemin,
+                                                      int32_t n, int32_t b, int32_t inv, int32_t g,
+                                                      int32_t e1, int32_t e2) {
+  return recensement::Recense(r, chemin, n, b, inv, g, e1, e2);
+}
+
 }  // namespace
 
 FinRecensement RecensePeriodesRapide(Recensement& r, int32_t n, int32_t b, int32_t inv, int32_t g,
@@ -328,5 +337,5 @@ FinRecensement RecensePeriodesRapide(Recensement& r, int32_t n, int32_t b, int32
   CompteEntree(Passage::Recensement, Voie::Rapide);
   if (n < 3 || b < 0) return recensement::RecenseLitteralement(r, n, b, inv, g, e1, e2);
   CheminRapide chemin(r, n, b);
-  return recensement::Recense(r, chemin, n, b, inv, g, e1, e2);
+  return RecenseSansNettoyage(r, chemin, n, b, inv, g, e1, e2);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing. With --web, also
-# what the web page needs (emscripten, node-acorn, chromium, and playwright-core from npm
-# for its tests); a failure there is reported, and the web steps then skip.
+# what the web page needs (emscripten, node-acorn, chromium; from npm the page's GIF encoder
+# and playwright-core for its tests); a failure there is reported, and the web steps then
+# skip, except under CI=true, where it fails the run.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 web=0
@@ -43,12 +44,22 @@ if [ "$web" -eq 1 ]; then
   command -v npm >/dev/null || web_packages+=(npm)
   if ! install_missing "${web_packages[@]}"; then
     echo "scripts/deps.sh: the web page's packages could not be installed" >&2
+    [ "${CI:-}" = true ] && exit 1
     exit 0
+  fi
+  # The page's own libraries, bundled by its build (the GIF encoder), pinned by its lock.
+  if [ ! -d "$root/web/node_modules/gifenc" ]; then
+    if ! (cd "$root/web" && npm ci --no-audit --no-fund); then
+      echo "scripts/deps.sh: the page's libraries could not be installed from npm" >&2
+      [ "${CI:-}" = true ] && exit 1
+    fi
   fi
   tests="$root/web/tests"
   if [ ! -d "$tests/node_modules/playwright-core" ]; then
     # The pinned driver only: it drives Debian's chromium and never downloads a browser.
-    (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund) ||
+    if ! (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund); then
       echo "scripts/deps.sh: playwright-core could not be installed from npm" >&2
+      [ "${CI:-}" = true ] && exit 1
+    fi
   fi
 fi

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Makes the program's icon from one of its own portraits: the circle of the figure, the
-texts around it left out, halved and set on a transparent 256 x 256 square.
+texts around it left out, scaled and set on a transparent square of SIZE pixels (256 by
+default).
 
     build/portrait --render 1013 3 /tmp/p.png && scripts/icon.py /tmp/p.png data/portrait.png
+    scripts/icon.py /tmp/p.png web/icon-192.png 192    # the page's icons, 192 and 512
 """
 import struct
 import sys
@@ -57,27 +59,31 @@ def write_rgba_png(path, size, pixels):
     open(path, "wb").write(png)
 
 
-def main(source, target):
+def main(source, target, size=256):
     width, height, rows, palette = read_indexed_png(source)
-    cx, cy, radius, side, size = 319, 240, 240, 480, 256
+    cx, cy, radius, side = 319, 240, 240, 480
     left, top = cx - side // 2, 0
     pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
-    margin = (size - side // 2) // 2
-    for y in range(side // 2):
-        for x in range(side // 2):
-            total, inside = [0, 0, 0], 0
-            for dy in (0, 1):
-                for dx in (0, 1):
-                    px, py = left + 2 * x + dx, top + 2 * y + dy
+    # The circle fills 15/16 of the square, as the 240 px figure does in 256.
+    inner = size * 15 // 16
+    margin = (size - inner) // 2
+    for y in range(inner):
+        y0, y1 = y * side // inner, max(y * side // inner + 1, (y + 1) * side // inner)
+        for x in range(inner):
+            x0, x1 = x * side // inner, max(x * side // inner + 1, (x + 1) * side // inner)
+            total, inside, count = [0, 0, 0], 0, 0
+            for py in range(top + y0, top + y1):
+                for px in range(left + x0, left + x1):
+                    count += 1
                     if (px - cx) ** 2 + (py - cy) ** 2 > radius ** 2 or py >= height:
                         continue
                     inside += 1
                     for k in range(3):
                         total[k] += palette[rows[py][px]][k]
             if inside:
-                pixels[margin + y][margin + x] = tuple(t // inside for t in total) + (255 * inside // 4,)
+                pixels[margin + y][margin + x] = tuple(t // inside for t in total) + (255 * inside // count,)
     write_rgba_png(target, size, pixels)
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(sys.argv[1], sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 256)

@@ -21,6 +21,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 #include "platform/script.h"
 #include "platform/text.h"
 #include "portrait/portrait.h"
@@ -247,6 +248,7 @@ void Libere(std::vector<T>& tableau) {
 void PagePremierDemarrage() {
   platform::set_caption(Txt().titre_bienvenue);
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
   TexteCentre(71, "%s", Txt().bienvenue);
   platform::setcolor(COULEUR_TEXTE);
@@ -302,6 +304,9 @@ void SequenceDepart(const Options& options) {
     PageAide();
   }
   LitGalerie(!options.depart);
+  // A pair asked for before the start (the page's address) comes before that of INIT.TXT,
+  // after the first-start pages.
+  platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base);
   Portrait(etat.gl_Nombre, etat.gl_Base);
   g_portrait_montre = true;
 }

@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 #include "portrait/portrait.h"
 #include "shell/pointage.h"
 
@@ -77,6 +78,7 @@ void BaseInverseOuPage() {
   }
   platform::set_caption(Txt().titre_sans_inverse);
   platform::clearviewport();
+  platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
   TexteCentre(71, "%s", Txt().aie_titre);
   platform::setcolor(COULEUR_TOUCHE);
@@ -210,13 +212,18 @@ void BoucleTouches() {
     // The last key is tested before any wait, so a page closed with Esc ends the loop.
     if (etat.derniere_touche == TOUCHE_ESC) break;
     if (platform::key_waiting()) continue;
+    // A pair asked for from outside the keys (the page's address) is shown as a key would.
+    if (platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base)) {
+      Redessine();
+      continue;
+    }
     if (!PointageOffert()) {
-      platform::wait_for_key();
+      platform::wait_for_key_or_pair();
       continue;
     }
     // On a portrait the mouse and a tap point at residues; they are no keys.
     platform::PointerEvent evenement;
-    if (!platform::wait_for_key_or_pointer() && platform::take_pointer(evenement)) {
+    if (!platform::wait_for_key_or_pointer(true) && platform::take_pointer(evenement)) {
       if (const int16_t suite = PointeParPointeur(evenement)) Dispatche(suite);
     }
   }

@@ -16,9 +16,31 @@ endforeach()
 add_custom_target(page_fonts DEPENDS ${font_files})
 add_dependencies(portrait_exe page_fonts)
 
-foreach(file index.html page.js page.css)
+foreach(file index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png)
   configure_file(${CMAKE_SOURCE_DIR}/web/${file} ${PORTRAIT_SITE}/${file} COPYONLY)
 endforeach()
+
+# The GIF encoder of the recordings, from npm (web/package-lock.json, installed by
+# scripts/deps.sh --web), bundled for the page as window.gifenc with its licence.
+set(gifenc_dir ${CMAKE_SOURCE_DIR}/web/node_modules/gifenc)
+if(NOT EXISTS ${gifenc_dir}/dist/gifenc.js)
+  message(FATAL_ERROR "The page needs the npm package gifenc: run scripts/deps.sh --web")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${gifenc_dir}/dist/gifenc.js ${gifenc_dir}/LICENSE.md)
+file(READ ${gifenc_dir}/dist/gifenc.js gifenc_source)
+string(REGEX REPLACE "//# sourceMappingURL=[^\n]*" "" gifenc_source "${gifenc_source}")
+file(READ ${gifenc_dir}/LICENSE.md gifenc_licence)
+string(REPLACE "*/" "* /" gifenc_licence "${gifenc_licence}")
+file(CONFIGURE OUTPUT ${PORTRAIT_SITE}/gifenc.js @ONLY CONTENT
+  "/* gifenc, from npm.\n@gifenc_licence@*/\n(function () {\nvar exports = {};\n@gifenc_source@\nwindow.gifenc = exports;\n})();\n")
+
+# The service worker, named after a hash of every file of the site, after each build.
+add_custom_target(page_worker ALL
+  COMMAND ${CMAKE_COMMAND} -DSITE=${PORTRAIT_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
+    -P ${CMAKE_SOURCE_DIR}/web/service_worker.cmake
+  VERBATIM)
+add_dependencies(page_worker portrait_exe)
 
 set_target_properties(portrait_exe PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PORTRAIT_SITE})
 target_link_options(portrait_exe PRIVATE
@@ -27,6 +49,6 @@ target_link_options(portrait_exe PRIVATE
   "SHELL:-sASYNCIFY_STACK_SIZE=65536"
   "SHELL:-sALLOW_MEMORY_GROWTH=1"
   "SHELL:-sENVIRONMENT=web"
-  "SHELL:-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_portrait_key,_portrait_pointer,_portrait_close,_portrait_break]"
+  "SHELL:-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_portrait_key,_portrait_pointer,_portrait_close,_portrait_break,_portrait_goto]"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS,ENV]"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts")

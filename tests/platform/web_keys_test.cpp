@@ -72,6 +72,8 @@ const EventRow kEvents[] = {
     {nullptr, "Pause", "Pause", 0, Action::None, 0, false},
     {nullptr, "Enter", "Enter", kAlt, Action::FullScreen, 0, true},
     {nullptr, "s", "KeyS", kCtrl, Action::SaveScreen, 0, true},
+    // The page records too: Ctrl+G is the program's, not the browser's search.
+    {nullptr, "g", "KeyG", kCtrl, Action::Record, 0, true},
     {nullptr, "PrintScreen", "PrintScreen", 0, Action::SaveScreen, 0, true},
     {nullptr, "c", "KeyC", kMeta, Action::None, 0, false},
     {nullptr, "Shift", "ShiftLeft", kShift, Action::None, 0, false},

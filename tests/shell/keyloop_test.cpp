@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
@@ -342,3 +343,29 @@ TEST(BoucleTouches, FirstStartPageClosedWithEsc) {
 }
 
 }  // namespace
+
+// A pair asked for from outside the keys (the page's address) replaces the start pair; one
+// out of the pairs the keys reach is ignored.
+TEST(BoucleTouches, ARequestedPairComesBeforeTheStartPair) {
+  struct Cas {
+    Paire demandee;
+    std::vector<Paire> portraits;
+  };
+  const Cas cas[] = {
+      {{61, 2}, {{61, 2}, {61, 3}}},
+      {{5512, 4133}, {{5512, 4133}, {5512, 4134}}},
+      {{1013, 1013}, {{1013, 1013}, {1013, 1}}},
+      {{5551, 3}, {{1013, 170}, {1013, 171}}},
+      {{12, 5550}, {{1013, 170}, {1013, 171}}},
+      {{1, 0}, {{1013, 170}, {1013, 171}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(std::to_string(c.demandee.first) + "," + std::to_string(c.demandee.second));
+    platform::request_pair(c.demandee.first, c.demandee.second);
+    const Partie p = Lance({1013, 170}, "Right");
+    EXPECT_EQ(Portraits(p.run), c.portraits);
+    EXPECT_EQ(PaireFinale(p), c.portraits.back());
+    int32_t n = 0, b = 0;
+    EXPECT_FALSE(platform::take_requested_pair(n, b));
+  }
+}

@@ -1,6 +1,9 @@
 // A measurement, not a test: the time the page takes to draw a portrait again (Enter),
-// from the key to the screen shown, and the native program's --render of the same pair.
-//   node measure_speed.mjs --site build-web/site --portrait build/portrait [--pair 5499,1] [--rounds 9]
+// from the key to the screen shown, and the native program's --render of the same pair;
+// with --bench, the native drawing in process too (portrait_bench's Portrait/N/B/rapide, for
+// the pairs it has), and the ratio.
+//   node measure_speed.mjs --site build-web/site --portrait build/portrait
+//        [--bench build/portrait_bench] [--pair 5499,1] [--rounds 9]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -16,6 +19,7 @@ const site = path.resolve(option('--site', 'build-web/site'));
 const portrait = path.resolve(option('--portrait', 'build/portrait'));
 const [number, base] = option('--pair', '5499,1').split(',').map(Number);
 const rounds = Math.max(1, Number(option('--rounds', '9')));
+const bench = option('--bench', '');
 
 // INIT.TXT and the gallery of a headless run, with the pair put in INIT.TXT.
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-speed-'));
@@ -83,3 +87,24 @@ const median = (list) => {
 // portrait_bench's Portrait/N/B.
 console.log(`${title}: page, key to screen, best ${best(web)} ms, median ${median(web)} ms; ` +
   `native --render (whole process) best ${best(native)} ms, median ${median(native)} ms`);
+if (bench) {
+  const file = path.join(os.tmpdir(), `portrait-speed-${process.pid}.json`);
+  execFileSync(bench, [`--benchmark_filter=^Portrait/${number}/${base}/rapide$`, `--benchmark_out=${file}`,
+    '--benchmark_out_format=json', '--benchmark_repetitions=5', '--benchmark_report_aggregates_only=true'],
+  { stdio: 'ignore' });
+  // A filter that matches nothing writes no report.
+  let runs = [];
+  try {
+    runs = JSON.parse(fs.readFileSync(file, 'utf8')).benchmarks.filter((b) => b.aggregate_name === 'median');
+  } catch (error) {
+    runs = [];
+  }
+  fs.rmSync(file, { force: true });
+  if (runs.length === 0) {
+    console.log(`portrait_bench has no Portrait/${number}/${base}`);
+  } else {
+    const drawing = runs[0].real_time / (runs[0].time_unit === 'us' ? 1000 : runs[0].time_unit === 'ns' ? 1e6 : 1);
+    console.log(`  native drawing in process, median ${drawing.toFixed(2)} ms: the page takes ` +
+      `${(Number(best(web)) / drawing).toFixed(2)} x (best), ${(Number(median(web)) / drawing).toFixed(2)} x (median)`);
+  }
+}

@@ -59,11 +59,18 @@ function playwrightKey(word) {
 
 function mimeType(file) {
   return { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-    '.wasm': 'application/wasm', '.data': 'application/octet-stream' }[path.extname(file)] ||
+    '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json' }[path.extname(file)] ||
     'application/octet-stream';
 }
+// The server can go away: every request then fails, as with no network.
+let serverDown = false;
 function serve(root) {
   const server = http.createServer((request, response) => {
+    if (serverDown) {
+      request.socket.destroy();
+      return;
+    }
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(root, name === '/' ? 'index.html' : name);
     if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
@@ -252,7 +259,8 @@ await withPage('the language switch starts the page again in English', async (pa
   if (await page.textContent('#language') !== 'English') problems.push('the switch does not offer English');
   await Promise.all([page.waitForEvent('load'), page.click('#language')]);
   await untilWaiting(page, 0);
-  if (!page.url().endsWith('?test&lang=en')) problems.push('the address is ' + page.url());
+  // The query says the language; the fragment still names the pair.
+  if (!page.url().endsWith('?test&lang=en#1013,171')) problems.push('the address is ' + page.url());
   if (await page.textContent('#language') !== 'Français') problems.push('the switch does not offer French');
   if (await page.textContent('#restart') !== 'Start again') problems.push('the page\'s words stay French');
   if (!(await page.textContent('#help')).includes('the plan of the residues')) {
@@ -382,6 +390,7 @@ await withPage('Ctrl+S downloads the screen as portrait-N-B.png', async (page) =
   const problems = [];
   if (download.suggestedFilename() !== 'portrait-1013-171.png') problems.push(`named ${download.suggestedFilename()}`);
   const png = fs.readFileSync(await download.path()).toString('base64');
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('portrait-1013-171.png'));
   return [...problems, ...screenProblems(await differences(page, png))];
 });
 await withPage('a hidden page keeps the pair and starts again when shown', async (page) => {
@@ -483,7 +492,7 @@ await withPage('Alt+Enter switches full screen and keeps Escape for the program'
 await withPage("the program's keys are kept from the browser, the others are not", async (page) => {
   const cases = [['F1', true], ['F5', true], ['F11', true], ['F12', true], ['Shift+F3', true],
     ['Control+Shift+F4', true], ['Control+ArrowRight', true], ['Control+ArrowUp', true],
-    ['Control+s', true], ['Control+e', true], ['Tab', true], ['Backspace', true],
+    ['Control+s', true], ['Control+e', true], ['Control+g', true], ['Tab', true], ['Backspace', true],
     ['Alt+Shift+PageUp', true], ['Control+r', false], ['Control+t', false], ['Control+l', false]];
   await start(page, false);
   for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
@@ -581,6 +590,355 @@ await withPage('a full storage is told with its reason', async (page) => {
   page.consoleLines.length = 0;
   await press(page, 'Right');
   if (await page.evaluate(() => window.portraitState.ended)) problems.push('the program ended');
+  return problems;
+});
+
+// The picture of a pair as the desktop program renders it with the default settings; a base
+// not below its number, which --render refuses, by a headless start on that pair.
+function renderShot(number, base) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+  try {
+    if (base >= number) {
+      const [[, init], [, gallery]] = storedFiles(['Enter', 'Enter', 'Enter', 'Esc'], [number, base]);
+      fs.writeFileSync(path.join(folder, 'INIT.TXT'), init, 'latin1');
+      fs.writeFileSync(path.join(folder, 'PORTRAIT.QOR'), gallery, 'latin1');
+      return headlessRuns(folder, [[]]);
+    }
+    const file = path.join(folder, 'r.png');
+    execFileSync(portrait, ['--render', String(number), String(base), file]);
+    return fs.readFileSync(file).toString('base64');
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+// The two files of a headless run, as the page keeps them, with INIT.TXT's pair changed.
+function storedFiles(keys, pair) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-page-'));
+  try {
+    headlessRuns(folder, [keys]);
+    const init = fs.readFileSync(path.join(folder, 'INIT.TXT'), 'latin1').split('\r\n');
+    if (pair) [init[1], init[3]] = pair.map(String);
+    return [['INIT.TXT', init.join('\r\n')], ['PORTRAIT.QOR', fs.readFileSync(path.join(folder, 'PORTRAIT.QOR'), 'latin1')]];
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+async function storeFiles(page, files) {
+  await page.addInitScript((stored) => {
+    if (sessionStorage.getItem('stored')) return;
+    sessionStorage.setItem('stored', '1');
+    for (const [name, text] of stored) localStorage.setItem('portrait:' + name, text);
+  }, files);
+}
+const statusText = (page) => page.evaluate(() => document.getElementById('status').textContent);
+
+// Links: #N,B opens its pair, on a first visit after the first-start pages.
+const LINKS = [
+  { hash: '#1013,1013', files: null, keys: ['Enter', 'Enter', 'Enter'] },
+  { hash: '#5512,4133', files: 'stored', keys: [] },
+  { hash: '#2,0', files: 'stored', keys: [] },
+];
+for (const link of LINKS) {
+  await withPage(`the link ${link.hash} opens its pair${link.files ? '' : ' after the first-start pages'}`, async (page) => {
+    if (link.files) await storeFiles(page, storedFiles(['Enter', 'Enter', 'Enter', 'Esc']));
+    await page.goto(address + link.hash);
+    await untilWaiting(page, 0);
+    await page.focus('#screen');
+    for (const word of link.keys) await press(page, word);
+    const [n, b] = link.hash.slice(1).split(',').map(Number);
+    const problems = screenProblems(await differences(page, renderShot(n, b)));
+    const hash = await page.evaluate(() => location.hash);
+    if (hash !== link.hash) problems.push(`the address ends with ${hash}`);
+    return problems;
+  });
+}
+await withPage('the address follows the walk, replaced and not pushed', async (page) => {
+  await start(page, false);
+  const length = await page.evaluate(() => history.length);
+  const problems = [];
+  for (const [word, wanted] of [['Enter', ''], ['Enter', ''], ['Enter', '#1013,170'], ['Right', '#1013,171'],
+    ['Up', '#1014,171'], ['Alt+Up', '#1019,171'], ['h', '#1019,171'], ['Enter', '#1019,171'], ['Down', '#1018,171']]) {
+    await press(page, word);
+    const hash = await page.evaluate(() => location.hash);
+    if (hash !== wanted) problems.push(`after ${word} the address ends with "${hash}", not "${wanted}"`);
+  }
+  if (await page.evaluate(() => history.length) !== length) problems.push('the walk filled the history');
+  return problems;
+});
+await withPage('an edited address moves to its pair; one that is no pair is ignored with a word', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter', 'h']) await press(page, word);
+  // On the help page the pair waits for the main loop.
+  let before = await page.evaluate(() => window.portraitState.waits);
+  await page.evaluate(() => { location.hash = '#61,2'; });
+  await page.waitForTimeout(300);
+  const problems = screenProblems(await differences(page, headlessShot([['Enter', 'Enter', 'Enter', 'h']])));
+  before = await page.evaluate(() => window.portraitState.waits);
+  await page.keyboard.press('Enter');
+  // The help page closes on the pair of before, then the main loop's wait takes the new one.
+  await page.waitForFunction(() => location.hash === '#61,2' && window.portraitState.waiting, null, { timeout: 60000 });
+  problems.push(...screenProblems(await differences(page, renderShot(61, 2))));
+  for (const wrong of ['#5551,3', '#12,5550', '#1,0', '#abc', '#61,2,3', '#-5,2']) {
+    await page.evaluate((h) => { location.hash = h; }, wrong);
+    await page.waitForTimeout(100);
+    const said = await statusText(page);
+    if (!said.includes(wrong) || !said.includes('ignorée')) problems.push(`${wrong}: the page says "${said}"`);
+  }
+  problems.push(...screenProblems(await differences(page, renderShot(61, 2))));
+  await page.evaluate(() => { location.hash = '#1013,3'; });
+  await page.waitForFunction(() => window.portraitState.pair && window.portraitState.pair[1] === 3 &&
+    window.portraitState.waiting, null, { timeout: 60000 });
+  problems.push(...screenProblems(await differences(page, renderShot(1013, 3))));
+  return problems;
+});
+await withPage('the copy-link button copies the address of the pair', async (page) => {
+  await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter', 'Right']) await press(page, word);
+  await page.click('#copy-link');
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Lien copié'));
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  return copied.endsWith('/?test#1013,171') ? [] : [`copied "${copied}"`];
+});
+
+// Uploads are recognised by their content; a stored file is replaced only when the user says so.
+await withPage('an upload named "INIT (1).TXT" replaces the settings only, the old ones downloadable once', async (page) => {
+  await start(page, false);
+  for (const word of STORE) await press(page, word);
+  await start(page, true);  // the end sequence keeps INIT.TXT
+  const stored = () => page.evaluate(() => [localStorage.getItem('portrait:INIT.TXT'),
+    localStorage.getItem('portrait:PORTRAIT.QOR')]);
+  const [oldInit, oldGallery] = await stored();
+  const newInit = storedFiles(STORE, [61, 2])[0][1];
+  await page.setInputFiles('#upload', { name: 'INIT (1).TXT', mimeType: 'text/plain', buffer: Buffer.from(newInit, 'latin1') });
+  await page.waitForSelector('#ask[open]');
+  const problems = [];
+  const question = await page.evaluate(() => document.getElementById('ask-text').textContent);
+  if (!question.includes('INIT.TXT') || !question.includes('réglages')) problems.push(`the question is "${question}"`);
+  await Promise.all([page.waitForEvent('load'), page.click('#ask-yes')]);
+  await untilWaiting(page, 0);
+  const [init, gallery] = await stored();
+  if (init !== newInit) problems.push('INIT.TXT is not the uploaded file');
+  if (gallery !== oldGallery) problems.push('the gallery changed');
+  problems.push(...screenProblems(await differences(page, renderShot(61, 2))));
+  const said = await statusText(page);
+  if (!said.includes('INIT (1).TXT chargé comme INIT.TXT')) problems.push(`the status says "${said}"`);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('[data-previous="INIT.TXT"]')]);
+  if (fs.readFileSync(await download.path(), 'latin1') !== oldInit) problems.push('the previous INIT.TXT differs');
+  if (!await page.evaluate(() => document.querySelector('[data-previous="INIT.TXT"]').hidden)) {
+    problems.push('the previous INIT.TXT is offered twice');
+  }
+  return problems;
+});
+await withPage('a random binary, an empty file and a file of both kinds are refused and change nothing', async (page) => {
+  await start(page, false);
+  for (const word of STORE) await press(page, word);
+  const stored = () => page.evaluate(() => JSON.stringify(Object.entries(localStorage).sort()));
+  const before = await stored();
+  const files = storedFiles(STORE);
+  // A gallery with five of the settings' captions on its odd lines 3 ... 13.
+  const both = (gallery) => {
+    const lines = gallery.split('\r\n');
+    for (const [line, caption] of [[3, 'En base:'], [5, 'Début aléatoire:'], [7, 'Longueur aléatoire:'],
+      [9, 'Couleurs :Palier1:'], [13, 'Couleurs :Palier3:']]) lines[line - 1] = caption;
+    return lines.join('\r\n');
+  };
+  let seed = 7;
+  const binary = Buffer.alloc(4096, 0).map(() => (seed = (seed * 1103515245 + 12345) % 2147483648) >> 16 & 255);
+  const problems = [];
+  for (const [name, buffer] of [['PORTRAIT.QOR', binary], ['INIT.TXT', Buffer.alloc(0)],
+    ['both.txt', Buffer.from(both(files[1][1]), 'latin1')]]) {
+    const loads = [];
+    page.on('load', () => loads.push(name));
+    await page.setInputFiles('#upload', { name, mimeType: 'application/octet-stream', buffer });
+    await page.waitForFunction((n) => document.getElementById('status').textContent.includes(n), name);
+    const said = await statusText(page);
+    if (!said.includes('refusé')) problems.push(`${name}: the status says "${said}"`);
+    if (await page.evaluate(() => document.getElementById('ask').open)) problems.push(`${name}: a question was asked`);
+    if (loads.length > 0) problems.push(`${name}: the program started again`);
+  }
+  if (await stored() !== before) problems.push('the storage changed');
+  problems.push(...screenProblems(await differences(page, headlessShot([STORE]))));
+  return problems;
+});
+await withPage('a gallery with values the program replaces is taken only after the question says so', async (page) => {
+  await start(page, false);
+  for (const word of STORE) await press(page, word);
+  await start(page, true);  // INIT.TXT kept: no first-start pages
+  const oldGallery = await page.evaluate(() => localStorage.getItem('portrait:PORTRAIT.QOR'));
+  const lines = oldGallery.split('\r\n');
+  lines[1] = '9999';
+  const problems = [];
+  // Cancelled: nothing changes.
+  await page.setInputFiles('#upload', { name: 'galerie.txt', mimeType: 'text/plain', buffer: Buffer.from(lines.join('\r\n'), 'latin1') });
+  await page.waitForSelector('#ask[open]');
+  const asked = await page.evaluate(() => document.getElementById('ask-problems').textContent);
+  if (!asked.includes('ligne 2') || !asked.includes('9999')) problems.push(`the question lists "${asked}"`);
+  await page.click('#ask-no');
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('annulé'));
+  if (await page.evaluate(() => localStorage.getItem('portrait:PORTRAIT.QOR')) !== oldGallery) problems.push('cancelled, yet replaced');
+  // Accepted: the program reads it with its error page, and the old gallery stays for one download.
+  await page.setInputFiles('#upload', { name: 'galerie.txt', mimeType: 'text/plain', buffer: Buffer.from(lines.join('\r\n'), 'latin1') });
+  await page.waitForSelector('#ask[open]');
+  await Promise.all([page.waitForEvent('load'), page.click('#ask-yes')]);
+  await untilWaiting(page, 0);
+  const title = await page.title();
+  if (title !== 'Portrait - galerie') problems.push(`the program starts on "${title}", not the gallery's error page`);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('[data-previous="PORTRAIT.QOR"]')]);
+  if (fs.readFileSync(await download.path(), 'latin1') !== oldGallery) problems.push('the previous gallery differs');
+  if (download.suggestedFilename() !== 'PORTRAIT-precedent.QOR') problems.push(`named ${download.suggestedFilename()}`);
+  return problems;
+});
+
+// Phones: the canvas spans the width upright, the height lying; the keys below or beside.
+for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+  for (const deviceScaleFactor of [1, 2, 3]) {
+    await withPage(`a phone at ${viewport.width}x${viewport.height}, ${deviceScaleFactor} device pixels per pixel`, async (page) => {
+      await start(page, false);
+      const shown = await page.evaluate(() => {
+        const box = document.getElementById('screen').getBoundingClientRect();
+        const keys = document.getElementById('touch').getBoundingClientRect();
+        return { box: box.toJSON(), keys: keys.toJSON(), width: document.documentElement.clientWidth,
+          height: window.innerHeight, rendering: getComputedStyle(document.getElementById('screen')).imageRendering };
+      });
+      const problems = [];
+      const upright = viewport.width < viewport.height;
+      const { box, keys } = shown;
+      if (upright && Math.abs(box.width - shown.width) > 1) problems.push(`the screen is ${box.width} px wide in ${shown.width}`);
+      if (!upright && Math.abs(box.height - shown.height) > 1) problems.push(`the screen is ${box.height} px high in ${shown.height}`);
+      if (Math.abs(box.width * 3 / 4 - box.height) > 1) problems.push(`the screen is ${box.width}x${box.height}`);
+      if (box.top < 0 || box.left < 0 || box.bottom > shown.height + 1) problems.push('the screen is not all in view');
+      if (upright && keys.top < box.bottom - 1) problems.push('the keys are not below the screen');
+      if (!upright && keys.left < box.right - 1) problems.push('the keys are not beside the screen');
+      if (keys.top > shown.height) problems.push('no key in view');
+      if (shown.rendering !== 'pixelated') problems.push(`image-rendering is ${shown.rendering}`);
+      return problems;
+    }, { viewport, deviceScaleFactor, hasTouch: true, isMobile: true });
+  }
+}
+await withPage('a tap is Enter on the pages that wait for any key, a swipe an arrow', async (page) => {
+  await start(page, false);
+  const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+  const x = box.left + box.width / 2;
+  const y = box.top + box.height / 2;
+  const waited = async (action) => {
+    const before = await page.evaluate(() => window.portraitState.waits);
+    await action();
+    await untilWaiting(page, before);
+  };
+  for (let i = 0; i < 3; ++i) await waited(() => page.touchscreen.tap(x, y));
+  const problems = screenProblems(await differences(page, headlessShot([['Enter', 'Enter', 'Enter']])));
+  const cdp = await page.context().newCDPSession(page);
+  const swipe = async (dx, dy) => {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    for (let step = 1; step <= 4; ++step) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: x + dx * step / 4, y: y + dy * step / 4 }] });
+    }
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  };
+  for (const [dx, dy] of [[60, 0], [0, -40], [-35, 5]]) await waited(() => swipe(dx, dy));
+  problems.push(...screenProblems(await differences(page, headlessShot([['Enter', 'Enter', 'Enter', 'Right', 'Up', 'Left']]))));
+  // On a portrait a tap is no Enter: it points at a residue, as the headless click does.
+  const kind = await page.evaluate(() => window.portraitState.kind);
+  if (kind !== 2) problems.push(`the portrait is a wait of kind ${kind}`);
+  await press(page, 'tap:80,240');
+  problems.push(...screenProblems(await differences(page, headlessShot([['Enter', 'Enter', 'Enter', 'Right', 'Up', 'Left', 'click:80,240']]))));
+  return problems;
+}, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+
+// Offline: the worker keeps the site, so a reload with no network still starts the program.
+await withPage('the page starts again with no network after a first visit', async (page) => {
+  await page.goto(address + '&worker');
+  await untilWaiting(page, 0);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+  const cached = await page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('portrait-')).length);
+  serverDown = true;
+  await page.context().setOffline(true);
+  try {
+    await page.reload();
+    await untilWaiting(page, 0);
+    await page.focus('#screen');
+    for (const word of ['Enter', 'Enter', 'Enter', 'Right']) await press(page, word);
+    const problems = screenProblems(await differences(page, headlessShot([['Enter', 'Enter', 'Enter', 'Right']])));
+    if (cached !== 1) problems.push(`${cached} copies of the site kept`);
+    return problems;
+  } finally {
+    serverDown = false;
+    await page.context().setOffline(false);
+  }
+});
+await withPage('the test mode registers no worker unless asked', async (page) => {
+  await start(page, false);
+  await page.waitForTimeout(500);
+  const registrations = await page.evaluate(async () => (await navigator.serviceWorker.getRegistrations()).length);
+  return registrations === 0 ? [] : [`${registrations} worker(s) registered`];
+});
+await withPage('the worker is named after the files it keeps', async () => {
+  const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+  const files = JSON.parse(/const FILES = (\[[^\]]*\]);/.exec(worker)[1].replace(/'/g, '"'));
+  const problems = [];
+  for (const file of fs.readdirSync(site)) {
+    if (file !== 'sw.js' && fs.statSync(path.join(site, file)).isFile() && !files.includes(file)) problems.push(`${file} is not kept`);
+  }
+  const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+  for (const icon of manifest.icons) {
+    const png = fs.readFileSync(path.join(site, icon.src));
+    const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+    if (size !== icon.sizes) problems.push(`${icon.src} is ${size}, not ${icon.sizes}`);
+  }
+  if (manifest.display !== 'standalone' || !manifest.start_url) problems.push('the manifest is not of an installable page');
+  return problems;
+});
+
+// The screen's texts beside the canvas, for a screen reader and a translation.
+await withPage("the page's text holds the screen's texts", async (page) => {
+  await start(page, false);
+  // Written with the page's next picture.
+  const lines = async () => {
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    return page.evaluate(() => Array.from(document.querySelectorAll('#screen-text li'), (li) => li.textContent));
+  };
+  const problems = [];
+  const first = await lines();
+  if (first[0] !== 'B I E N V E N U E  ! ! !' || first[first.length - 1] !== 'Appuyez sur une touche pour continuer') {
+    problems.push(`the first-start page reads ${JSON.stringify(first)}`);
+  }
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  const facts = await lines();
+  for (const fact of ['Prem=1013', 'p-1=2^2x11x23', 'Base=170+1013n', 'BInv=435+1013n', 'Graine = 3',
+    '170≡(3^457)1013', 'Abondance=43.4782609%', 'Nb bases = 440', 'LngPer=1012=p-1']) {
+    if (!facts.includes(fact)) problems.push(`no "${fact}" in ${JSON.stringify(facts)}`);
+  }
+  if (facts.indexOf('Prem=1013') > facts.indexOf('Graine = 3')) problems.push('not in reading order');
+  const live = await page.evaluate(() => document.getElementById('screen-text').getAttribute('aria-live'));
+  if (live !== 'polite') problems.push(`aria-live is ${live}`);
+  const heading = await page.evaluate(() => document.querySelector('h1').textContent);
+  if (heading !== 'Portrait') problems.push(`the heading is ${heading}`);
+  return problems;
+});
+
+// Ctrl+G records the screens shown and downloads the animation at the second Ctrl+G.
+await withPage('Ctrl+G records an animation, portrait-N-B.gif', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  await page.keyboard.press('Control+g');
+  const problems = [];
+  const title = await page.title();
+  if (title !== 'Portrait 1013 170 - enregistrement GIF portrait-1013-170.gif') problems.push(`the title is "${title}"`);
+  if (!(await statusText(page)).includes('portrait-1013-170.gif')) problems.push('no status while recording');
+  for (const word of ['Right', 'Right']) {
+    await press(page, word);
+    await page.waitForTimeout(150);
+  }
+  const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+g')]);
+  if (download.suggestedFilename() !== 'portrait-1013-170.gif') problems.push(`named ${download.suggestedFilename()}`);
+  const gif = fs.readFileSync(await download.path());
+  if (gif.subarray(0, 6).toString('latin1') !== 'GIF89a') problems.push('not a GIF');
+  let frames = 0;
+  for (let i = 0; i + 2 < gif.length; ++i) if (gif[i] === 0x21 && gif[i + 1] === 0xf9 && gif[i + 2] === 4) ++frames;
+  if (frames < 3) problems.push(`${frames} frames`);
+  if (await page.title() !== 'Portrait 1013 172') problems.push(`the title after is "${await page.title()}"`);
+  if (!(await statusText(page)).includes('portrait-1013-170.gif')) problems.push('no status for the download');
   return problems;
 });
 
