@@ -60,6 +60,17 @@ grep -q 'libpng' "$tmp/libs" || fail "LD_DEBUG told nothing of the libraries loa
 ldd "$prefix/bin/portrait" | grep -q libSDL2 && fail "the program links SDL itself"
 [ -n "$(find "$prefix" -name portrait-window.so)" ] || fail "no window module installed"
 
+# A program without its window module says so and ends with 1, writing nothing; its pictures
+# are still made.
+mkdir "$tmp/seul"
+cp "$prefix/bin/portrait" "$tmp/seul/portrait"
+status=0
+(cd "$tmp/seul" && ./portrait --start 7 3 2>"$tmp/seul.err") || status=$?
+[ "$status" -eq 1 ] || fail "without its window module the program ended with $status"
+grep -q 'cannot load the window' "$tmp/seul.err" || fail "no word of the missing window module"
+[ ! -e "$tmp/seul/INIT.TXT" ] || fail "a program without its window wrote INIT.TXT"
+"$tmp/seul/portrait" --poster 7 3 64 "$tmp/seul/p.png" || fail "no poster without the window"
+
 # The installed program's window, on a virtual display: it opens on the pair asked for, and
 # SIGTERM ends it as a closed window does, keeping the pair.
 command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null ||

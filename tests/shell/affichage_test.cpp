@@ -1,5 +1,6 @@
 // The display going away under the window (the X server gone): the program ends as for a
-// closed window, writing its files after the first portrait, nothing before it.
+// closed window, writing its files and the recording under way after the first portrait,
+// nothing before it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include "shell/app.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/run.h"
+#include "tests/support/x_client.h"
 
 namespace fs = std::filesystem;
 
@@ -91,6 +93,8 @@ TEST(AffichagePerdu, FinCommePourUneFenetreFermee) {
     if (enfant == 0) {
       setenv("DISPLAY", (":" + std::to_string(serveur.ecran)).c_str(), 1);
       unsetenv("SDL_VIDEODRIVER");
+      // SDL's own drawing: a GL driver's allocations are no part of what is tested here.
+      setenv("SDL_RENDER_DRIVER", "software", 1);
       if (chdir(dir.c_str()) != 0) _exit(99);
       std::vector<std::string> mots = {"portrait", "--log", journal};
       if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) {
@@ -104,6 +108,12 @@ TEST(AffichagePerdu, FinCommePourUneFenetreFermee) {
       _exit(app_main(static_cast<int>(mots.size()), argv.data()));
     }
     const bool vue = LigneVue(journal, c.attend);
+    // After the portrait, a recording under way is written too.
+    bool enregistre = false;
+    if (vue && c.init) {
+      enregistre = SendCtrlG(":" + std::to_string(serveur.ecran), "Portrait 1013 170");
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
     serveur.Tue();
     int statut = 0;
     // Never a hang: the program goes within a few seconds.
@@ -126,6 +136,10 @@ TEST(AffichagePerdu, FinCommePourUneFenetreFermee) {
       EXPECT_FALSE(fs::exists(dir + "/INIT.TXT"));
     }
     EXPECT_EQ(read_file(dir + "/g.qor"), Galerie());
+    EXPECT_TRUE(enregistre || !c.init);
+    if (enregistre) {
+      EXPECT_EQ(read_file(dir + "/portrait-1013-170.gif").substr(0, 6), "GIF89a");
+    }
     fs::remove(journal);
     fs::remove_all(dir);
   }

@@ -46,6 +46,59 @@ void operator delete(void* bloc) noexcept {
 void operator delete(void* bloc, std::size_t) noexcept {
   std::free(bloc);
 }
+// Every other form goes to the same blocks, so that no library of the process (a GL driver
+// under the window's tests) frees with one allocator what it took from another.
+void* operator new[](std::size_t taille) {
+  return operator new(taille);
+}
+void* operator new(std::size_t taille, std::align_val_t alignement) {
+  const auto a = static_cast<std::size_t>(alignement);
+  if (void* bloc = std::aligned_alloc(a, (taille + a - 1) / a * a + (taille == 0 ? a : 0)))
+    return bloc;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t taille, std::align_val_t alignement) {
+  return operator new(taille, alignement);
+}
+void* operator new(std::size_t taille, std::align_val_t alignement,
+                   const std::nothrow_t&) noexcept {
+  const auto a = static_cast<std::size_t>(alignement);
+  return std::aligned_alloc(a, (taille + a - 1) / a * a + (taille == 0 ? a : 0));
+}
+void* operator new[](std::size_t taille, std::align_val_t alignement,
+                     const std::nothrow_t& n) noexcept {
+  return operator new(taille, alignement, n);
+}
+void operator delete[](void* bloc) noexcept {
+  std::free(bloc);
+}
+void operator delete[](void* bloc, std::size_t) noexcept {
+  std::free(bloc);
+}
+void operator delete(void* bloc, const std::nothrow_t&) noexcept {
+  std::free(bloc);
+}
+void operator delete[](void* bloc, const std::nothrow_t&) noexcept {
+  std::free(bloc);
+}
+void operator delete(void* bloc, std::align_val_t) noexcept {
+  std::free(bloc);
+}
+void operator delete[](void* bloc, std::align_val_t) noexcept {
+  std::free(bloc);
+}
+void operator delete(void* bloc, std::size_t, std::align_val_t) noexcept {
+  std::free(bloc);
+}
+void operator delete[](void* bloc, std::size_t, std::align_val_t) noexcept {
+  std::free(bloc);
+}
+void operator delete(void* bloc, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(bloc);
+}
+void operator delete[](void* bloc, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(bloc);
+}
 
 namespace {
 
