@@ -102,6 +102,15 @@ void TexteCentre(int y, const char* format, ...) {
   va_end(arguments);
 }
 
+std::string Formate(const char* format, ...) {
+  char tampon[128];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(tampon, sizeof tampon, format, arguments);
+  va_end(arguments);
+  return tampon;
+}
+
 void TexteDroite(int y, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);

@@ -1,6 +1,7 @@
 // Screen conventions shared by every page: graphics mode, palettes, text places, keys.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // A start-up failure that ends the program with this exit status (caught by app_main).
 struct FinProgramme {
@@ -30,6 +31,8 @@ int XDroite(const char* texte);
 void Texte(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void TexteCentre(int y, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void TexteDroite(int y, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// The same formatting into the same 128 bytes, for a text drawn later or elsewhere.
+std::string Formate(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Rows of the line grid, 14 pixels apart from y = 1.
 constexpr int YLigne(int k) {

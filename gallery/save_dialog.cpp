@@ -20,14 +20,6 @@ struct LigneCentree {
   std::string texte;
 };
 
-// As TexteCentre formats, into its 128 bytes.
-template <class... Valeurs>
-std::string Formate(const char* format, Valeurs... valeurs) {
-  char tampon[128];
-  std::snprintf(tampon, sizeof tampon, format, valeurs...);
-  return tampon;
-}
-
 }  // namespace
 
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {

@@ -1,19 +1,7 @@
 #include "portrait/poster_texts.h"
 
-#include <cstdio>
-
+#include "common/screen.h"
 #include "common/textes.h"
-
-namespace {
-
-template <class... Valeurs>
-std::string Formate(const char* format, Valeurs... valeurs) {
-  char tampon[128];
-  std::snprintf(tampon, sizeof tampon, format, valeurs...);
-  return tampon;
-}
-
-}  // namespace
 
 std::string TexteLegendeAffiche(int32_t n, int32_t b, int32_t periode) {
   return Formate(Txt().legende_affiche, n, b, periode);

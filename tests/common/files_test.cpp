@@ -178,33 +178,6 @@ TEST_F(Dossier, PeripheriqueEcritSurPlace) {
   EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
-// Runs checks as a user without privileges. Root writes everything, so as root they run in a
-// child that becomes nobody (65534) and owns the folder; its failures print there and fail
-// the test here.
-void SansPrivileges(const std::string& dossier, const std::function<void()>& verifications) {
-  if (geteuid() != 0) {
-    verifications();
-    return;
-  }
-  constexpr uid_t kNobody = 65534;
-  ASSERT_EQ(chown(dossier.c_str(), kNobody, kNobody), 0);
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t enfant = fork();
-  ASSERT_GE(enfant, 0);
-  if (enfant == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
-    verifications();
-    std::fflush(stdout);
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int statut = 0;
-  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
-  ASSERT_TRUE(WIFEXITED(statut)) << "status " << statut;
-  if (WEXITSTATUS(statut) == 77) GTEST_SKIP() << "root cannot become nobody here";
-  EXPECT_EQ(WEXITSTATUS(statut), 0) << "the checks failed as nobody (see above)";
-}
-
 TEST_F(Dossier, DroitsRefuses) {
   SansPrivileges(dossier_, [&] {
     // A read-only file stays as it is; in a read-only folder a writable file is never

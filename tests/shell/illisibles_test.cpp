@@ -19,34 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs the checks as a user without privileges (root reads every file): as root in a child
-// that becomes nobody and owns the folder.
-void SansPrivileges(const std::string& dossier, const std::function<void()>& verifications) {
-  if (geteuid() != 0) {
-    verifications();
-    return;
-  }
-  constexpr uid_t kNobody = 65534;
-  ASSERT_EQ(chown(dossier.c_str(), kNobody, kNobody), 0);
-  for (const auto& nom : file_names(dossier))
-    ASSERT_EQ(lchown((dossier + "/" + nom).c_str(), kNobody, kNobody), 0);
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t enfant = fork();
-  ASSERT_GE(enfant, 0);
-  if (enfant == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
-    verifications();
-    std::fflush(stdout);
-    _exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int statut = 0;
-  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
-  ASSERT_TRUE(WIFEXITED(statut)) << "status " << statut;
-  if (WEXITSTATUS(statut) == 77) GTEST_SKIP() << "root cannot become nobody here";
-  EXPECT_EQ(WEXITSTATUS(statut), 0) << "the checks failed as nobody (see above)";
-}
-
 TEST(FichierIllisible, NiPremierDemarrageNiFichierRemplace) {
   struct Cas {
     const char* nom;
@@ -77,6 +49,11 @@ TEST(FichierIllisible, NiPremierDemarrageNiFichierRemplace) {
       write_file(dir + "/INIT.TXT", init);
     }
     write_file(dir + "/g.qor", galerie);
+    // Nobody owns the files too, so that only their modes keep them unread.
+    if (geteuid() == 0) {
+      for (const auto& nom : file_names(dir))
+        ASSERT_EQ(lchown((dir + "/" + nom).c_str(), 65534, 65534), 0);
+    }
     SansPrivileges(dir, [&] {
       if (c.init_illisible && !c.dossier) chmod((dir + "/INIT.TXT").c_str(), 0200);
       if (c.galerie_illisible) chmod((dir + "/g.qor").c_str(), 0200);

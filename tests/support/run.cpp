@@ -1,5 +1,7 @@
 #include "tests/support/run.h"
 
+#include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,4 +111,28 @@ std::vector<std::string> log_lines(const RunResult& run, const std::string& pref
   for (const auto& line : run.log)
     if (line.rfind(prefix, 0) == 0) found.push_back(line);
   return found;
+}
+
+void SansPrivileges(const std::string& dossier, const std::function<void()>& verifications) {
+  if (geteuid() != 0) {
+    verifications();
+    return;
+  }
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(dossier.c_str(), kNobody, kNobody), 0);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
+    verifications();
+    std::fflush(stdout);
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int statut = 0;
+  ASSERT_EQ(waitpid(enfant, &statut, 0), enfant);
+  ASSERT_TRUE(WIFEXITED(statut)) << "status " << statut;
+  if (WEXITSTATUS(statut) == 77) GTEST_SKIP() << "root cannot become nobody here";
+  EXPECT_EQ(WEXITSTATUS(statut), 0) << "the checks failed as nobody (see above)";
 }

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 // The id of a process that has just ended and been reaped: no process runs under it.
 long gone_pid();
+
+// Runs checks as a user without privileges. Root writes everything, so as root they run in a
+// child that becomes nobody (65534) and owns the folder; its failures print there and fail
+// the test here (skipped where root cannot become nobody).
+void SansPrivileges(const std::string& dossier, const std::function<void()>& verifications);
 // The names of the entries of a folder, sorted.
 std::vector<std::string> file_names(const std::string& dir);
 // Every line of a file, without its '\n'.
