@@ -32,20 +32,33 @@ bool Attend(int64_t ms) {
   return platform::wait_for_key_until(platform::clock_ms() + ms);
 }
 
-TEST(FenetreEnregistre, CtrlGStartsAndStopsEscEnds) {
-  const fs::path precedent = fs::current_path();
-  const std::string dir = make_temp_dir();
-  fs::current_path(dir);
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::Config config;
-  if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = polices;
-  platform::configure(config);
-  platform::initgraph();
-  if (platform::graphresult() != platform::grOk) {
-    unsetenv("SDL_VIDEODRIVER");
-    fs::current_path(precedent);
-    GTEST_SKIP() << "no SDL dummy video driver";
+// The window on the dummy driver, in a folder of its own for the files it writes.
+class FenetreEnregistre : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::current_path(dir);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::Config config;
+    if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = polices;
+    platform::configure(config);
+    platform::initgraph();
+    ouverte_ = platform::graphresult() == platform::grOk;
+    if (!ouverte_) GTEST_SKIP() << "no SDL dummy video driver";
   }
+  void TearDown() override {
+    if (ouverte_) platform::closegraph();
+    unsetenv("SDL_VIDEODRIVER");
+    fs::current_path(precedent_);
+  }
+
+  const fs::path precedent_ = fs::current_path();
+  const std::string dir = make_temp_dir();
+
+ private:
+  bool ouverte_ = false;
+};
+
+TEST_F(FenetreEnregistre, CtrlGStartsAndStopsEscEnds) {
   platform::set_caption_pair(7, 3);
 
   Touche(SDLK_g, SDL_SCANCODE_G, KMOD_LCTRL);
@@ -69,26 +82,9 @@ TEST(FenetreEnregistre, CtrlGStartsAndStopsEscEnds) {
   EXPECT_EQ(platform::read_key_raw(), 27);
   EXPECT_EQ(platform::window_title(), "Portrait 7 3");
   EXPECT_TRUE(fs::exists(dir + "/portrait-7-3-1.gif"));
-
-  platform::closegraph();
-  unsetenv("SDL_VIDEODRIVER");
-  fs::current_path(precedent);
 }
 
-TEST(FenetreEnregistre, CtrlSNamesTheFileInTheTitleForAFewSeconds) {
-  const fs::path precedent = fs::current_path();
-  const std::string dir = make_temp_dir();
-  fs::current_path(dir);
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  platform::Config config;
-  if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = polices;
-  platform::configure(config);
-  platform::initgraph();
-  if (platform::graphresult() != platform::grOk) {
-    unsetenv("SDL_VIDEODRIVER");
-    fs::current_path(precedent);
-    GTEST_SKIP() << "no SDL dummy video driver";
-  }
+TEST_F(FenetreEnregistre, CtrlSNamesTheFileInTheTitleForAFewSeconds) {
   platform::set_caption_pair(7, 3);
   Touche(SDLK_s, SDL_SCANCODE_S, KMOD_LCTRL);
   EXPECT_FALSE(Attend(50));
@@ -103,9 +99,6 @@ TEST(FenetreEnregistre, CtrlSNamesTheFileInTheTitleForAFewSeconds) {
   EXPECT_EQ(platform::window_title(), "Portrait 7 4");
   EXPECT_TRUE(fs::exists(dir + "/portrait-7-3.png"));
   EXPECT_TRUE(fs::exists(dir + "/portrait-7-3-1.png"));
-  platform::closegraph();
-  unsetenv("SDL_VIDEODRIVER");
-  fs::current_path(precedent);
 }
 
 }  // namespace

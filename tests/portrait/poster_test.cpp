@@ -114,6 +114,29 @@ TEST(ParcourtFigure, GivesEachCycleOnceAndTheWhitePoints) {
   }
 }
 
+// The lit pixels of a square canvas of side S: how many, how many lie past radius `rayon`
+// from its centre, and how many have no lit pixel within `marge` columns of their mirror
+// about the centre's column S / 2.
+struct Lumieres {
+  int allumes = 0, hors_cercle = 0, sans_miroir = 0;
+};
+Lumieres CompteLumieres(Toile& toile, int32_t S, double rayon, int32_t marge) {
+  Lumieres l;
+  for (int32_t y = 0; y < S; ++y)
+    for (int32_t x = 0; x < S; ++x) {
+      if (toile(x, y) == 0) continue;
+      ++l.allumes;
+      const double dx = x - S / 2, dy = y - S / 2;
+      if (std::sqrt(dx * dx + dy * dy) > rayon) ++l.hors_cercle;
+      const int32_t m = S - x;
+      bool trouve = false;
+      for (int32_t d = -marge; d <= marge && !trouve; ++d)
+        trouve = m + d >= 0 && m + d < S && toile(m + d, y) != 0;
+      if (!trouve) ++l.sans_miroir;
+    }
+  return l;
+}
+
 // A single-period prime at 4096: one closed polygon through every non-zero residue, each
 // vertex a pixel of its own where two chords meet, and the figure symmetric about the
 // vertical axis (the residues v and n - v), up to the rounding of the points.
@@ -136,22 +159,10 @@ TEST(AfficheGrande, KeepsTheStructureOfASinglePeriodPrime) {
   std::sort(sommets.begin(), sommets.end());
   EXPECT_EQ(std::unique(sommets.begin(), sommets.end()), sommets.end());
 
-  int allumes = 0, sans_miroir = 0, hors_cercle = 0;
-  for (int32_t y = 0; y < S; ++y)
-    for (int32_t x = 0; x < S; ++x) {
-      if (toile(x, y) == 0) continue;
-      ++allumes;
-      const double dx = x - S / 2, dy = y - S / 2;
-      if (std::sqrt(dx * dx + dy * dy) > R + 1.5) ++hors_cercle;
-      const int32_t m = S - x;  // the mirror of x about the centre's column S / 2
-      bool trouve = false;
-      for (int32_t d = -2; d <= 2 && !trouve; ++d)
-        trouve = m + d >= 0 && m + d < S && toile(m + d, y) != 0;
-      if (!trouve) ++sans_miroir;
-    }
-  EXPECT_GT(allumes, 50 * S);
-  EXPECT_EQ(hors_cercle, 0);
-  EXPECT_EQ(sans_miroir, 0);
+  const Lumieres l = CompteLumieres(toile, S, R + 1.5, 2);
+  EXPECT_GT(l.allumes, 50 * S);
+  EXPECT_EQ(l.hors_cercle, 0);
+  EXPECT_EQ(l.sans_miroir, 0);
   // The top of the circle (residue 0) lies on no period: it stays black.
   EXPECT_EQ(toile(S / 2, static_cast<int32_t>(S / 2 - R)), 0);
 }
@@ -164,22 +175,10 @@ TEST(AfficheGrande, BeyondTheArraysASinglePeriodPrimeIsSymmetric) {
   toile.Prepare(S, S);
   DessineAffiche(n, b, S, toile, 0, 0, {}, PlumeAffiche(S));
   const double R = 239.0 * S / 480.0;
-  int allumes = 0, sans_miroir = 0, hors_cercle = 0;
-  for (int32_t y = 0; y < S; ++y)
-    for (int32_t x = 0; x < S; ++x) {
-      if (toile(x, y) == 0) continue;
-      ++allumes;
-      const double dx = x - S / 2, dy = y - S / 2;
-      if (std::sqrt(dx * dx + dy * dy) > R + 2.5) ++hors_cercle;
-      const int32_t m = S - x;
-      bool trouve = false;
-      for (int32_t d = -3; d <= 3 && !trouve; ++d)
-        trouve = m + d >= 0 && m + d < S && toile(m + d, y) != 0;
-      if (!trouve) ++sans_miroir;
-    }
-  EXPECT_GT(allumes, S * S / 2);
-  EXPECT_EQ(hors_cercle, 0);
-  EXPECT_EQ(sans_miroir, 0);
+  const Lumieres l = CompteLumieres(toile, S, R + 2.5, 3);
+  EXPECT_GT(l.allumes, S * S / 2);
+  EXPECT_EQ(l.hors_cercle, 0);
+  EXPECT_EQ(l.sans_miroir, 0);
   // One cycle through every residue but 0: a base that is not single-period leaves the
   // figure of another shape, here 50021 in base 4 (half the residues, the squares).
   Toile carres;
