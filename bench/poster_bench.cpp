@@ -97,7 +97,6 @@ void BM_AtlasUnCoeur(benchmark::State& state) {
 BENCHMARK(BM_AtlasUnCoeur)
     ->Args({1, 1})
     ->Args({2, 1})
-    ->Args({2, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

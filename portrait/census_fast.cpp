@@ -9,17 +9,14 @@
 // falls in the row's block first: then the row is drawn as it stands, as the literal
 // routine has it at that moment.
 #include <array>
-#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "common/screen.h"
 #include "numtheory/orbits.h"
-#include "numtheory/primes.h"
 #include "platform/fast_draw.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/text.h"
 #include "portrait/census.h"
 #include "portrait/census_loop.h"
 #include "portrait/elements.h"

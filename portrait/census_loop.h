@@ -10,7 +10,6 @@
 #include "numtheory/primes.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "platform/text.h"
 #include "portrait/census.h"
 #include "portrait/elements.h"
 

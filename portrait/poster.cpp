@@ -361,11 +361,6 @@ void TexteAgrandi(Toile& toile, int32_t x, int32_t y, const std::string& texte, 
   }
 }
 
-// A caption in the 8 x 8 font, colour 15, every glyph pixel set.
-void Legende(Toile& toile, int32_t x, int32_t y, const std::string& texte, uint8_t couleur = 15) {
-  TexteAgrandi(toile, x, y, texte, 1, couleur);
-}
-
 // A line of text centred on a band of its own: blank around it, half a line above and below.
 void BandeDeTexte(Toile& bande, int32_t largeur, const std::string& texte, int32_t echelle,
                   uint8_t couleur) {
@@ -412,7 +407,7 @@ bool EcritAffiche(int32_t n, int32_t b, int32_t taille, const std::string& fichi
   const auto marge = static_cast<size_t>((largeur - taille) / 2);
   return platform::write_indexed_png(
       fichier, largeur, taille + bande.hauteur, couleurs, 16, [&](int y, uint8_t* rangee) {
-        if (y % 256 == 0) part(0.5 + 0.5 * y / taille);
+        if (y % 256 == 0) part(0.5 + 0.5 * std::min(y, taille) / taille);
         if (y >= taille) {
           std::memcpy(rangee, &bande.pixels[static_cast<size_t>(y - taille) * bande.largeur],
                       static_cast<size_t>(largeur));
@@ -475,6 +470,7 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
 #else
   if (fils == 0) fils = std::max(1u, std::thread::hardware_concurrency());
 #endif
+  fils = std::max(1u, std::min(fils, static_cast<unsigned>(nombre)));
   const int32_t largeur_bande = plan.colonnes * plan.largeur;
   const auto dessine_cellule = [&](int32_t i, Toile& bande, Toile& affiche) {
     const int32_t col = i % plan.colonnes;
@@ -490,8 +486,8 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
         if (source[x] != 0) cible[x] = static_cast<uint8_t>(source[x] + d);
     }
     const auto longueur = static_cast<int32_t>(v.legende.size());
-    Legende(bande, x0 + (taille - 8 * longueur) / 2, plan.legende_y, v.legende,
-            v.marquee ? jaune : 15);
+    TexteAgrandi(bande, x0 + (taille - 8 * longueur) / 2, plan.legende_y, v.legende, 1,
+                 v.marquee ? jaune : 15);
   };
   const auto cellules_de = [&](int32_t rang) {
     return std::min(plan.colonnes, nombre - rang * plan.colonnes);
@@ -535,11 +531,9 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
       if (--restantes[static_cast<size_t>(i / plan.colonnes)] == 0) signal.notify_all();
     }
   };
+  // The guard stands before the first thread starts: a thread that cannot start leaves the
+  // others joined, not destroyed running.
   std::vector<std::thread> ouvriers;
-  if (fils > 1) {
-    ouvriers.reserve(fils);
-    for (unsigned t = 0; t < fils; ++t) ouvriers.emplace_back(travaille);
-  }
   struct Fin {
     std::vector<std::thread>& ouvriers;
     std::mutex& verrou;
@@ -554,6 +548,10 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
       for (std::thread& t : ouvriers) t.join();
     }
   } fin{ouvriers, verrou, signal, arret};
+  if (fils > 1) {
+    ouvriers.reserve(fils);
+    for (unsigned t = 0; t < fils; ++t) ouvriers.emplace_back(travaille);
+  }
 
   // The band the writer holds.
   int32_t tenue = -1, faites = 0;
