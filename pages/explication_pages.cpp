@@ -53,9 +53,7 @@ void Feuillette(const char* legende_titre, const std::vector<Rangee>& rangees) {
       }
     }
     platform::setcolor(COULEUR_NOTE);
-    char invite[128];
-    std::snprintf(invite, sizeof invite, Txt().explication->invite_pages, page + 1, pages);
-    Texte(1, Y_INVITE, "%s", invite);
+    Texte(1, Y_INVITE, Txt().explication->invite_pages, page + 1, pages);
     // PgDn on the last page and PgUp on the first draw nothing again.
     for (;;) {
       const int16_t touche = LitTouche();
@@ -89,26 +87,26 @@ void AjouteChiffres(std::vector<Rangee>& rangees, const Developpement& d, int32_
   if (!ligne.empty()) rangees.push_back({COULEUR_TOUCHE, 0, ligne, ""});
 }
 
-std::string Formate(const char* format, long a, long b = 0, long c = 0) {
-  char texte[128];
-  std::snprintf(texte, sizeof texte, format, a, b, c);
-  return texte;
-}
-
 }  // namespace
 
 void PagePeriode(int32_t n, int32_t b, int32_t r) {
   const TextesExplication& t = *Txt().explication;
   const Developpement d = DeveloppeFraction(n, b, r);
   std::vector<Rangee> rangees;
-  rangees.push_back({COULEUR_TITRE, -1, Formate(t.titre_periode, r, n, b), ""});
-  rangees.push_back({COULEUR_TEXTE, 0, Formate(t.longueurs, d.periode, d.preperiode), ""});
+  rangees.push_back(
+      {COULEUR_TITRE, -1,
+       Formate(t.titre_periode, static_cast<long>(r), static_cast<long>(n), static_cast<long>(b)),
+       ""});
+  rangees.push_back(
+      {COULEUR_TEXTE, 0,
+       Formate(t.longueurs, static_cast<long>(d.periode), static_cast<long>(d.preperiode)), ""});
   if (d.preperiode > 0) {
-    rangees.push_back({COULEUR_TEXTE, 0, Formate(t.preperiode, d.preperiode), ""});
+    rangees.push_back(
+        {COULEUR_TEXTE, 0, Formate(t.preperiode, static_cast<long>(d.preperiode)), ""});
     AjouteChiffres(rangees, d, b, 0, d.preperiode);
   }
   if (d.periode > 0) {
-    rangees.push_back({COULEUR_TEXTE, 0, Formate(t.periode, d.periode), ""});
+    rangees.push_back({COULEUR_TEXTE, 0, Formate(t.periode, static_cast<long>(d.periode)), ""});
     AjouteChiffres(rangees, d, b, d.preperiode, d.periode);
   } else {
     rangees.push_back({COULEUR_TEXTE, 0, t.fin, ""});

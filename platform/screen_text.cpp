@@ -115,10 +115,8 @@ void drawn(int x, int y, const char* bytes) {
 }
 
 void reset() {
-  g_kind = ScreenKind::Keys;
-  g_has_pair = false;
+  cleared();
   g_tracking = false;
-  g_texts.clear();
 }
 
 }  // namespace screen_text

@@ -95,7 +95,8 @@ const struct UsualMask {
 } g_usual_mask;
 
 // The page's one canvas image and its state: one page per process.
-alignas(8) uint32_t g_rgba[kScreenWidth * kScreenHeight];
+// Two RGBA pixels a word, as the loop below writes them.
+uint64_t g_rgba[kScreenWidth * kScreenHeight / 2];
 bool g_open = false;
 double g_last_show = -1e9;
 
@@ -108,13 +109,12 @@ void show() {
     colours[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
   // Two pixels at a time, through a table of every pair of colours.
-  static uint64_t pairs[256];
+  uint64_t pairs[256];
   for (int i = 0; i < 256; ++i)
     pairs[i] = colours[i & 15] | (static_cast<uint64_t>(colours[(i >> 4) & 15]) << 32);
   const uint8_t* src = screen_pixels();
-  auto* out = reinterpret_cast<uint64_t*>(g_rgba);
   for (int i = 0; i < kScreenWidth * kScreenHeight; i += 2)
-    out[i / 2] = pairs[(src[i] & 15) | ((src[i + 1] & 15) << 4)];
+    g_rgba[i / 2] = pairs[(src[i] & 15) | ((src[i + 1] & 15) << 4)];
   js_show(reinterpret_cast<const uint8_t*>(g_rgba));
   g_last_show = emscripten_get_now();
 }

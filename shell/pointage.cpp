@@ -27,10 +27,8 @@ struct Pointage {
   bool tenu = false;  // a click or a key holds the residue while the mouse moves on
 };
 
-// The period the residue r falls into: its index in the census's order, -1 when its
-// expansion ends.
-int32_t PeriodeDe(const Pointage& p, int32_t r) {
-  const Developpement d = DeveloppeFraction(p.n, p.b, r);
+// The period an expansion falls into: its index in the census's order, -1 when it ends.
+int32_t PeriodeDe(const Pointage& p, const Developpement& d) {
   if (d.periode == 0) return -1;
   return p.periodes.periode_de[static_cast<std::size_t>(d.entree)];
 }
@@ -38,19 +36,20 @@ int32_t PeriodeDe(const Pointage& p, int32_t r) {
 void Dessine(const Pointage& p) {
   platform::restore_screen(p.ecran);
   PalettePointage();
-  const int32_t id = PeriodeDe(p, p.residu);
+  const Developpement d = DeveloppeFraction(p.n, p.b, p.residu);
+  const int32_t id = PeriodeDe(p, d);
   // The census's own dividend for a period it met; a residue whose expansion ends draws as
   // that expansion does.
   const int32_t k = id >= 0 ? p.periodes.dividendes[static_cast<std::size_t>(id)] : p.residu;
   SurlignePeriode(p.n, p.b, k);
-  DessineBandeau(p.n, p.b, p.residu, DeveloppeFraction(p.n, p.b, p.residu));
+  DessineBandeau(p.n, p.b, p.residu, d);
 }
 
 // Tab and Shift+Tab: the next or previous period after the one pointed at.
 bool PeriodeVoisine(Pointage& p, int pas) {
   const auto nombre = static_cast<int32_t>(p.periodes.dividendes.size());
   if (nombre == 0) return false;
-  int32_t id = p.residu > 0 ? PeriodeDe(p, p.residu) : -1;
+  int32_t id = p.residu > 0 ? PeriodeDe(p, DeveloppeFraction(p.n, p.b, p.residu)) : -1;
   if (id < 0) {
     id = pas > 0 ? 0 : nombre - 1;
   } else {

@@ -111,14 +111,14 @@
     }
   }
 
-  // A status line that outlives a reload: said again at the next load of the page.
-  function say(text) {
-    status.textContent = text;
-  }
   // A line of the page in its language.
   function tr(french, english) {
     return language === 'en' ? english : french;
   }
+  function say(text) {
+    status.textContent = text;
+  }
+  // A status line that outlives a reload: said again at the next load of the page.
   function sayAfterReload(text) {
     try {
       sessionStorage.setItem(PREFIX + 'status', text);
@@ -213,17 +213,14 @@
   let textsPending = false;
   function showTexts() {
     textsPending = false;
-    const texts = lastTexts;
-    {
-      const list = document.createDocumentFragment();
-      for (const line of texts.split('\n')) {
-        if (line.trim() === '') continue;
-        const item = document.createElement('li');
-        item.textContent = line;
-        list.appendChild(item);
-      }
-      screenText.replaceChildren(list);
+    const list = document.createDocumentFragment();
+    for (const line of lastTexts.split('\n')) {
+      if (line.trim() === '') continue;
+      const item = document.createElement('li');
+      item.textContent = line;
+      list.appendChild(item);
     }
+    screenText.replaceChildren(list);
   }
 
   // Ctrl+G: the screens shown, changed ones, at most 10 a second, into an animated GIF
@@ -484,13 +481,13 @@
     'le plan des résidus': 'the plan of the residues',
     'taper un nombre et une base': 'type a number and a base',
     'table des caractères, aide': 'character table, help',
-    'la légende : chaque étiquette et chaque couleur, et les autres touches':
-      'the legend: every label and colour, and the other keys',
+    'la légende : chaque libellé, chaque couleur, et les autres touches':
+      'the legend: every label, every colour, and the other keys',
     'Tab Maj+Tab': 'Tab Shift+Tab',
-    'montrer la période suivante, précédente et ses chiffres':
-      'show the next, previous period and its digits',
-    'en montrant : le résidu − 1, + 1 ; la période entière':
-      'while showing: the residue − 1, + 1; the whole period',
+    'pointer la période suivante, précédente, ses chiffres dans un bandeau ; la souris ou un toucher pointe le résidu dessous':
+      'point at the next, previous period, its digits in a strip; the mouse or a tap points at the residue under it',
+    'en pointant : le résidu − 1, + 1 ; la période entière':
+      'while pointing: the residue − 1, + 1; the whole period',
     'redessiner le portrait': 'draw the portrait again',
     'garder la paire sous F12': 'keep the pair under F12',
     'F1 … F12, Maj+F1 … Maj+F12': 'F1 … F12, Shift+F1 … Shift+F12',
@@ -887,8 +884,9 @@
   canvas.addEventListener('pointercancel', function () { touchStart = null; });
   canvas.addEventListener('pointerup', function (e) {
     if (touchStart === null || e.pointerId !== touchStart.id) return;
-    const dx = e.clientX - touchStart.x;
-    const dy = e.clientY - touchStart.y;
+    const start = touchStart;
+    const dx = e.clientX - start.x;
+    const dy = e.clientY - start.y;
     touchStart = null;
     if (Math.max(Math.abs(dx), Math.abs(dy)) >= SWIPE_PX) {
       const key = Math.abs(dx) >= Math.abs(dy) ? (dx < 0 ? 'ArrowLeft' : 'ArrowRight') : (dy < 0 ? 'ArrowUp' : 'ArrowDown');
@@ -897,7 +895,7 @@
     } else if (state.kind === 1 && pad.hidden) {
       sendKey('Enter', 'Enter', 0, false);
     } else {
-      point(1, e.clientX - dx, e.clientY - dy);
+      point(1, start.x, start.y);
     }
   });
 
@@ -942,6 +940,8 @@
   // A touch screen gives the canvas its whole width (upright) or height (lying), whatever
   // the device pixels, the keys below or beside it.
   const coarse = window.matchMedia('(pointer: coarse)');
+  // A reload keeps the canvas in view rather than the browser's remembered scroll.
+  history.scrollRestoration = 'manual';
   function fit() {
     const ratio = window.devicePixelRatio || 1;
     const full = isFullScreen();
