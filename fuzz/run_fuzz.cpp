@@ -2,8 +2,6 @@
 // start, the keys and the end run through without a crash or a hang, and the files it writes
 // read back cleanly. The bytes: two lengths (two bytes each, high byte first) of INIT.TXT and
 // of the gallery, their bytes, then the key script.
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
