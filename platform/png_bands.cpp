@@ -44,6 +44,7 @@ bool chunk(const PngSink& out, const char type[4], const uint8_t* data, std::siz
 // once deflated, its bytes and their check.
 struct Bande {
   std::vector<uint8_t> brut, serre;
+  std::size_t longueur = 0;
   uLong adler = 0;
   bool faite = false;
 };
@@ -64,6 +65,9 @@ void deflate_band(Bande& bande, bool derniere) {
   if ((derniere ? fin != Z_STREAM_END : fin != Z_OK) || z.avail_in != 0) throw std::bad_alloc();
   bande.serre.resize(taille);
   bande.adler = adler32(1L, bande.brut.data(), static_cast<uInt>(bande.brut.size()));
+  // Only its length is needed from now on.
+  bande.longueur = bande.brut.size();
+  bande.brut = {};
 }
 
 void pack_row(const uint8_t* indices, int width, int depth, uint8_t* out) {
@@ -135,9 +139,8 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
   uLong adler = adler32(0L, nullptr, 0);
   bool ok = true;
   const auto emet = [&](Bande& b) {
-    adler = adler32_combine(adler, b.adler, static_cast<z_off_t>(b.brut.size()));
+    adler = adler32_combine(adler, b.adler, static_cast<z_off_t>(b.longueur));
     ok = ok && chunk(out, "IDAT", b.serre.data(), b.serre.size());
-    b.brut = {};
     b.serre = {};
   };
   std::vector<uint8_t> rangee(static_cast<std::size_t>(width));

@@ -615,3 +615,23 @@ TEST_F(Affiche, ByDensityTheFigureShowsAtLargeNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The share done ends at 1, with or without a caption, in both colourings.
+TEST_F(Affiche, ProgressEndsAtTheWhole) {
+  const std::string dossier = make_temp_dir();
+  for (Coloriage coloriage : {Coloriage::Ecran, Coloriage::Densite})
+    for (bool legende : {false, true}) {
+      SCOPED_TRACE(testing::Message() << legende << static_cast<int>(coloriage));
+      std::vector<double> parts;
+      ASSERT_TRUE(EcritAffiche(
+          5501, 2, 1024, dossier + "/p.png", [&](double p) { parts.push_back(p); }, 2, legende,
+          coloriage));
+      ASSERT_FALSE(parts.empty());
+      EXPECT_EQ(parts.back(), 1.0);
+      EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+    }
+}
+
+}  // namespace
