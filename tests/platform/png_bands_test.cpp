@@ -3,6 +3,7 @@
 #include "platform/png_bands.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <fstream>
@@ -33,6 +34,25 @@ std::string Encode(int w, int h, const std::vector<uint32_t>& palette, unsigned 
   return bytes;
 }
 
+// The rows as the stream holds them, through zlib, which checks the stream's own sum.
+int Inflate(const std::string& png, std::size_t attendus) {
+  std::string flux;
+  for (std::size_t pos = 8; pos + 12 <= png.size();) {
+    const auto octet = [&](std::size_t i) {
+      return static_cast<uint32_t>(static_cast<uint8_t>(png[i]));
+    };
+    const uint32_t longueur =
+        octet(pos) << 24 | octet(pos + 1) << 16 | octet(pos + 2) << 8 | octet(pos + 3);
+    if (png.compare(pos + 4, 4, "IDAT") == 0) flux += png.substr(pos + 8, longueur);
+    pos += 12 + longueur;
+  }
+  std::string rangs(attendus + 1, '\0');
+  uLongf taille = rangs.size();
+  const int fin = uncompress(reinterpret_cast<Bytef*>(rangs.data()), &taille,
+                             reinterpret_cast<const Bytef*>(flux.data()), flux.size());
+  return fin == Z_OK && taille == attendus ? Z_OK : fin == Z_OK ? Z_DATA_ERROR : fin;
+}
+
 TEST(PngBands, EveryIndexAtTheFewestBitsOnAnyThreads) {
   const struct {
     int w, h, colours, depth;
@@ -51,6 +71,7 @@ TEST(PngBands, EveryIndexAtTheFewestBitsOnAnyThreads) {
     EXPECT_EQ(many, one);
     ASSERT_GT(one.size(), 25u);
     EXPECT_EQ(static_cast<int>(one[24]), c.depth);  // IHDR's bit depth
+    EXPECT_EQ(Inflate(one, static_cast<std::size_t>(c.h) * (1 + (c.w * c.depth + 7) / 8)), Z_OK);
     EXPECT_EQ(png_bit_depth(c.colours), c.depth);
     const std::string path = dir + "/b.png";
     std::ofstream(path, std::ios::binary) << one;
