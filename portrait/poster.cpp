@@ -239,8 +239,8 @@ class Pinceau {
     return x >= gauche_ && x < droite_ && y >= haut_ && y < bas_;
   }
 
-  // A chord whose pen reaches past the canvas or the band: each pixel tested, from the
-  // first step whose pen reaches the band's rows to the last. After i of its D major steps
+  // A chord whose pen reaches past the canvas or the band: the pen clipped at each step,
+  // from the first step whose pen reaches the band's rows to the last. After i of its D major steps
   // a walk has made floor((2 d i + D - 1) / 2D) of its minor ones.
   void CordeBordee(Point a, Point c, bool raide) const {
     const int32_t ddx = static_cast<int16_t>(c.x - a.x), ddy = static_cast<int16_t>(c.y - a.y);
@@ -285,19 +285,29 @@ class Pinceau {
       i1 = g;
     }
     if (i0 > i1) return;
-    int64_t m = mineurs(i0);
+    const int64_t m = mineurs(i0);
     int64_t e = 2 * petit - grand + 2 * petit * i0 - 2 * grand * m;
-    int32_t u = static_cast<int32_t>((raide ? a.y : a.x) + (raide ? sy : sx) * i0);
-    int32_t v = static_cast<int32_t>((raide ? a.x : a.y) + (raide ? sx : sy) * m);
     const int32_t su = raide ? sy : sx, sv = raide ? sx : sy;
+    int32_t u = static_cast<int32_t>((raide ? a.y : a.x) + su * i0);
+    int32_t v = static_cast<int32_t>((raide ? a.x : a.y) + sv * m);
+    // The pen lies across the walk, along its minor axis v; the major coordinate u must lie
+    // in [ulo, uhi), the pen's cells in [vlo, vhi).
+    const int32_t ulo = raide ? haut_ : gauche_, uhi = raide ? bas_ : droite_;
+    const int32_t vlo = raide ? gauche_ : haut_, vhi = raide ? droite_ : bas_;
+    const std::ptrdiff_t pas_u = raide ? sy * pas_ : sx, pas_v = raide ? sx : sy * pas_;
+    const std::ptrdiff_t travers = raide ? 1 : pas_;
+    std::ptrdiff_t ici = raide ? static_cast<std::ptrdiff_t>(u) * pas_ + v
+                               : static_cast<std::ptrdiff_t>(v) * pas_ + u;
     for (int64_t i = i0; i <= i1; ++i) {
-      const int32_t x = raide ? v : u, y = raide ? u : v;
-      for (int32_t k = 0; k < plume_; ++k) {
-        const int32_t px = raide ? x - recul_ + k : x, py = raide ? y : y - recul_ + k;
-        if (Dedans(px, py)) touche_(origine_[static_cast<std::ptrdiff_t>(py) * pas_ + px]);
+      if (u >= ulo && u < uhi) {
+        const int32_t j0 = std::max(0, vlo - (v - recul_));
+        const int32_t j1 = std::min(plume_, vhi - (v - recul_));
+        std::ptrdiff_t q = ici + static_cast<std::ptrdiff_t>(j0 - recul_) * travers;
+        for (int32_t j = j0; j < j1; ++j, q += travers) touche_(origine_[q]);
       }
       const bool mineur = e > 0;
       v += mineur ? sv : 0;
+      ici += mineur ? pas_u + pas_v : pas_u;
       e += 2 * petit - (mineur ? 2 * grand : 0);
       u += su;
     }
