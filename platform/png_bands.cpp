@@ -192,22 +192,20 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
         signal.notify_all();
       }
     };
-    std::vector<std::thread> ouvriers;
-    struct Fin {
-      std::vector<std::thread>& ouvriers;
+    // Declared after the threads, the stop is given before they are joined, however the
+    // writing ends.
+    std::vector<std::jthread> ouvriers;
+    struct Arret {
       std::mutex& verrou;
       std::condition_variable& signal;
       bool& arret;
-      ~Fin() {
-        {
-          const std::lock_guard<std::mutex> garde(verrou);
-          arret = true;
-        }
+      ~Arret() {
+        verrou.lock();
+        arret = true;
+        verrou.unlock();
         signal.notify_all();
-        for (std::thread& t : ouvriers) t.join();
       }
-    } fin{ouvriers, verrou, signal, arret};
-    ouvriers.reserve(threads);
+    } fin{verrou, signal, arret};
     for (unsigned t = 0; t < threads; ++t) ouvriers.emplace_back(travaille);
     const auto limite = static_cast<int>(2 * threads);
     // Writes the bands done at the front; with `tout`, waits for every one.

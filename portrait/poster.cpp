@@ -378,6 +378,17 @@ void MarcheOrbites(int32_t n, int32_t b, CordeOp&& corde, PointOp&& point_blanc,
   if (avance) avance(1.0);
 }
 
+// The threads for `taches` pieces of work: `fils`, 0 for one per core, never more than the
+// pieces; one in the page.
+unsigned FilsUtiles(unsigned fils, int32_t taches) {
+#ifdef __EMSCRIPTEN__
+  fils = 1;
+#else
+  if (fils == 0) fils = std::max(1u, std::thread::hardware_concurrency());
+#endif
+  return std::max(1u, std::min(fils, static_cast<unsigned>(taches)));
+}
+
 // Rows of a band: about a megabyte of cells, so that a band stays in the caches while its
 // chords cross it.
 int32_t LignesParBande(size_t octets_par_ligne) {
@@ -423,12 +434,7 @@ void DessineParOrbites(int32_t n, int32_t b, const Cadre& cadre, Grille<T>& toil
   if (bas <= haut) return;
   const int32_t lignes = lignes_bande > 0 ? lignes_bande : LignesParBande(toile.pas * sizeof(T));
   const int32_t nombre = (bas - haut + lignes - 1) / lignes;
-#ifdef __EMSCRIPTEN__
-  fils = 1;
-#else
-  if (fils == 0) fils = std::max(1u, std::thread::hardware_concurrency());
-#endif
-  fils = std::max(1u, std::min(fils, static_cast<unsigned>(nombre)));
+  fils = FilsUtiles(fils, nombre);
   std::atomic<int32_t> suivante{0};
   std::mutex verrou;
   int32_t faites = 0;
@@ -661,15 +667,10 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
       break;
     }
 
-    // The grid is written one row of cells (a band) at a time. Its cells are drawn ahead on
-    // every core, a few bands at most, each thread drawing whole cells into their own places
-    // of their band, which no other cell touches; on one core, each band when it is needed.
-#ifdef __EMSCRIPTEN__
-  fils = 1;
-#else
-  if (fils == 0) fils = std::max(1u, std::thread::hardware_concurrency());
-#endif
-  fils = std::max(1u, std::min(fils, static_cast<unsigned>(nombre)));
+  // The grid is written one row of cells (a band) at a time. Its cells are drawn ahead on
+  // every core, a few bands at most, each thread drawing whole cells into their own places
+  // of their band, which no other cell touches; on one core, each band when it is needed.
+  fils = FilsUtiles(fils, nombre);
   const int32_t largeur_bande = plan.colonnes * plan.largeur;
   // A thread's canvas of one cell: its indices, or its counts.
   struct Cellule {
