@@ -75,6 +75,14 @@ void pack_row(const uint8_t* indices, int width, int depth, uint8_t* out) {
     std::memcpy(out, indices, static_cast<std::size_t>(width));
     return;
   }
+  if (depth == 4) {
+    // The screen's and the posters' 16 colours: two pixels a byte, the first in the high half.
+    const int paires = width / 2;
+    for (int o = 0; o < paires; ++o)
+      out[o] = static_cast<uint8_t>((indices[2 * o] & 15) << 4 | (indices[2 * o + 1] & 15));
+    if ((width & 1) != 0) out[paires] = static_cast<uint8_t>((indices[width - 1] & 15) << 4);
+    return;
+  }
   const int par_octet = 8 / depth;
   const auto masque = static_cast<uint8_t>((1 << depth) - 1);
   const int octets = (width + par_octet - 1) / par_octet;
