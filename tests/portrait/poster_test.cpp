@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/png.h"
 #include "portrait/portrait.h"
+#include "portrait/poster_density.h"
 #include "portrait/poster_texts.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"
@@ -399,9 +400,50 @@ TEST_F(Atlas, SameBytesOnEveryCore) {
   std::vector<Vignette> vignettes;
   for (int32_t n = 300; n < 337; ++n) vignettes.push_back({n, 2, std::to_string(n)});
   const std::string un = dossier_ + "/un.png", tous = dossier_ + "/tous.png";
-  ASSERT_TRUE(EcritAtlas(vignettes, 64, un, {}, 1));
-  ASSERT_TRUE(EcritAtlas(vignettes, 64, tous, {}, 5));
-  EXPECT_EQ(read_file(tous), read_file(un));
+  for (Coloriage coloriage : {Coloriage::Ecran, Coloriage::Densite}) {
+    ASSERT_TRUE(EcritAtlas(vignettes, 64, un, {}, 1, "", coloriage));
+    ASSERT_TRUE(EcritAtlas(vignettes, 64, tous, {}, 5, "", coloriage));
+    EXPECT_EQ(read_file(tous), read_file(un));
+  }
+}
+
+// By density every cell shares the density colours, each ranked by its own counts.
+TEST_F(Atlas, ByDensityEachCellRanksItsOwnCounts) {
+  const std::vector<Vignette> vignettes = {{7, 3, "7", true}, {5501, 2, "5501"}, {12, 10, "12"}};
+  const std::string fichier = dossier_ + "/densite.png";
+  ASSERT_TRUE(EcritAtlas(vignettes, 64, fichier, {}, 2, "", Coloriage::Densite));
+  std::string pixels;
+  int w = 0, h = 0;
+  std::vector<uint32_t> couleurs;
+  ASSERT_TRUE(platform::read_indexed_png(fichier, pixels, w, h, couleurs));
+  uint32_t attendues[256];
+  CouleursDensite(attendues);
+  EXPECT_EQ(couleurs, std::vector<uint32_t>(attendues, attendues + 256));
+  const PlanAtlas plan = PlaceAtlas(3, 64);
+  for (size_t i = 0; i < vignettes.size(); ++i) {
+    SCOPED_TRACE(i);
+    ToileComptes comptes;
+    comptes.Prepare(64, 64);
+    DessineDensite(vignettes[i].n, vignettes[i].b, 64, comptes);
+    const EchelleDensite echelle(comptes);
+    int differences = 0, allumes = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const int x0 = static_cast<int>(i) % plan.colonnes * plan.largeur + plan.marge,
+                  y0 = static_cast<int>(i) / plan.colonnes * plan.hauteur + plan.marge;
+        const auto p = static_cast<uint8_t>(pixels[(y0 + y) * w + x0 + x]);
+        differences += p != echelle(comptes(x, y));
+        allumes += p != 0;
+      }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(allumes, 0);
+  }
+  // The marked caption in the density palette's yellow.
+  int jaunes = 0;
+  for (int x = 0; x < plan.largeur; ++x)
+    for (int y = plan.legende_y; y < plan.legende_y + 8; ++y)
+      jaunes += static_cast<uint8_t>(pixels[y * w + x]) == DENSITE_JAUNE;
+  EXPECT_GT(jaunes, 5);
 }
 
 TEST(PeriodeAffiche, IsThePeriodOfOneOverN) {
