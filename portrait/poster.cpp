@@ -457,7 +457,14 @@ void DessineParOrbites(int32_t n, int32_t b, const Cadre& cadre, Grille<T>& toil
     }
   };
   {
-    std::vector<std::jthread> ouvriers;
+    std::vector<std::thread> ouvriers;
+    // Declared after them, it joins them however this block is left.
+    struct Joints {
+      std::vector<std::thread>& fils;
+      ~Joints() {
+        for (std::thread& t : fils) t.join();
+      }
+    } joints{ouvriers};
     try {
       for (unsigned t = 1; t < fils; ++t) ouvriers.emplace_back(travaille);
     } catch (const std::system_error&) {
