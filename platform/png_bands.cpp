@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -41,33 +41,38 @@ bool chunk(const PngSink& out, const char type[4], const uint8_t* data, std::siz
 }
 
 // One band: its rows as the stream holds them (a filter byte, then the packed pixels), and
-// once deflated, its bytes and their check.
+// once deflated, its bytes and their check. Its buffers are used again by later bands.
 struct Bande {
   std::vector<uint8_t> brut, serre;
-  std::size_t longueur = 0;
   uLong adler = 0;
   bool faite = false;
 };
 
+// A raw deflate stream, made once for many bands.
+struct Flux {
+  z_stream z{};
+  Flux() {
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) throw std::bad_alloc();
+  }
+  ~Flux() { deflateEnd(&z); }
+  Flux(const Flux&) = delete;
+  Flux& operator=(const Flux&) = delete;
+};
+
 // Deflates a band alone: the stream's later bands follow it at a byte boundary, the last
 // one ends the stream. Run-length matching with no filter suits runs of a few colours.
-void deflate_band(Bande& bande, bool derniere) {
-  z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) throw std::bad_alloc();
+void deflate_band(Flux& flux, Bande& bande, bool derniere) {
+  z_stream& z = flux.z;
+  if (deflateReset(&z) != Z_OK) throw std::bad_alloc();
   bande.serre.resize(deflateBound(&z, static_cast<uLong>(bande.brut.size())) + 16);
   z.next_in = bande.brut.data();
   z.avail_in = static_cast<uInt>(bande.brut.size());
   z.next_out = bande.serre.data();
   z.avail_out = static_cast<uInt>(bande.serre.size());
   const int fin = deflate(&z, derniere ? Z_FINISH : Z_SYNC_FLUSH);
-  const std::size_t taille = bande.serre.size() - z.avail_out;
-  deflateEnd(&z);
   if ((derniere ? fin != Z_STREAM_END : fin != Z_OK) || z.avail_in != 0) throw std::bad_alloc();
-  bande.serre.resize(taille);
+  bande.serre.resize(bande.serre.size() - z.avail_out);
   bande.adler = adler32(1L, bande.brut.data(), static_cast<uInt>(bande.brut.size()));
-  // Only its length is needed from now on.
-  bande.longueur = bande.brut.size();
-  bande.brut = {};
 }
 
 void pack_row(const uint8_t* indices, int width, int depth, uint8_t* out) {
@@ -147,9 +152,8 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
   uLong adler = adler32(0L, nullptr, 0);
   bool ok = true;
   const auto emet = [&](Bande& b) {
-    adler = adler32_combine(adler, b.adler, static_cast<z_off_t>(b.longueur));
+    adler = adler32_combine(adler, b.adler, static_cast<z_off_t>(b.brut.size()));
     ok = ok && chunk(out, "IDAT", b.serre.data(), b.serre.size());
-    b.serre = {};
   };
   std::vector<uint8_t> rangee(static_cast<std::size_t>(width));
   const auto remplit = [&](Bande& b, int i) {
@@ -163,21 +167,28 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
 
   if (threads <= 1) {
     Bande b;
+    Flux flux;
     for (int i = 0; i < nombre && ok; ++i) {
       remplit(b, i);
-      deflate_band(b, i == nombre - 1);
+      deflate_band(flux, b, i == nombre - 1);
       emet(b);
     }
   } else {
-    // The calling thread fills the bands in order and writes those done, at most
-    // 2 x threads in flight; the others deflate them.
-    std::deque<Bande> bandes(static_cast<std::size_t>(nombre));
+    // The calling thread fills the bands in order and writes those done, a few more than
+    // the threads in flight, each band in the place of the one `limite` before it, which is
+    // written by then; the others deflate them.
+    const auto limite = static_cast<int>(threads) + 2;
+    std::vector<Bande> places(static_cast<std::size_t>(limite));
+    const auto place = [&](int i) -> Bande& {
+      return places[static_cast<std::size_t>(i % limite)];
+    };
     std::mutex verrou;
     std::condition_variable signal;
     int remplies = 0, prise = 0, emises = 0;
     bool arret = false;
     std::exception_ptr erreur;
     const auto travaille = [&] {
+      std::unique_ptr<Flux> flux;
       for (;;) {
         int i = 0;
         {
@@ -187,7 +198,8 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
           i = prise++;
         }
         try {
-          deflate_band(bandes[static_cast<std::size_t>(i)], i == nombre - 1);
+          if (!flux) flux = std::make_unique<Flux>();
+          deflate_band(*flux, place(i), i == nombre - 1);
         } catch (...) {
           const std::lock_guard<std::mutex> garde(verrou);
           if (!erreur) erreur = std::current_exception();
@@ -196,7 +208,7 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
           return;
         }
         const std::lock_guard<std::mutex> garde(verrou);
-        bandes[static_cast<std::size_t>(i)].faite = true;
+        place(i).faite = true;
         signal.notify_all();
       }
     };
@@ -215,19 +227,16 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
       }
     } fin{verrou, signal, arret};
     for (unsigned t = 0; t < threads; ++t) ouvriers.emplace_back(travaille);
-    const auto limite = static_cast<int>(2 * threads);
     // Writes the bands done at the front; with `tout`, waits for every one.
     const auto vide = [&](int jusque) {
       for (;;) {
         {
           std::unique_lock<std::mutex> garde(verrou);
-          signal.wait(garde, [&] {
-            return arret || emises >= jusque || bandes[static_cast<std::size_t>(emises)].faite;
-          });
+          signal.wait(garde, [&] { return arret || emises >= jusque || place(emises).faite; });
           if (erreur) std::rethrow_exception(erreur);
           if (emises >= jusque || arret) return;
         }
-        emet(bandes[static_cast<std::size_t>(emises)]);
+        emet(place(emises));
         ++emises;
         if (!ok) return;
       }
@@ -235,9 +244,12 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
     for (int i = 0; i < nombre && ok; ++i) {
       if (i - emises >= limite) vide(i - limite + 1);
       if (!ok) break;
-      remplit(bandes[static_cast<std::size_t>(i)], i);
+      // Its place is free: the band before it there is written, and no thread takes this
+      // one before it is counted filled.
+      remplit(place(i), i);
       {
         const std::lock_guard<std::mutex> garde(verrou);
+        place(i).faite = false;
         remplies = i + 1;
       }
       signal.notify_all();
