@@ -71,7 +71,9 @@ void deflate_band(Flux& flux, Bande& bande, bool derniere) {
   z.avail_out = static_cast<uInt>(bande.serre.size());
   const int fin = deflate(&z, derniere ? Z_FINISH : Z_SYNC_FLUSH);
   if ((derniere ? fin != Z_STREAM_END : fin != Z_OK) || z.avail_in != 0) throw std::bad_alloc();
-  bande.serre.resize(bande.serre.size() - z.avail_out);
+  // What deflate left unwritten goes; erase never fills, as a resize might.
+  bande.serre.erase(bande.serre.end() - static_cast<std::ptrdiff_t>(z.avail_out),
+                    bande.serre.end());
   bande.adler = adler32(1L, bande.brut.data(), static_cast<uInt>(bande.brut.size()));
 }
 
