@@ -121,6 +121,17 @@ TEST(VoieRapide, FigurePixelsUnderTheCounterErasers) {
   for (int apres : {63, 64, 65, 66, 150}) Compare(79, 78, apres);
 }
 
+// Chords that pass just outside the lower right corner of row 127's block, missing both its
+// edges, yet light its corner pixel: the census, cut short right after one of them, must
+// have drawn the row's held texts first.
+TEST(VoieRapide, ChordsGrazingACounterBlock) {
+  const struct {
+    int32_t n, b;
+    int touche_apres;
+  } cas[] = {{63, 59, 71}, {65, 28, 33}, {67, 40, 44}, {83, 12, 4}, {91, 75, 2}, {92, 87, 4}};
+  for (const auto& c : cas) Compare(c.n, c.b, c.touche_apres);
+}
+
 // A fixed sample above 47 up to the end of the work arrays (the radius changes at 62), with
 // a base of every kind: 1, n - 1, a single-period base of a prime, bases sharing a factor
 // with n, bases prime to it, 0, and bases of n and above.
