@@ -3,13 +3,13 @@
 // literal routines and by the fast paths in turn. On a difference the screen drawn and a
 // diff image go to golden-diff/ in the build folder. scripts/golden records them again
 // after a wanted change and lists each screen it changed, with its count of pixels.
+#include "tests/support/golden.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -98,19 +98,6 @@ std::string Produit(const Golden& g, Voie voie) {
   return shots.empty() ? "" : dir + "/shots/" + shots.back();
 }
 
-// PORTRAIT_GOLDEN_RECORD: "all", or the names to record, separated by spaces or commas.
-bool AEnregistrer(const std::string& nom) {
-  const char* v = std::getenv("PORTRAIT_GOLDEN_RECORD");
-  if (v == nullptr || *v == 0) return false;
-  std::string mots = v;
-  for (char& c : mots)
-    if (c == ',') c = ' ';
-  std::istringstream in(mots);
-  for (std::string mot; in >> mot;)
-    if (mot == "all" || mot == nom) return true;
-  return false;
-}
-
 class Ecran : public ::testing::TestWithParam<std::tuple<Golden, Voie>> {};
 
 TEST_P(Ecran, IsTheGoldenImage) {
@@ -122,7 +109,7 @@ TEST_P(Ecran, IsTheGoldenImage) {
 
   Image attendu;
   const bool existe = Lit(golden, attendu);
-  if (AEnregistrer(g.nom) && voie == Voie::Rapide) {
+  if (GoldenAEnregistrer(g.nom) && voie == Voie::Rapide) {
     const long n = existe ? Differences(vu, attendu) : -1;
     if (existe && n == 0) return;
     fs::copy_file(produit, golden, fs::copy_options::overwrite_existing);
@@ -136,8 +123,7 @@ TEST_P(Ecran, IsTheGoldenImage) {
   ASSERT_TRUE(existe) << golden << " is missing: scripts/golden --record " << g.nom;
   const long n = Differences(vu, attendu);
   if (n == 0) return;
-  const fs::path diff = fs::current_path() / "golden-diff";
-  fs::create_directories(diff);
+  const fs::path diff = GoldenDossierDiff();
   const std::string nom = std::string(g.nom) + "-" + NomVoie(voie);
   fs::copy_file(produit, diff / (nom + ".png"), fs::copy_options::overwrite_existing);
   if (n > 0) EcritDiff((diff / (nom + "-diff.png")).string(), vu, attendu);

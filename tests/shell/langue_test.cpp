@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/safe_file.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/golden.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
@@ -238,6 +239,21 @@ TEST_P(EcranAnglais, NoFrenchWordAndEveryTextInItsPlace) {
       }
     }
   }
+}
+
+// The English screens by value: the lines of the run's log (every text with its place and
+// colour, the console, the bells), each once in the order they first come, and the title,
+// against the ones recorded and read through. Their order and count are the French run's, as
+// the test above holds them.
+TEST_P(EcranAnglais, TheEnglishRunIsTheRecordedOne) {
+  const Ecran& e = GetParam();
+  const Course en = Joue(e, "en");
+  std::string vu = "title " + en.titre + "\n";
+  std::set<std::string> vues;
+  for (const std::string& ligne : en.run.log)
+    if (vues.insert(ligne).second) vu += ligne + "\n";
+  GoldenTexte(std::string(PORTRAIT_SOURCE_DIR) + "/tests/golden/en/" + e.nom + ".txt",
+              std::string("en-") + e.nom, vu);
 }
 
 Ecran AvecGalerie(Ecran e, std::string galerie) {
