@@ -122,9 +122,15 @@ TEST_P(Ecran, IsTheGoldenImage) {
   }
   ASSERT_TRUE(existe) << golden << " is missing: scripts/golden --record " << g.nom;
   const long n = Differences(vu, attendu);
-  if (n == 0) return;
-  const fs::path diff = GoldenDossierDiff();
   const std::string nom = std::string(g.nom) + "-" + NomVoie(voie);
+  if (n == 0) {
+    // What an earlier failure left is stale now.
+    std::error_code ignore;
+    for (const char* fin : {".png", "-diff.png"})
+      fs::remove(fs::current_path() / "golden-diff" / (nom + fin), ignore);
+    return;
+  }
+  const fs::path diff = GoldenDossierDiff();
   fs::copy_file(produit, diff / (nom + ".png"), fs::copy_options::overwrite_existing);
   if (n > 0) EcritDiff((diff / (nom + "-diff.png")).string(), vu, attendu);
   ADD_FAILURE() << g.nom << " by the " << NomVoie(voie) << " path: "

@@ -65,7 +65,13 @@ void GoldenTexte(const std::string& chemin, const std::string& nom, const std::s
     return;
   }
   ASSERT_TRUE(existe) << chemin << " is missing: scripts/golden --record " << nom;
-  if (attendu == vu) return;
+  if (attendu == vu) {
+    // What an earlier failure left is stale now.
+    std::error_code ignore;
+    std::filesystem::remove(std::filesystem::current_path() / "golden-diff" / (nom + ".txt"),
+                            ignore);
+    return;
+  }
   const auto a = Lignes(attendu), v = Lignes(vu);
   std::size_t i = 0;
   while (i < a.size() && i < v.size() && a[i] == v[i]) ++i;
