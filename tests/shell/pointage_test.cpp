@@ -186,20 +186,15 @@ struct CasCordes {
 };
 
 TEST(Pointage, HighlightsExactlyTheChordsAndPutsTheScreenBack) {
+  // The last four have periods of two, drawn as one chord: the walk back would light other
+  // pixels.
   const CasCordes cas[] = {
-      {7, 2, "Tab Tab", 3},
-      {7, 3, "Tab", 1},
-      {12, 10, "point:2", 2},
-      {5, 4, "Tab", 1},
-      {91, 10, "Shift+Tab", 0},
-      {1013, 170, "Tab", 1},
-      {360, 16, "point:11", 0},
-      {1000, 7, "Tab Tab Tab", 0},
-      // Periods of two, drawn as one chord: the walk back would light other pixels.
-      {15, 11, "point:1", 0},
-      {15, 11, "Tab Tab Tab", 0},
-      {35, 6, "Tab", 1},
-      {1013, 1012, "point:2", 0},
+      {7, 2, "Tab Tab", 3},     {7, 3, "Tab", 1},
+      {12, 10, "point:2", 2},   {5, 4, "Tab", 1},
+      {91, 10, "Shift+Tab", 0}, {1013, 170, "Tab", 1},
+      {360, 16, "point:11", 0}, {1000, 7, "Tab Tab Tab", 0},
+      {15, 11, "point:1", 0},   {15, 11, "Tab Tab Tab", 0},
+      {35, 6, "Tab", 1},        {1013, 1012, "point:2", 0},
   };
   for (const CasCordes& c : cas) {
     SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.b) + " " + c.touches);
