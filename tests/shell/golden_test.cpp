@@ -13,8 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "common/state.h"
 #include "common/voie.h"
+#include "platform/platform.h"
 #include "platform/png.h"
+#include "portrait/census.h"
+#include "portrait/pen.h"
+#include "portrait/portrait.h"
 #include "tests/support/run.h"
 #include "tests/support/voies.h"
 
@@ -22,10 +27,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A census cut short by a key after so many key tests, drawn in-process without a log (where
+// the fast path holds the counters' texts back).
+struct Coupe {
+  int32_t n = 0, b = 0;
+  int apres = -1;
+};
+
 struct Golden {
   const char* nom;
   std::vector<std::string> args;  // without --shot; the image is the last screen shown
   const char* image = nullptr;    // an image the arguments write, instead of the screens
+  Coupe coupe = {};               // instead of a run
 };
 void PrintTo(const Golden& g, std::ostream* os) {
   *os << g.nom;
@@ -35,6 +48,7 @@ const Golden kEcrans[] = {
     {"portrait-prime", {"--start", "211", "2", "--keys", ""}},
     {"portrait-composite", {"--start", "1000", "7", "--keys", ""}},
     {"portrait-interrupted", {"--start", "5482", "3", "--keys", "Up now:Home"}},
+    {"portrait-cut-short", {}, nullptr, {1000, 7, 400}},
     {"plan-prime", {"--start", "211", "2", "--keys", "End"}},
     {"plan-composite", {"--start", "1000", "7", "--keys", "End"}},
     {"help", {"--start", "211", "2", "--keys", "h"}},
@@ -86,6 +100,27 @@ void EcritDiff(const std::string& chemin, const Image& a, const Image& b) {
 // The last screen of a folder of shots, or the image the run wrote.
 std::string Produit(const Golden& g, Voie voie) {
   const std::string dir = make_temp_dir();
+  if (g.coupe.apres >= 0) {
+    Dessin d;
+    d.voie = voie;
+    d.journal = false;
+    d.touche_apres = g.coupe.apres;
+    EcranCapte e;
+    Capte(
+        d,
+        [&] {
+          etat = Etat{};
+          gl_Recensement = Recensement{};
+          gl_Recensement.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
+          gl_Recensement.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
+          gl_Recensement.Deja.assign(TAILLE_TABLEAUX, 0);
+          gl_Crayon = {};
+          EXPECT_EQ(Portrait(g.coupe.n, g.coupe.b, voie), FinRecensement::Interrompu);
+          EXPECT_TRUE(platform::save_screen_png(dir + "/coupe.png"));
+        },
+        e);
+    return dir + "/coupe.png";
+  }
   std::vector<std::string> args = g.args;
   if (g.image == nullptr) args.insert(args.end(), {"--shot", "shots"});
   const Voie avant = VoieChoisie();
