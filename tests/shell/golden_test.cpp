@@ -125,9 +125,13 @@ std::string Produit(const Golden& g, Voie voie) {
   if (g.image == nullptr) args.insert(args.end(), {"--shot", "shots"});
   const Voie avant = VoieChoisie();
   ChoisitVoie(voie);
+  uint64_t autre = 0;
+  for (int p = 0; p < NB_PASSAGES; ++p) autre += Entrees(static_cast<Passage>(p), Autre(voie));
   const RunResult run = run_program(dir, args);
+  for (int p = 0; p < NB_PASSAGES; ++p) autre -= Entrees(static_cast<Passage>(p), Autre(voie));
   ChoisitVoie(avant);
   EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(autre, 0u) << "the " << NomVoie(Autre(voie)) << " path ran";
   if (g.image != nullptr) return dir + "/" + g.image;
   const std::vector<std::string> shots = file_names(dir + "/shots");
   return shots.empty() ? "" : dir + "/shots/" + shots.back();
