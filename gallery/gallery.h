@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/state.h"
+#include "common/state/state.h"
 
 // What the reader accepts: every pair the program can store, so that what it writes it reads
 // back unchanged. Numbers as far as the work arrays go, bases as they stand, whatever the

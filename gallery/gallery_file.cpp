@@ -4,18 +4,18 @@
 #include <cstring>
 #include <string>
 
-#include "common/files.h"
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/files.h"
+#include "common/state/state.h"
 #include "gallery/gallery.h"
-#include "platform/clock.h"
-#include "platform/file_system.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
-#include "platform/safe_file.h"
-#include "platform/screen_text.h"
-#include "platform/text.h"
+#include "platform/files/file_system.h"
+#include "platform/files/safe_file.h"
+#include "platform/process/clock.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
+#include "platform/session/platform.h"
+#include "platform/text/text.h"
 
 namespace {
 

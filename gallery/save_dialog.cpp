@@ -2,14 +2,14 @@
 #include <cstdio>
 #include <string>
 
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/state.h"
 #include "gallery/gallery.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/platform.h"
-#include "platform/text.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
+#include "platform/session/platform.h"
+#include "platform/text/text.h"
 
 namespace {
 

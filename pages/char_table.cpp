@@ -1,13 +1,13 @@
 // The table of the 256 character codes of the screen font, with their glyphs.
 #include <cstdint>
 
-#include "common/screen.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
 #include "pages/pages.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
+#include "platform/session/platform.h"
 
 int16_t TableCaracteres() {
   platform::set_caption(Txt().titre_table);

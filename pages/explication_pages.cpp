@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "common/explications.h"
-#include "common/screen.h"
-#include "common/textes.h"
-#include "common/touches.h"
+#include "common/screen/explications.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/screen/touches.h"
 #include "numtheory/expansion.h"
 #include "pages/pages.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
+#include "platform/session/platform.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "common/screen.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
+#include "platform/session/platform.h"
 
 namespace {
 

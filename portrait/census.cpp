@@ -2,7 +2,7 @@
 // comes. The loop itself is census_loop.h, shared with the fast path.
 #include "portrait/census.h"
 
-#include "common/screen.h"
+#include "common/screen/screen.h"
 #include "numtheory/cycle.h"
 #include "portrait/census_loop.h"
 #include "portrait/elements.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/voie.h"
+#include "common/state/voie.h"
 
 // The census's own state: the work arrays of the literal path, allocated once at start
 // (TAILLE_TABLEAUX entries each), and what the last census counted.

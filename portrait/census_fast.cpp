@@ -12,11 +12,11 @@
 #include <cstring>
 #include <vector>
 
-#include "common/screen.h"
+#include "common/screen/screen.h"
 #include "numtheory/orbits.h"
-#include "platform/fast_draw.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/fast_draw.h"
+#include "platform/screen/graphics.h"
 #include "portrait/census.h"
 #include "portrait/census_loop.h"
 #include "portrait/elements.h"

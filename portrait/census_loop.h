@@ -5,11 +5,11 @@
 #pragma once
 #include <cstdint>
 
-#include "common/screen.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
 #include "numtheory/primes.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
 #include "portrait/census.h"
 #include "portrait/elements.h"
 

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "common/screen.h"
-#include "common/textes.h"
-#include "common/voie.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/voie.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
+#include "platform/console/console.h"
+#include "platform/screen/graphics.h"
+#include "platform/session/platform.h"
 #include "portrait/pen.h"
 
 namespace {

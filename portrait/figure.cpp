@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "common/state.h"
+#include "common/state/state.h"
 #include "numtheory/cycle.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
 #include "portrait/elements.h"
 #include "portrait/pen.h"
 

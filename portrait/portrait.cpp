@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
-#include "common/voie.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/state.h"
+#include "common/state/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
+#include "platform/console/console.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
+#include "platform/session/platform.h"
 
 // The census's arrays, allocated once at start: every portrait on every screen draws with
 // them, and none allocates.

@@ -3,23 +3,23 @@
 
 #include <cstdint>
 
-#include "common/deplacements.h"
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
-#include "common/touches.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/screen/touches.h"
+#include "common/state/deplacements.h"
+#include "common/state/state.h"
 #include "gallery/gallery.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
 #include "plan/plan.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
+#include "platform/input/keyboard.h"
+#include "platform/process/clock.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
+#include "platform/session/platform.h"
 #include "portrait/portrait.h"
-#include "shell/pointage.h"
+#include "shell/pointing_loop.h"
 
 namespace {
 

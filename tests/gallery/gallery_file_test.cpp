@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common/state.h"
+#include "common/state/state.h"
 #include "gallery/gallery.h"
-#include "platform/safe_file.h"
+#include "platform/files/safe_file.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"

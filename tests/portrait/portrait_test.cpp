@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/state.h"
-#include "platform/graphics.h"
+#include "common/state/state.h"
+#include "platform/screen/graphics.h"
 #include "tests/support/headless.h"
 
 namespace {

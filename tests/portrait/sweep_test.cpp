@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/voie.h"
-#include "platform/platform.h"
+#include "common/state/voie.h"
+#include "platform/session/platform.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
 #include "tests/support/voies.h"

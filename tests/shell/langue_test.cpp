@@ -15,9 +15,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/textes.h"
-#include "platform/platform.h"
-#include "platform/safe_file.h"
+#include "common/screen/textes.h"
+#include "platform/files/safe_file.h"
+#include "platform/session/platform.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/session/platform.h"
 #include "tests/support/fixtures.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/screen.h"
-#include "common/state.h"
+#include "common/screen/screen.h"
+#include "common/state/state.h"
 #include "plan/plan.h"
 #include "portrait/portrait.h"
 #include "tests/support/run.h"

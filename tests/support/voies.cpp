@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "common/voie.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
+#include "common/state/voie.h"
+#include "platform/screen/graphics.h"
+#include "platform/session/platform.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"
 
