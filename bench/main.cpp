@@ -7,8 +7,9 @@
 
 #include "bench/ratio.h"
 #include "common/state/voie.h"
+#include "platform/process/config.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
+#include "platform/session/session.h"
 
 namespace {
 

@@ -10,11 +10,13 @@
 #include "common/state/state.h"
 #include "gallery/gallery.h"
 #include "platform/files/file_system.h"
+#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
 #include "platform/process/clock.h"
+#include "platform/process/report.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
-#include "platform/session/platform.h"
 #include "platform/text/text.h"
 
 namespace {

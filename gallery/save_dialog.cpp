@@ -7,8 +7,8 @@
 #include "common/state/state.h"
 #include "gallery/gallery.h"
 #include "platform/input/keyboard.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 #include "platform/text/text.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "common/screen/textes.h"
 #include "pages/pages.h"
 #include "platform/input/keyboard.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
-#include "platform/session/platform.h"
 
 int16_t TableCaracteres() {
   platform::set_caption(Txt().titre_table);

@@ -12,8 +12,8 @@
 #include "numtheory/residues.h"
 #include "pages/pages.h"
 #include "platform/console/console.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 #include "platform/text/text.h"
 
 namespace {

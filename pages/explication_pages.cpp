@@ -10,9 +10,9 @@
 #include "common/screen/touches.h"
 #include "numtheory/expansion.h"
 #include "pages/pages.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
-#include "platform/session/platform.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "common/screen/textes.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
-#include "platform/session/platform.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "platform/input/keyboard.h"
 #include "platform/screen/fast_draw.h"
 #include "platform/screen/graphics.h"
-#include "portrait/census.h"
 #include "portrait/census_loop.h"
 #include "portrait/elements.h"
 #include "portrait/pen.h"
@@ -342,12 +341,8 @@ class CheminRapide {
 
 }  // namespace
 
-FinRecensement RecensePeriodesRapide(Recensement& r, int32_t n, int32_t b, int32_t inv, int32_t g,
-                                     int32_t e1, int32_t e2) {
-  // Two residues: the literal routine is as quick, and its remainder search has a floor there.
-  // A negative base is outside the portrait's range; the literal routine copes with it.
-  CompteEntree(Passage::Recensement, Voie::Rapide);
-  if (n < 3 || b < 0) return recensement::RecenseLitteralement(r, n, b, inv, g, e1, e2);
+FinRecensement recensement::RecenseRapidement(Recensement& r, int32_t n, int32_t b, int32_t inv,
+                                              int32_t g, int32_t e1, int32_t e2) {
   CheminRapide chemin(r, n, b);
   return RecenseSansNettoyage(r, chemin, n, b, inv, g, e1, e2);
 }

@@ -8,8 +8,8 @@
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
 #include "platform/console/console.h"
+#include "platform/process/bell.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 #include "portrait/pen.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "platform/console/console.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
-#include "platform/session/platform.h"
 
 // The census's arrays, allocated once at start: every portrait on every screen draws with
 // them, and none allocates.

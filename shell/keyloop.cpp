@@ -15,9 +15,9 @@
 #include "plan/plan.h"
 #include "platform/input/keyboard.h"
 #include "platform/process/clock.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
-#include "platform/session/platform.h"
 #include "portrait/portrait.h"
 #include "shell/pointing_loop.h"
 

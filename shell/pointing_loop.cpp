@@ -7,8 +7,8 @@
 #include "numtheory/expansion.h"
 #include "pages/pages.h"
 #include "platform/input/keyboard.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 #include "portrait/pointing_drawing.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "gallery/gallery.h"
 #include "platform/console/console.h"
 #include "platform/files/safe_file.h"
-#include "platform/session/platform.h"
+#include "platform/process/report.h"
 #include "platform/text/text.h"
 
 namespace {

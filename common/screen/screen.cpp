@@ -7,8 +7,11 @@
 #include "common/screen/textes.h"
 #include "platform/console/console.h"
 #include "platform/input/keyboard.h"
+#include "platform/process/bell.h"
+#include "platform/process/config.h"
+#include "platform/process/ends.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
+#include "platform/session/session.h"
 
 namespace {
 
@@ -50,7 +53,7 @@ void OuvreGraphique() {
 }
 
 void FermeGraphique() {
-  platform::closegraph();
+  platform::close_run();
   graphique_actif = false;
 }
 

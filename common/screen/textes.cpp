@@ -1,6 +1,6 @@
 #include "common/screen/textes.h"
 
-#include "platform/session/platform.h"
+#include "platform/session/session.h"
 #include "platform/text/text.h"
 
 namespace {

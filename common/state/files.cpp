@@ -5,8 +5,9 @@
 #include <string>
 
 #include "platform/files/file_system.h"
+#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
-#include "platform/session/platform.h"
+#include "platform/process/report.h"
 
 namespace {
 

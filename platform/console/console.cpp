@@ -6,7 +6,8 @@
 
 #include "platform/backend.h"
 #include "platform/input/keyboard.h"
-#include "platform/internal.h"
+#include "platform/process/bell.h"
+#include "platform/process/log.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_buffer.h"
 
@@ -183,11 +184,6 @@ int console_read_line(char* buffer, int size) {
   }
   backend::current().present(true);
   return length;
-}
-
-void bell() {
-  log::bell();
-  backend::current().beep();
 }
 
 }  // namespace platform

@@ -23,7 +23,7 @@ int console_row();
 // size - 1 characters are accepted. Returns the length read; buffer is zero-ended.
 int console_read_line(char* buffer, int size);
 
-// A short beep (never blocks; silent without audio).
-void bell();
+// Inside the platform layer: resets the console (configure's).
+void console_reset();
 
 }  // namespace platform

@@ -18,6 +18,11 @@ bool encode_indexed_png(std::string& out, int width, int height, const uint32_t*
 bool write_indexed_png(const std::string& path, int width, int height, const uint32_t* palette,
                        int colours, const PngRows& rows);
 
+// Writes the screen as an indexed PNG with the palette in force, each pixel a block of
+// scale x scale (1 to kMaxScreenScale).
+constexpr int kMaxScreenScale = 8;
+bool save_screen_png(const std::string& path, int scale = 1);
+
 // Writes width x height 8-bit indices with a 16-entry palette of 0xRRGGBB values.
 bool write_indexed_png(const std::string& path, const uint8_t* pixels, int width, int height,
                        const uint32_t palette[16]);

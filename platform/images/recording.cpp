@@ -7,11 +7,12 @@
 #include <new>
 #include <system_error>
 
+#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
 #include "platform/images/gif.h"
-#include "platform/internal.h"
+#include "platform/process/report.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 
 namespace platform {
 
@@ -51,11 +52,17 @@ void catch_interrupt(bool on) {
   g_catching = on;
 }
 
+// The window's recording is named in the title.
+void show_note() {
+  set_recording_note(g_animation != nullptr && g_window ? g_title_words + g_path : "");
+}
+
 void open(const std::string& path, bool window) {
   g_animation = std::make_unique<GifAnimation>(kScreenWidth, kScreenHeight);
   g_path = path;
   g_window = window;
   g_waiting = false;
+  show_note();
 }
 
 bool take(int64_t time_ms) {
@@ -101,6 +108,7 @@ void reset() {
   g_failed = false;
   g_window = false;
   g_waiting = false;
+  show_note();
 }
 
 void start(const std::string& path) {
@@ -128,6 +136,7 @@ bool stop() {
   const bool written = encoded && keep_file(g_path, bytes);
   g_animation.reset();
   g_waiting = false;
+  show_note();
   catch_interrupt(false);
   g_failed = !written;
   report_write(g_path, written, true);
@@ -171,11 +180,7 @@ bool interrupted() {
 
 void set_title_words(const std::string& words) {
   g_title_words = words;
-}
-
-std::string title_note() {
-  if (g_animation != nullptr && g_window) return g_title_words + g_path;
-  return {};
+  show_note();
 }
 
 }  // namespace recording

@@ -1,8 +1,15 @@
-// Inside the platform layer: the animated GIF being recorded from the screen, headless
-// (--gif) or in the window (Ctrl+G).
+// The animated GIF being recorded from the screen, headless (--gif) or in the window
+// (Ctrl+G). Only gif_write_failed is for the program; the rest is the platform layer's.
 #pragma once
 #include <cstdint>
 #include <string>
+
+namespace platform {
+
+// The --gif animation, written at the run's end (close_run), could not be written.
+bool gif_write_failed();
+
+}  // namespace platform
 
 namespace platform::recording {
 
@@ -29,9 +36,7 @@ int64_t due_ms();
 // still written: the window turns it into a break (exit 130, no file of the program written).
 bool interrupted();
 
-// What the window's title adds while it records.
-std::string title_note();
-// The words before the file in that note (UTF-8).
+// The words before the file in what the window's title adds while it records (UTF-8).
 void set_title_words(const std::string& words);
 
 }  // namespace platform::recording

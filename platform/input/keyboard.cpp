@@ -4,8 +4,8 @@
 #include <csignal>
 
 #include "platform/backend.h"
-#include "platform/internal.h"
-#include "platform/session/platform.h"
+#include "platform/process/ends.h"
+#include "platform/process/log.h"
 
 namespace platform {
 

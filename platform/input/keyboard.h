@@ -48,3 +48,15 @@ void push_key(Key key, bool repeat = false);
 void push_key_after_checks(int checks, Key key);
 
 }  // namespace platform
+
+// Inside the platform layer.
+namespace platform::input {
+void reset_keyboard();
+bool key_present();       // a key or the second code of an extended key is waiting
+void request_break();     // Ctrl+C / Ctrl+Break: the next key test or wait throws
+void request_close();     // the screen was closed
+void throw_if_ended();    // throws BreakRequested or WindowClosed when requested
+bool end_requested();     // a break or a close is on its way
+bool pair_waits();        // a pair is requested while the main loop waits for it
+void want_pair(bool on);  // the wait under way gives up for a requested pair
+}  // namespace platform::input

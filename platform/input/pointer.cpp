@@ -4,7 +4,7 @@
 
 #include "platform/backend.h"
 #include "platform/input/keyboard.h"
-#include "platform/internal.h"
+#include "platform/process/log.h"
 #include "platform/screen/graphics.h"
 
 namespace platform {

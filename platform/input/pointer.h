@@ -34,3 +34,10 @@ bool screen_pixel_of(int view_x, int view_y, int left, int top, int width, int h
                      int32_t& y);
 
 }  // namespace platform
+
+// Inside the platform layer.
+namespace platform::input {
+void reset_pointer();
+bool pointer_present();  // a pointer event is waiting and the program wants it
+bool pointer_wanted();   // the program waits for a key or a pointer event
+}  // namespace platform::input

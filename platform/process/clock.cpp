@@ -3,7 +3,6 @@
 #include <ctime>
 
 #include "platform/backend.h"
-#include "platform/internal.h"
 
 namespace platform {
 

@@ -14,6 +14,12 @@ int clock_hundredths();
 // Headless: lets virtual time pass.
 void advance_virtual_clock(int64_t ms);
 
+// Inside the platform layer: the virtual clock of the headless script, from 0, moved only by
+// advance_virtual_clock; and the calendar's.
+void reset_virtual_clock();
+int64_t virtual_clock_ms();
+int64_t calendar_clock_ms();
+
 // The generator of the C standard's example: outputs 0 to 32767, a 16-bit seed.
 void random_seed(uint16_t seed);
 int random_next();

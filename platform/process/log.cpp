@@ -1,11 +1,11 @@
+#include "platform/process/log.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "platform/files/safe_file.h"
-#include "platform/internal.h"
-#include "platform/session/platform.h"
 #include "platform/text/text.h"
 
 namespace platform::log {
@@ -18,14 +18,16 @@ using Horloge = std::chrono::steady_clock;
 std::FILE* g_file = nullptr;
 std::string g_path;
 bool g_reported = false;
+// Who tells of a log cut short, above the log: the title names the file not saved, and the
+// bell rings, which the log itself writes.
+void (*g_report_failure)(const std::string& path) = nullptr;
 
 // A log cut short (a full disk, a size limit) is told once, and the run ends with status 1.
 void check(bool ok) {
   if (ok || g_reported) return;
   g_reported = true;
   note_write_failure(errno);
-  note_output_failure();
-  report_write(g_path, false);
+  if (g_report_failure != nullptr) g_report_failure(g_path);
 }
 Horloge::time_point g_flushed;
 // A portrait writes tens of thousands of lines: one system call each would cost more than
@@ -45,6 +47,10 @@ void write_line(const std::string& line) {
 }
 
 }  // namespace
+
+void on_failure(void (*report)(const std::string& path)) {
+  g_report_failure = report;
+}
 
 void open(const std::string& path) {
   close();
@@ -94,3 +100,11 @@ void bell() {
 }
 
 }  // namespace platform::log
+
+namespace platform {
+
+void flush_log() {
+  log::flush();
+}
+
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/internal.h"
+#include "platform/process/log.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/line.h"
 #include "platform/screen/screen_buffer.h"

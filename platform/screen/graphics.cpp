@@ -6,13 +6,12 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/images/recording.h"
-#include "platform/internal.h"
+#include "platform/process/config.h"
+#include "platform/process/log.h"
 #include "platform/screen/font.h"
 #include "platform/screen/line.h"
 #include "platform/screen/screen_buffer.h"
 #include "platform/screen/screen_text.h"
-#include "platform/session/platform.h"
 
 namespace platform {
 
@@ -111,7 +110,7 @@ const char* grapherrormsg(int code) {
       break;
 #ifndef __EMSCRIPTEN__
     case grNoWindowModule:
-      g_message = "cannot load the window: " + window_module_error() +
+      g_message = "cannot load the window: " + backend::window_module_error() +
                   " (install the program again, or use the --headless option)";
       break;
 #endif
@@ -123,7 +122,6 @@ const char* grapherrormsg(int code) {
 }
 
 void closegraph() {
-  recording::stop();
   backend::current().close();
   log::close();
 }

@@ -74,4 +74,7 @@ uint32_t six_bit_to_rgb(int value);
 const uint8_t* font8x8();
 const uint8_t* font8x16();
 
+// Inside the platform layer: resets the screen, palette and pen position (configure's).
+void graphics_reset();
+
 }  // namespace platform

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "pages/pages.h"
+#include "platform/process/ends.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 #include "tests/support/headless.h"
 #include "tests/support/reference.h"
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "common/state/state.h"
+#include "platform/process/config.h"
 #include "platform/screen/graphics.h"
+#include "platform/session/session.h"
 #include "tests/support/headless.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/state/voie.h"
-#include "platform/session/platform.h"
+#include "platform/process/config.h"
+#include "platform/session/session.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
 #include "tests/support/voies.h"

@@ -17,7 +17,10 @@
 
 #include "common/screen/textes.h"
 #include "platform/files/safe_file.h"
-#include "platform/session/platform.h"
+#include "platform/process/config.h"
+#include "platform/process/report.h"
+#include "platform/process/title.h"
+#include "platform/session/session.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"

@@ -10,6 +10,7 @@
 
 #include "common/state/state.h"
 #include "platform/input/keyboard.h"
+#include "platform/process/ends.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"

@@ -6,6 +6,9 @@
 #include "common/screen/screen.h"
 #include "common/state/state.h"
 #include "plan/plan.h"
+#include "platform/process/config.h"
+#include "platform/process/log.h"
+#include "platform/session/session.h"
 #include "portrait/portrait.h"
 #include "tests/support/run.h"
 

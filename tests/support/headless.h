@@ -25,8 +25,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/process/config.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
 

@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "common/state/voie.h"
+#include "platform/process/ends.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
+#include "platform/session/session.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"
 

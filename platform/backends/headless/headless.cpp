@@ -12,15 +12,18 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
+#include "platform/images/png.h"
 #include "platform/images/recording.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keymap.h"
+#include "platform/input/pointer.h"
 #include "platform/input/script.h"
-#include "platform/internal.h"
 #include "platform/process/clock.h"
+#include "platform/process/ends.h"
+#include "platform/process/report.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 
 namespace platform {
 
@@ -241,7 +244,7 @@ std::string parse_key_script(std::string_view script, std::vector<ScriptStep>* s
   return {};
 }
 
-namespace input {
+namespace backend {
 
 void reset_headless(const std::string& script, const std::string& shot_dir) {
   g_steps.clear();
@@ -253,7 +256,7 @@ void reset_headless(const std::string& script, const std::string& shot_dir) {
   g_shots = 0;
 }
 
-}  // namespace input
+}  // namespace backend
 
 namespace {
 

@@ -11,15 +11,17 @@
 
 #include "platform/backend.h"
 #include "platform/backends/web/keys/web_keys.h"
+#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
+#include "platform/images/png.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keymap.h"
 #include "platform/input/pointer.h"
-#include "platform/internal.h"
 #include "platform/process/clock.h"
+#include "platform/process/ends.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
-#include "platform/session/platform.h"
 
 // The page (web/page.js) provides Module.portraitPage with the canvas, the storage and the
 // state the tests read; these are the program's calls into it.

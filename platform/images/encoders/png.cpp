@@ -12,7 +12,6 @@
 
 #include "platform/files/safe_file.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 
 namespace platform {
 

@@ -6,6 +6,8 @@
 
 #include "platform/images/png.h"
 #include "platform/input/keyboard.h"
+#include "platform/process/config.h"
+#include "platform/process/ends.h"
 #include "tests/support/headless.h"
 
 using namespace platform;

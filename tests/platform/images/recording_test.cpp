@@ -9,9 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/internal.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 #include "tests/support/gif_reader.h"
 #include "tests/support/headless.h"
 
@@ -19,6 +18,12 @@ namespace fs = std::filesystem;
 namespace recording = platform::recording;
 
 namespace {
+
+// What the title adds to the caption "Portrait 7 3" of the fixture's pair.
+std::string TitleNote() {
+  platform::refresh_title();
+  return platform::window_title().substr(std::string("Portrait 7 3").size());
+}
 
 class Enregistrement : public HeadlessTest {
  protected:
@@ -39,9 +44,9 @@ class Enregistrement : public HeadlessTest {
 };
 
 TEST_F(Enregistrement, TakesChangedScreensAtMostTenASecond) {
-  EXPECT_EQ(recording::title_note(), "");
+  EXPECT_EQ(TitleNote(), "");
   recording::toggle(1000);  // the screen as it is: the first frame
-  EXPECT_EQ(recording::title_note(), " - enregistrement GIF portrait-7-3.gif");
+  EXPECT_EQ(TitleNote(), " - enregistrement GIF portrait-7-3.gif");
   platform::putpixel(10, 10, 4);
   recording::offer(1050);  // too soon: it waits for its turn
   EXPECT_EQ(recording::due_ms(), 1100);
@@ -51,7 +56,7 @@ TEST_F(Enregistrement, TakesChangedScreensAtMostTenASecond) {
   platform::putpixel(20, 10, 5);
   recording::offer(1350);
   recording::toggle(3000);
-  EXPECT_EQ(recording::title_note(), "");
+  EXPECT_EQ(TitleNote(), "");
   EXPECT_FALSE(recording::active());
 
   GifRead gif;
@@ -70,7 +75,7 @@ TEST_F(Enregistrement, TakesChangedScreensAtMostTenASecond) {
 TEST_F(Enregistrement, NeverWritesOverAnotherFile) {
   for (const char* nom : {"portrait-7-3.gif", "portrait-7-3-1.gif"}) write_file(Chemin(nom), "x");
   recording::toggle(0);
-  EXPECT_EQ(recording::title_note(), " - enregistrement GIF portrait-7-3-2.gif");
+  EXPECT_EQ(TitleNote(), " - enregistrement GIF portrait-7-3-2.gif");
   EXPECT_TRUE(recording::stop());
   EXPECT_EQ(read_file(Chemin("portrait-7-3.gif")), "x");
   EXPECT_EQ(read_file(Chemin("portrait-7-3-1.gif")), "x");

@@ -8,7 +8,9 @@
 #include "platform/input/keyboard.h"
 #include "platform/input/script.h"
 #include "platform/process/clock.h"
-#include "platform/session/platform.h"
+#include "platform/process/config.h"
+#include "platform/process/ends.h"
+#include "platform/session/session.h"
 #include "tests/support/run.h"
 
 namespace {

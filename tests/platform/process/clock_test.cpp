@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "platform/session/platform.h"
+#include "platform/process/config.h"
+#include "platform/session/session.h"
 
 namespace {
 

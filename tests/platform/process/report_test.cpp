@@ -1,4 +1,6 @@
 // A failed write told: the standard error, a beep, and the window title until a later write.
+#include "platform/process/report.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,9 +10,9 @@
 #include <string>
 
 #include "platform/files/safe_file.h"
-#include "platform/internal.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
+#include "platform/session/session.h"
 #include "tests/support/headless.h"
 
 namespace fs = std::filesystem;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/input/keyboard.h"
+#include "platform/process/config.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/line.h"
 #include "tests/support/headless.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/process/config.h"
+#include "platform/session/session.h"
 #include "tests/support/headless.h"
 
 using namespace platform;

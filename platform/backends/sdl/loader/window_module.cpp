@@ -9,10 +9,11 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
-#include "platform/internal.h"
+#include "platform/process/clock.h"
+#include "platform/process/ends.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
 
 extern "C" platform::backend::Backend* portrait_window_backend() __attribute__((weak));
 
@@ -73,9 +74,11 @@ std::string g_module_error;
 
 }  // namespace
 
+namespace backend {
 const std::string& window_module_error() {
   return g_module_error;
 }
+}  // namespace backend
 
 namespace backend {
 Backend& screen() {

@@ -10,15 +10,17 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
 #include "platform/images/recording.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keymap.h"
 #include "platform/input/pointer.h"
-#include "platform/internal.h"
 #include "platform/process/clock.h"
+#include "platform/process/ends.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
+#include "platform/session/session.h"
 
 namespace platform {
 

@@ -9,8 +9,10 @@
 
 #include "platform/input/keyboard.h"
 #include "platform/process/clock.h"
+#include "platform/process/config.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
-#include "platform/session/platform.h"
+#include "platform/session/session.h"
 #include "tests/support/gif_reader.h"
 #include "tests/support/run.h"
 
