@@ -8,6 +8,7 @@
 #include "common/screen/touches.h"
 #include "common/state/deplacements.h"
 #include "common/state/state.h"
+#include "common/state/tirages.h"
 #include "gallery/gallery.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"

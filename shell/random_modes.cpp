@@ -5,6 +5,7 @@
 #include "common/screen/touches.h"
 #include "common/state/deplacements.h"
 #include "common/state/state.h"
+#include "common/state/tirages.h"
 #include "gallery/gallery.h"
 #include "platform/input/keyboard.h"
 #include "platform/process/clock.h"
