@@ -34,7 +34,7 @@ void Centre(int y, const char* texte) {
 }
 
 void PageFichierAbsent() {
-  platform::set_caption(Txt().titre_galerie);
+  TitrePage(Txt().titre_galerie);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
@@ -53,7 +53,7 @@ void PageFichierAbsent() {
 }  // namespace
 
 void PageFichierIllisible(const std::string& nom, int erreur, bool galerie) {
-  platform::set_caption(galerie ? Txt().titre_galerie : Txt().titre_reglages);
+  TitrePage(galerie ? Txt().titre_galerie : Txt().titre_reglages);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
@@ -92,7 +92,7 @@ int TirageDePage() {
 // range shown is the one the reader accepts; a base line that held no number says so, since
 // its 0 lies inside that range.
 void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t remplacement) {
-  platform::set_caption(Txt().titre_galerie);
+  TitrePage(Txt().titre_galerie);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);

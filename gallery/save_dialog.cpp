@@ -7,7 +7,6 @@
 #include "common/state/state.h"
 #include "gallery/gallery.h"
 #include "platform/input/keyboard.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/text/text.h"
 
@@ -24,7 +23,7 @@ struct LigneCentree {
 
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   const bool decale = shift != 0;
-  platform::set_caption(Txt().titre_enregistrement);
+  TitrePage(Txt().titre_enregistrement);
   platform::clearviewport();
   // In drawing order, as the log has them.
   const LigneCentree page[] = {

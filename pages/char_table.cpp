@@ -5,12 +5,11 @@
 #include "common/screen/textes.h"
 #include "pages/pages.h"
 #include "platform/input/keyboard.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
 
 int16_t TableCaracteres() {
-  platform::set_caption(Txt().titre_table);
+  TitrePage(Txt().titre_table);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TOUCHE);

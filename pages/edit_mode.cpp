@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/screen/screen.h"
 #include "common/screen/textes.h"
 #include "common/state/state.h"
 #include "common/state/voie.h"
@@ -12,7 +13,6 @@
 #include "numtheory/residues.h"
 #include "pages/pages.h"
 #include "platform/console/console.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/text/text.h"
 
@@ -37,7 +37,7 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   const int64_t b = base;
   char ligne[kTailleLigne];
 
-  platform::set_caption(Txt().titre_edition);
+  TitrePage(Txt().titre_edition);
   platform::clearviewport();
   platform::console_gotoxy(1, 1);
   platform::console_printf(Txt().edition_nombre, static_cast<long>(NOMBRE_MAX),

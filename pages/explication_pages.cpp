@@ -10,7 +10,6 @@
 #include "common/screen/touches.h"
 #include "numtheory/expansion.h"
 #include "pages/pages.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
 
@@ -33,7 +32,7 @@ void Feuillette(const char* legende_titre, const std::vector<Rangee>& rangees) {
       std::max(1, (static_cast<int>(rangees.size()) + LIGNES_PAR_PAGE - 1) / LIGNES_PAR_PAGE);
   int page = 0;
   for (;;) {
-    platform::set_caption(legende_titre);
+    TitrePage(legende_titre);
     platform::clearviewport();
     platform::set_screen_kind(platform::ScreenKind::AnyKey);
     for (int i = 0; i < LIGNES_PAR_PAGE; ++i) {

@@ -18,7 +18,6 @@
 #include "plan/plan_internal.h"
 #include "platform/console/console.h"
 #include "platform/input/keyboard.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/text/text.h"
 #include "portrait/pen.h"
@@ -215,7 +214,7 @@ void AffichePlan(int32_t& n, int32_t& b) {
 
   bool complet = true;
   for (;;) {
-    platform::set_caption_pair(n, b, Txt().titre_plan);
+    TitrePaire(n, b, Txt().titre_plan);
     if (complet) {
       if (EstPremier(n))
         ImagePremier(plan, n, b);

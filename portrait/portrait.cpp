@@ -9,7 +9,6 @@
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "platform/console/console.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
 
@@ -118,7 +117,7 @@ FinRecensement Portrait(int32_t n, int32_t b) {
 }
 
 FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
-  platform::set_caption_pair(n, b);
+  TitrePaire(n, b);
   platform::clearviewport();
   platform::set_portrait_pair(n, b);
   ChargePalette(TabPalettes[NiveauPalette(n)]);

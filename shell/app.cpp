@@ -25,7 +25,6 @@
 #include "platform/process/config.h"
 #include "platform/process/ends.h"
 #include "platform/process/report.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
 #include "platform/session/session.h"
@@ -252,7 +251,7 @@ void Libere(std::vector<T>& tableau) {
 }
 
 void PagePremierDemarrage() {
-  platform::set_caption(Txt().titre_bienvenue);
+  TitrePage(Txt().titre_bienvenue);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);

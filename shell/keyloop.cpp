@@ -16,7 +16,6 @@
 #include "plan/plan.h"
 #include "platform/input/keyboard.h"
 #include "platform/process/clock.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
 #include "portrait/portrait.h"
@@ -77,7 +76,7 @@ void BaseInverseOuPage() {
     etat.gl_Base = inverse;
     return;
   }
-  platform::set_caption(Txt().titre_sans_inverse);
+  TitrePage(Txt().titre_sans_inverse);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);

@@ -7,7 +7,6 @@
 #include "numtheory/expansion.h"
 #include "pages/pages.h"
 #include "platform/input/keyboard.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "portrait/pointing_drawing.h"
 
@@ -64,7 +63,8 @@ bool PeriodeVoisine(Pointage& p, int pas) {
 bool Pointeur(Pointage& p, const platform::PointerEvent& e) {
   using Kind = platform::PointerEvent::Kind;
   switch (e.kind) {
-    case Kind::Residue:
+    case Kind::Number:
+      // The key script's point:R names the residue itself.
       if (e.x < 1 || e.x >= p.n) return p.residu > 0;
       p.residu = e.x;
       p.tenu = true;
@@ -116,7 +116,7 @@ int16_t Boucle(Pointage& p) {
         break;
       case TOUCHE_PERIODE_ENTIERE:
         PagePeriode(p.n, p.b, p.residu);
-        platform::set_caption_pair(p.n, p.b);
+        TitrePaire(p.n, p.b);
         dessine = -1;
         break;
       default:
@@ -160,5 +160,5 @@ void LegendeSurEcran() {
   const platform::ScreenCopy ecran = platform::copy_screen();
   PageLegende();
   platform::restore_screen(ecran);
-  platform::set_caption_pair(etat.gl_Nombre, etat.gl_Base);
+  TitrePaire(etat.gl_Nombre, etat.gl_Base);
 }

@@ -10,6 +10,7 @@
 #include "platform/process/bell.h"
 #include "platform/process/config.h"
 #include "platform/process/ends.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/session/session.h"
 
@@ -133,4 +134,14 @@ void Efface(int y, int largeur) {
 // The console bell character, sounded without drawing anything.
 void Bip() {
   platform::bell();
+}
+
+void TitrePaire(int32_t n, int32_t b, const std::string& ecran) {
+  platform::set_screenshot_stem("portrait-" + std::to_string(n) + "-" + std::to_string(b));
+  const std::string paire = std::to_string(n) + " " + std::to_string(b);
+  platform::set_caption(ecran.empty() ? "Portrait " + paire : "Portrait - " + ecran + " " + paire);
+}
+
+void TitrePage(const std::string& ecran) {
+  platform::set_caption("Portrait - " + ecran);
 }

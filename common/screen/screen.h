@@ -57,3 +57,11 @@ void Efface(int y, int largeur);
 
 // A beep: the console bell.
 void Bip();
+
+// The window title follows the screen. A portrait is titled "Portrait N B"; another screen of
+// a pair "Portrait - SCREEN N B" (the plan). The pair also names the screenshots and the
+// recordings, portrait-N-B.
+void TitrePaire(int32_t n, int32_t b, const std::string& ecran = "");
+// A page without a pair: "Portrait - SCREEN" (UTF-8); the screenshots keep the last pair's
+// name.
+void TitrePage(const std::string& ecran);

@@ -23,9 +23,8 @@ constexpr int64_t kFrameGapMs = 100;  // at most 10 frames a second in the windo
 // The one recording of the process (--gif or Ctrl+G), fed from every screen shown.
 std::unique_ptr<GifAnimation> g_animation;
 std::string g_path;
-// The title's words before the file, in the language of the screens.
-constexpr const char* kTitleWords = " - enregistrement GIF ";
-std::string g_title_words = kTitleWords;
+// The title's words before the file, in the language of the screens: the program's to give.
+std::string g_title_words;
 bool g_failed = false;
 bool g_window = false;     // Ctrl+G's recording, not --gif's
 int64_t g_last_frame = 0;  // when the window's last new frame was taken
@@ -104,7 +103,7 @@ void reset() {
   g_interrupted = 0;
   g_animation.reset();
   g_path.clear();
-  g_title_words = kTitleWords;
+  g_title_words.clear();
   g_failed = false;
   g_window = false;
   g_waiting = false;

@@ -25,8 +25,8 @@ void frame(int64_t time_ms);
 // running.
 bool stop();
 
-// The window's recording. Ctrl+G starts one into portrait-N-B.gif (-1, -2 ... when the name
-// is taken) in the current folder, for the pair on screen, or stops and writes it.
+// The window's recording. Ctrl+G starts one into STEM.gif (STEM-1.gif, STEM-2.gif ... when the
+// name is taken; STEM is screenshot_stem()) in the current folder, or stops and writes it.
 void toggle(int64_t now_ms);
 // Each screen the window shows: taken when it changed, at most 10 a second.
 void offer(int64_t now_ms);

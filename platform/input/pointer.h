@@ -8,9 +8,10 @@ namespace platform {
 
 struct PointerEvent {
   enum class Kind : uint8_t {
-    Move,     // the mouse at screen pixel (x, y)
-    Click,    // a click or a tap at (x, y)
-    Residue,  // the residue x itself (the key script's point:R)
+    Move,    // the mouse at screen pixel (x, y)
+    Click,   // a click or a tap at (x, y)
+    Number,  // a number x given without a place (the key script's point:N): what it points
+             // at is the program's to say
   };
   Kind kind = Kind::Move;
   int32_t x = 0;

@@ -1,5 +1,5 @@
 // The headless key script (--keys): key names, characters, "strings", wait:SECONDS, now:KEY,
-// and the pointer's steps point:R, mouse:X,Y and click:X,Y.
+// and the pointer's steps point:N, mouse:X,Y and click:X,Y.
 #pragma once
 #include <cstdint>
 #include <string>

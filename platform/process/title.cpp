@@ -10,16 +10,16 @@ namespace platform {
 
 namespace {
 // The window's title and its parts: one window per process.
-// The pair on screen, for the window title and the screenshots' names.
-std::string g_pair_name;
-std::string g_caption = "Portrait";
+// The program's name until it names its screens and screenshots.
+constexpr const char* kCaption = "Portrait";
+constexpr const char* kStem = "portrait";
+std::string g_stem = kStem;
+std::string g_caption = kCaption;
 std::string g_title = "Portrait";
 std::string g_recording_note;
-// The title's own words, in the language of the screens.
-constexpr const char* kSavedWords = " - enregistré : ";
-constexpr const char* kNotSavedWords = " - non enregistré : ";
-std::string g_saved_words = kSavedWords;
-std::string g_not_saved_words = kNotSavedWords;
+// The title's own words, in the language of the screens: the program's to give.
+std::string g_saved_words;
+std::string g_not_saved_words;
 
 struct NotSaved {
   std::string file;
@@ -46,25 +46,22 @@ void set_title_note_words(const std::string& saved, const std::string& not_saved
 }
 
 void reset_title() {
-  g_pair_name.clear();
-  g_caption = "Portrait";
+  g_stem = kStem;
+  g_caption = kCaption;
   g_recording_note.clear();
   g_not_saved.clear();
   g_saved.clear();
-  g_saved_words = kSavedWords;
-  g_not_saved_words = kNotSavedWords;
+  g_saved_words.clear();
+  g_not_saved_words.clear();
 }
 
-void set_caption_pair(long number, long base, const std::string& screen) {
-  g_pair_name = std::to_string(number) + "-" + std::to_string(base);
-  const std::string pair = std::to_string(number) + " " + std::to_string(base);
-  g_caption = screen.empty() ? "Portrait " + pair : "Portrait - " + screen + " " + pair;
+void set_caption(const std::string& caption) {
+  g_caption = caption;
   update_title();
 }
 
-void set_caption(const std::string& screen) {
-  g_caption = "Portrait - " + screen;
-  update_title();
+void set_screenshot_stem(const std::string& stem) {
+  g_stem = stem;
 }
 
 void refresh_title() {
@@ -98,8 +95,8 @@ void note_written(const std::string& file, bool ok, bool image) {
   update_title();
 }
 
-std::string screenshot_stem() {
-  return g_pair_name.empty() ? "portrait" : "portrait-" + g_pair_name;
+const std::string& screenshot_stem() {
+  return g_stem;
 }
 
 }  // namespace platform

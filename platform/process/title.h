@@ -6,14 +6,15 @@
 
 namespace platform {
 
-// The window title follows the screen. A portrait is titled "Portrait N B"; another
-// screen of a pair "Portrait - SCREEN N B" (the plan). The pair also names the screenshots
-// saved with PrintScreen or Ctrl+S.
-void set_caption_pair(long number, long base, const std::string& screen = "");
-// A page without a pair: "Portrait - SCREEN" (UTF-8). Screenshots keep the last pair's name.
-void set_caption(const std::string& screen);
+// The screen's caption, made by the program: the title's start (UTF-8), "Portrait" until one
+// is given.
+void set_caption(const std::string& caption);
+// The name, without its extension, of the screenshots saved with PrintScreen or Ctrl+S and of
+// the window's recordings: STEM.png, or STEM-1.png, STEM-2.png ... when it is taken;
+// "portrait" until one is given.
+void set_screenshot_stem(const std::string& stem);
 // The words the title puts before the screenshot just saved and before the files not saved
-// (UTF-8); French until they are set, and again at configure.
+// (UTF-8); none until they are set, and again from configure on.
 void set_title_note_words(const std::string& saved, const std::string& not_saved);
 // The window's title as it stands (the screen's caption, and the files not saved).
 const std::string& window_title();
@@ -35,7 +36,7 @@ void expire_title_note();
 // A write of `file` went (ok) or did not: the title names the files not saved, until a later
 // write of it succeeds; an image's failure is cleared by any later image written.
 void note_written(const std::string& file, bool ok, bool image);
-// "portrait-N-B" for the pair on screen, "portrait" before the first portrait.
-std::string screenshot_stem();
+// The stem of the screenshots' names (set_screenshot_stem).
+const std::string& screenshot_stem();
 
 }  // namespace platform

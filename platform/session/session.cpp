@@ -62,6 +62,8 @@ void set_title_words(const std::string& saved, const std::string& not_saved,
                      const std::string& recording) {
   set_title_note_words(saved, not_saved);
   recording::set_title_words(recording);
+  // A failure told before the words came (the log's, at configure) is told again with them.
+  refresh_title();
 }
 
 void save_screenshot() {

@@ -16,7 +16,8 @@ void configure(const Config& config);
 void close_run();
 
 // The words the title puts before the screenshot just saved, before the files not saved and
-// before the recording's file (UTF-8); French until they are set, and again at configure.
+// before the recording's file (UTF-8), from the program's texts; none until they are set, and
+// again from configure on. The title is set again with them.
 void set_title_words(const std::string& saved, const std::string& not_saved,
                      const std::string& recording);
 

@@ -89,7 +89,7 @@ bool parse_small_number(std::string_view text, int32_t& value) {
   return true;
 }
 
-// point:R, mouse:X,Y and click:X,Y.
+// point:N (a number for the program), mouse:X,Y and click:X,Y.
 bool is_pointer_word(std::string_view word) {
   return starts_with_nocase(word, "point:") || starts_with_nocase(word, "mouse:") ||
          starts_with_nocase(word, "click:");
@@ -98,7 +98,7 @@ std::string parse_pointer(std::string_view word, ScriptStep& step) {
   step.kind = ScriptStep::Kind::Pointer;
   const std::string_view rest = word.substr(6);
   if (starts_with_nocase(word, "point:")) {
-    step.pointer.kind = PointerEvent::Kind::Residue;
+    step.pointer.kind = PointerEvent::Kind::Number;
     if (!parse_small_number(rest, step.pointer.x))
       return "bad residue " + in_quotes(word) + " (write point:R, as in point:3)";
     return {};

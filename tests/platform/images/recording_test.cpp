@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/screen/screen.h"
 #include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "tests/support/gif_reader.h"
@@ -31,7 +32,7 @@ class Enregistrement : public HeadlessTest {
     HeadlessTest::SetUp();
     precedent_ = fs::current_path();
     fs::current_path(Dossier());
-    platform::set_caption_pair(7, 3);
+    TitrePaire(7, 3);
   }
   void TearDown() override {
     recording::reset();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/screen/screen.h"
 #include "platform/files/safe_file.h"
 #include "platform/process/title.h"
 #include "platform/screen/graphics.h"
@@ -22,7 +23,7 @@ namespace {
 TEST(Screenshot, NeverThroughADanglingLinkAndToldWhenEveryNameIsTaken) {
   Headless screen;
   platform::initgraph();
-  platform::set_caption_pair(7, 3);
+  TitrePaire(7, 3);
   const auto before = fs::current_path();
   fs::current_path(screen.dossier());
   fs::create_symlink("elsewhere.png", "portrait-7-3.png");
@@ -43,7 +44,7 @@ TEST(Screenshot, NeverThroughADanglingLinkAndToldWhenEveryNameIsTaken) {
 TEST(ReportWrite, TitleSaysWhatIsNotSavedUntilALaterWrite) {
   Headless screen;
   platform::initgraph();
-  platform::set_caption_pair(7, 3);
+  TitrePaire(7, 3);
   const struct {
     const char* file;
     bool ok, image;
@@ -70,7 +71,7 @@ TEST(ReportWrite, TitleSaysWhatIsNotSavedUntilALaterWrite) {
     EXPECT_EQ(platform::window_title(), step.title);
     if (!step.ok) ++failures;
   }
-  platform::set_caption_pair(11, 2);
+  TitrePaire(11, 2);
   EXPECT_EQ(platform::window_title(), "Portrait 11 2");
   EXPECT_EQ(screen.journal("bell").size(), static_cast<std::size_t>(failures));
 }
@@ -79,7 +80,7 @@ TEST(ReportWrite, ScreenshotThatFailsIsTold) {
   // The current folder is gone: the screenshot cannot be made, the program goes on.
   Headless screen;
   platform::initgraph();
-  platform::set_caption_pair(13, 2);
+  TitrePaire(13, 2);
   const auto before = fs::current_path();
   const std::string gone = screen.chemin("gone");
   fs::create_directory(gone);

@@ -184,7 +184,7 @@ void pointer(PointerEvent::Kind kind, int wx, int wy) {
   PointerEvent event;
   event.kind = kind;
   if (!window_to_screen(wx, wy, event.x, event.y)) {
-    // Off the screen: a place no residue is near.
+    // Off the screen: a pixel far from every pixel of it.
     event.x = -100;
     event.y = -100;
   }

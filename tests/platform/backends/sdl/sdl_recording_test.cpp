@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
 #include "platform/input/keyboard.h"
 #include "platform/process/clock.h"
 #include "platform/process/config.h"
@@ -43,6 +45,7 @@ class FenetreEnregistre : public ::testing::Test {
     platform::Config config;
     if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) config.font_dir = polices;
     platform::configure(config);
+    ChoisitLangue(Langue::Francais);
     platform::initgraph();
     ouverte_ = platform::graphresult() == platform::grOk;
     if (!ouverte_) GTEST_SKIP() << "no SDL dummy video driver";
@@ -61,7 +64,7 @@ class FenetreEnregistre : public ::testing::Test {
 };
 
 TEST_F(FenetreEnregistre, CtrlGStartsAndStopsEscEnds) {
-  platform::set_caption_pair(7, 3);
+  TitrePaire(7, 3);
 
   Touche(SDLK_g, SDL_SCANCODE_G, KMOD_LCTRL);
   EXPECT_FALSE(Attend(50));  // taken by the window: no key for the program
@@ -87,7 +90,7 @@ TEST_F(FenetreEnregistre, CtrlGStartsAndStopsEscEnds) {
 }
 
 TEST_F(FenetreEnregistre, CtrlSNamesTheFileInTheTitleForAFewSeconds) {
-  platform::set_caption_pair(7, 3);
+  TitrePaire(7, 3);
   Touche(SDLK_s, SDL_SCANCODE_S, KMOD_LCTRL);
   EXPECT_FALSE(Attend(50));
   EXPECT_EQ(platform::window_title(), "Portrait 7 3 - enregistré : portrait-7-3.png");
@@ -95,7 +98,7 @@ TEST_F(FenetreEnregistre, CtrlSNamesTheFileInTheTitleForAFewSeconds) {
   EXPECT_FALSE(Attend(50));
   EXPECT_EQ(platform::window_title(), "Portrait 7 3 - enregistré : portrait-7-3-1.png");
   // A new caption keeps the note while its time lasts.
-  platform::set_caption_pair(7, 4);
+  TitrePaire(7, 4);
   EXPECT_EQ(platform::window_title(), "Portrait 7 4 - enregistré : portrait-7-3-1.png");
   EXPECT_FALSE(Attend(3300));
   EXPECT_EQ(platform::window_title(), "Portrait 7 4");
