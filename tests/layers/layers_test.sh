@@ -20,15 +20,20 @@ common="common/screen common/state"
 
 below() {
   case $1 in
+  platform/backends/headless | platform/backends/sdl/module | platform/backends/sdl/loader | \
+    platform/backends/web/keys) echo "$ground" ;;
   platform/backends/web) echo "$ground platform/backends/web/keys" ;;
-  platform/backends/*) echo "$ground" ;;
+  platform/backends/*) echo "UNKNOWN" ;;
   platform*)
     rooms=""
     for room in $ground; do
-      [ "$room" = "$1" ] && break
+      if [ "$room" = "$1" ]; then
+        echo "$rooms"
+        return
+      fi
       rooms="$rooms $room"
     done
-    echo "$rooms"
+    echo "UNKNOWN"
     ;;
   numtheory) echo "" ;;
   common/screen) echo "$public numtheory" ;;

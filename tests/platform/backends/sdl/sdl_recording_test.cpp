@@ -12,6 +12,7 @@
 #include "platform/input/keyboard.h"
 #include "platform/process/clock.h"
 #include "platform/process/config.h"
+#include "platform/process/ends.h"
 #include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/session/session.h"
@@ -87,6 +88,42 @@ TEST_F(FenetreEnregistre, CtrlGStartsAndStopsEscEnds) {
   EXPECT_EQ(platform::read_key_raw(), 27);
   EXPECT_EQ(platform::window_title(), "Portrait 7 3");
   EXPECT_TRUE(fs::exists(dir + "/portrait-7-3-1.gif"));
+}
+
+// Closing the window ends the program from wherever it is: the recording under way is
+// written first, whichever way the window is closed.
+TEST_F(FenetreEnregistre, ClosingTheWindowWritesTheRecording) {
+  const struct {
+    const char* name;
+    Uint32 type;
+    Uint8 window_event;
+  } table[] = {
+      {"quit", SDL_QUIT, 0},
+      {"window closed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE},
+  };
+  int pair = 3;
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.name);
+    TitrePaire(7, pair);
+    Touche(SDLK_g, SDL_SCANCODE_G, KMOD_LCTRL);
+    EXPECT_FALSE(Attend(50));
+    platform::putpixel(5, 5, 12);
+    EXPECT_FALSE(Attend(150));
+    SDL_Event event{};
+    event.type = c.type;
+    event.window.event = c.window_event;
+    SDL_PushEvent(&event);
+    EXPECT_THROW(Attend(50), platform::WindowClosed);
+    GifRead gif;
+    ASSERT_TRUE(read_gif(dir + "/portrait-7-" + std::to_string(pair) + ".gif", gif));
+    EXPECT_EQ(gif.frames.size(), 2u);
+    ++pair;
+    // A new run: the window opens again.
+    platform::closegraph();
+    platform::configure(platform::config());
+    platform::initgraph();
+    ASSERT_EQ(platform::graphresult(), platform::grOk);
+  }
 }
 
 TEST_F(FenetreEnregistre, CtrlSNamesTheFileInTheTitleForAFewSeconds) {
