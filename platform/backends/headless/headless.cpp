@@ -1,5 +1,13 @@
 // The headless backend: nothing to show or sound; the keys of the --keys script, pressed at
 // the blocking waits, the shots taken there, and a virtual clock.
+//
+// Implements: open, close and present (nothing to do); wait (the script's next step, a shot
+// first with --shot and a frame with --gif); clock_ms (the virtual clock, moved by wait:
+// alone); beep (silent: the log has the bell); set_title (dropped); keep_file (the disk, as
+// replace_file writes it). Also the script's reader (script.h).
+// Known limits: no time passes while the program works, so a drawing never sees a key
+// arrive half-way unless the script says now:; the script used up ends the run as a closed
+// window; reading_text, refresh_file and another_copy_running keep the seam's defaults.
 #include <algorithm>
 #include <cctype>
 #include <cmath>

@@ -1,6 +1,15 @@
 // The web page backend: the screen in a 640 x 480 canvas, keys from the page's keyboard
 // events, the bell through Web Audio, the files in the browser's local storage. Every wait
 // yields to the browser (Asyncify), so the page never freezes and an idle page does nothing.
+//
+// Implements every call of the seam: open and close (the canvas, and the screen's texts kept
+// for the page); present (the canvas at most about 60 times a second while drawing, yielding
+// to the browser then); wait (yields until a key, a pointer event, a requested pair or the
+// deadline); clock_ms (the calendar, or the virtual clock in the test mode); beep; set_title
+// (the document's title); keep_file (memory and the local storage); reading_text (the page's
+// own keys for a line of text); refresh_file and another_copy_running (the other tabs).
+// Known limits: no command-line pictures and no animation (web_images.cpp writes none); the
+// storage's quota bounds the files kept; the tabs of one site share one storage.
 #include <emscripten.h>
 #include <sys/stat.h>
 

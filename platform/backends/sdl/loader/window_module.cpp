@@ -3,6 +3,11 @@
 // without SDL and the libraries it pulls in. The module holds the window backend alone and
 // reaches the program (key queue, screen, clock, files) through the program's own symbols.
 // A build that links the window in (the tests) uses it directly.
+//
+// Implements: backend::screen() on the desktop, and window_module_error for grapherrormsg.
+// Known limits: the module is looked for in two places only, where it is installed from the
+// program's folder and beside the program; without it the screen cannot open
+// (grNoWindowModule), and the pictures and headless runs still work.
 #include <dlfcn.h>
 #include <unistd.h>
 

@@ -1,4 +1,16 @@
-// The window backend (SDL2).
+// The window backend (SDL2), in the module the loader opens (backends/sdl/loader).
+//
+// Implements: open (a resizable window, at least 640 x 480, the screen scaled into it;
+// grNoDisplay without a real display); close; present (the screen through the palette
+// into a texture, at most about 60 times a second while drawing, taking the events in
+// meanwhile); wait (blocks on SDL's events, waking at least every 250 ms to see a termination
+// signal); clock_ms (the calendar); beep (a square wave on the audio device, opened at the
+// first beep, never queued past a few beeps); set_title; keep_file (the disk). Its own keys:
+// Alt+Enter (full screen), PrintScreen and Ctrl+S (screenshots), Ctrl+G (the recording).
+// Known limits: one window per process; Xlib's handlers for a lost display (sdl_display_loss.cpp)
+// only under X11, elsewhere a lost display ends as SDL ends it; full screen only where a window
+// manager answers (sdl_window_manager.cpp); reading_text, refresh_file and
+// another_copy_running keep the seam's defaults.
 #include "platform/backends/sdl/module/sdl_window.h"
 
 #include <SDL.h>
