@@ -38,15 +38,15 @@ void PageFichierAbsent() {
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  Centre(71, Txt().galerie_attention);
+  Centre(YLigne(5), Txt().galerie_attention);
   platform::setcolor(COULEUR_TITRE);
-  Centre(155, Txt().galerie_fichier);
+  Centre(YLigne(11), Txt().galerie_fichier);
   platform::setcolor(COULEUR_NOTE);
-  TexteCentre(99, Txt().galerie_absent, etat.gl_NomFichier.c_str());
+  TexteCentre(YLigne(7), Txt().galerie_absent, etat.gl_NomFichier.c_str());
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, 253, Txt().galerie_sortie);
+  platform::outtextxy(X_GAUCHE, YLigne(18), Txt().galerie_sortie);
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
+  platform::outtextxy(X_GAUCHE, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }
 
@@ -57,19 +57,19 @@ void PageFichierIllisible(const std::string& nom, int erreur, bool galerie) {
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  Centre(71, Txt().galerie_attention);
+  Centre(YLigne(5), Txt().galerie_attention);
   if (galerie) {
     platform::setcolor(COULEUR_TITRE);
-    Centre(155, Txt().galerie_fichier);
+    Centre(YLigne(11), Txt().galerie_fichier);
   }
   platform::setcolor(COULEUR_NOTE);
-  TexteCentre(99, Txt().illisible, nom.c_str(), std::strerror(erreur));
+  TexteCentre(YLigne(7), Txt().illisible, nom.c_str(), std::strerror(erreur));
   platform::setcolor(COULEUR_NOTE);
-  TexteCentre(127, "%s", Txt().illisible_garde);
+  TexteCentre(YLigne(9), "%s", Txt().illisible_garde);
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, 253, Txt().galerie_sortie);
+  platform::outtextxy(X_GAUCHE, YLigne(18), Txt().galerie_sortie);
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
+  platform::outtextxy(X_GAUCHE, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }
 
@@ -96,29 +96,30 @@ void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t remplaceme
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  Centre(71, Txt().galerie_erreur);
+  Centre(YLigne(5), Txt().galerie_erreur);
   platform::setcolor(COULEUR_NOTE);
-  TexteCentre(99, Txt().galerie_ligne, ligne);
+  TexteCentre(YLigne(7), Txt().galerie_ligne, ligne);
   platform::setcolor(COULEUR_NOTE);
   if (base && lu == 0)
-    TexteCentre(127, "%s", Txt().galerie_sans_nombre);
+    TexteCentre(YLigne(9), "%s", Txt().galerie_sans_nombre);
   else if (base)
-    TexteCentre(127, Txt().galerie_base_hors, static_cast<long>(lu),
+    TexteCentre(YLigne(9), Txt().galerie_base_hors, static_cast<long>(lu),
                 static_cast<long>(GALERIE_BASE_MAX));
   else
-    TexteCentre(127, Txt().galerie_nombre_hors, static_cast<long>(lu),
+    TexteCentre(YLigne(9), Txt().galerie_nombre_hors, static_cast<long>(lu),
                 static_cast<long>(GALERIE_NOMBRE_MAX));
   platform::setcolor(COULEUR_TITRE);
-  TexteCentre(155, Txt().galerie_revoyez, etat.gl_NomFichier.c_str());
+  TexteCentre(YLigne(11), Txt().galerie_revoyez, etat.gl_NomFichier.c_str());
   platform::setcolor(COULEUR_TOUCHE);
-  TexteCentre(183, shift ? Txt().galerie_touche_shift : Txt().galerie_touche, (ligne - 1) / 5 + 1);
+  TexteCentre(YLigne(13), shift ? Txt().galerie_touche_shift : Txt().galerie_touche,
+              (ligne - 1) / 5 + 1);
   platform::setcolor(COULEUR_TITRE);
-  TexteCentre(211, base ? Txt().galerie_base_aleatoire : Txt().galerie_nombre_aleatoire,
+  TexteCentre(YLigne(15), base ? Txt().galerie_base_aleatoire : Txt().galerie_nombre_aleatoire,
               static_cast<long>(remplacement));
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, 253, Txt().galerie_sortie);
+  platform::outtextxy(X_GAUCHE, YLigne(18), Txt().galerie_sortie);
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
+  platform::outtextxy(X_GAUCHE, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }
 

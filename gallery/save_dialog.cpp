@@ -43,7 +43,7 @@ void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
     TexteCentre(ligne.y, "%s", ligne.texte.c_str());
   }
   platform::setcolor(COULEUR_NOTE);
-  Texte(1, Y_INVITE, "%s", Txt().sauve_invite);
+  Texte(X_GAUCHE, Y_INVITE, "%s", Txt().sauve_invite);
 
   // Nothing is stored before the key is read: a window closed here changes nothing.
   platform::wait_for_key();

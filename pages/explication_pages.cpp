@@ -42,17 +42,17 @@ void Feuillette(const char* legende_titre, const std::vector<Rangee>& rangees) {
       const int y = YLigne(i);
       if (!r.libelle.empty()) {
         platform::setcolor(COULEUR_TOUCHE);
-        Texte(1, y, "%s", r.libelle.c_str());
+        Texte(X_GAUCHE, y, "%s", r.libelle.c_str());
       }
       platform::setcolor(r.couleur);
       if (r.colonne < 0) {
         TexteCentre(y, "%s", r.texte.c_str());
       } else if (!r.texte.empty()) {
-        Texte(1 + 8 * r.colonne, y, "%s", r.texte.c_str());
+        Texte(XColonne(r.colonne), y, "%s", r.texte.c_str());
       }
     }
     platform::setcolor(COULEUR_NOTE);
-    Texte(1, Y_INVITE, Txt().explication->invite_pages, page + 1, pages);
+    Texte(X_GAUCHE, Y_INVITE, Txt().explication->invite_pages, page + 1, pages);
     // PgDn on the last page and PgUp on the first draw nothing again.
     for (;;) {
       const int16_t touche = LitTouche();

@@ -247,7 +247,7 @@ class CheminRapide {
       }
       const Point p = points_[v];
       textes_.Touche(p.x, p.y, p.x, p.y);
-      platform::putpixel(p.x, p.y, 15);
+      platform::putpixel(p.x, p.y, COULEUR_POINT);
       return P;
     }
 

@@ -55,12 +55,13 @@ void DessineBandeau(int32_t n, int32_t b, int32_t r, const Developpement& d) {
       platform::putpixel(x, y, y == Y_BANDEAU ? COULEUR_POINTEE : COULEUR_BANDEAU);
   const TextesExplication& t = *Txt().explication;
   platform::setcolor(COULEUR_TOUCHE);
-  Texte(1, Y_BANDEAU + 5, "%s", TexteDeveloppement(n, b, r, d, LARGEUR_BANDEAU).c_str());
+  Texte(X_GAUCHE, Y_BANDEAU_CHIFFRES, "%s",
+        TexteDeveloppement(n, b, r, d, LARGEUR_BANDEAU).c_str());
   platform::setcolor(COULEUR_POINTEE);
-  Texte(1, Y_BANDEAU + 19, t.longueurs, static_cast<long>(d.periode),
+  Texte(X_GAUCHE, Y_BANDEAU_LONGUEURS, t.longueurs, static_cast<long>(d.periode),
         static_cast<long>(d.preperiode));
   platform::setcolor(COULEUR_TEXTE);
-  TexteDroite(Y_BANDEAU + 19, "%s", t.touches_bandeau);
+  TexteDroite(Y_BANDEAU_LONGUEURS, "%s", t.touches_bandeau);
 }
 
 int32_t ResiduSous(int32_t n, int32_t x, int32_t y) {

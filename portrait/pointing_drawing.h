@@ -12,6 +12,9 @@ constexpr int COULEUR_BANDEAU = 12;
 constexpr int Y_BANDEAU = 446;
 // The longest line of the strip, in characters from x = 1.
 constexpr int LARGEUR_BANDEAU = 79;
+// Its lines: the digits, then the lengths and the keys.
+constexpr int Y_BANDEAU_CHIFFRES = Y_BANDEAU + 5;
+constexpr int Y_BANDEAU_LONGUEURS = Y_BANDEAU + 19;
 
 // Gives colours 11 and 12 their pointing values; the others stay as they are.
 void PalettePointage();

@@ -255,15 +255,15 @@ void PagePremierDemarrage() {
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  TexteCentre(71, "%s", Txt().bienvenue);
+  TexteCentre(YLigne(5), "%s", Txt().bienvenue);
   platform::setcolor(COULEUR_TEXTE);
-  TexteCentre(141, "%s", Txt().bienvenue_info);
+  TexteCentre(YLigne(10), "%s", Txt().bienvenue_info);
   platform::setcolor(COULEUR_TOUCHE);
-  TexteCentre(183, "%s", Txt().bienvenue_aide);
+  TexteCentre(YLigne(13), "%s", Txt().bienvenue_aide);
   platform::setcolor(COULEUR_TEXTE);
-  TexteCentre(225, "%s", Txt().bienvenue_ecran);
+  TexteCentre(YLigne(16), "%s", Txt().bienvenue_ecran);
   platform::setcolor(COULEUR_NOTE);
-  Texte(1, Y_INVITE, "%s", Txt().invite_touche);
+  Texte(X_GAUCHE, Y_INVITE, "%s", Txt().invite_touche);
 }
 
 // The portrait needs 2 <= n <= 5550 (the work arrays); a base of 0 .. 5549 stands as it is,

@@ -80,12 +80,12 @@ void BaseInverseOuPage() {
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  TexteCentre(71, "%s", Txt().aie_titre);
+  TexteCentre(YLigne(5), "%s", Txt().aie_titre);
   platform::setcolor(COULEUR_TOUCHE);
   if (Reste(b, n) != 0)
-    TexteCentre(127, Txt().sans_inverse, static_cast<long>(b), static_cast<long>(n));
+    TexteCentre(YLigne(9), Txt().sans_inverse, static_cast<long>(b), static_cast<long>(n));
   else
-    TexteCentre(127, Txt().sans_inverse_multiple, static_cast<long>(b), static_cast<long>(n));
+    TexteCentre(YLigne(9), Txt().sans_inverse_multiple, static_cast<long>(b), static_cast<long>(n));
   etat.derniere_touche = LitTouche();
 }
 

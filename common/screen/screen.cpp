@@ -128,7 +128,7 @@ void Efface(int y, int largeur) {
   std::memset(gomme, 219, static_cast<std::size_t>(n));
   gomme[n] = 0;
   platform::setcolor(COULEUR_FOND);
-  platform::outtextxy(1, y, gomme);
+  platform::outtextxy(X_GAUCHE, y, gomme);
 }
 
 // The console bell character, sounded without drawing anything.

@@ -34,6 +34,14 @@ void TexteDroite(int y, const char* format, ...) __attribute__((format(printf, 2
 // The same formatting into the same 128 bytes, for a text drawn later or elsewhere.
 std::string Formate(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The left column's texts start here; a character is 8 pixels wide.
+constexpr int X_GAUCHE = 1;
+constexpr int LARGEUR_CARACTERE = 8;
+// The x of column c of the text grid, from the left column.
+constexpr int XColonne(int c) {
+  return X_GAUCHE + LARGEUR_CARACTERE * c;
+}
+
 // Rows of the line grid, 14 pixels apart from y = 1.
 constexpr int YLigne(int k) {
   return 1 + 14 * k;
@@ -50,6 +58,7 @@ constexpr int COULEUR_TEXTE = 7;    // explanations, labels
 constexpr int COULEUR_NOTE = 13;    // prompts, notes, factors
 constexpr int COULEUR_REPERE = 14;  // landmarks: residue 0, the seed, the abundance
 constexpr int COULEUR_TOUCHE = 15;  // key names, emphasis
+constexpr int COULEUR_POINT = 15;   // the point of a period of one, or of an expansion that ends
 
 // Blanks `largeur` characters from (1, y) with full blocks (code 219) in the background
 // colour, which stays the current colour.
