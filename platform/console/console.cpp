@@ -21,8 +21,9 @@ constexpr uint8_t kInk = 15;
 constexpr uint8_t kPaper = 0;
 constexpr unsigned char kCursorGlyph = '_';
 
-int g_column = 1;  // from 1
-int g_row = 1;     // from 1
+// The one text cursor of the process, over the one screen; from 1, as the PC console counted.
+int g_column = 1;
+int g_row = 1;
 
 uint8_t* cell_origin(int column, int row) {
   return detail::screen_buffer() + (row - 1) * kCellHeight * kScreenWidth +

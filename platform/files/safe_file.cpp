@@ -84,6 +84,7 @@ void sync_folder(const fs::path& folder) {
 }
 
 std::string unique_part() {
+  // Seeded once per process: two writers beside one file never draw the same names.
   static std::minstd_rand generator{std::random_device{}()};
   std::string unique;
   for (std::size_t i = 0; i < kUniqueLength; ++i)

@@ -30,6 +30,7 @@ bool g_window = false;     // Ctrl+G's recording, not --gif's
 int64_t g_last_frame = 0;  // when the window's last new frame was taken
 bool g_waiting = false;    // a screen came too soon after it
 
+// SIGINT's handler is the process's: set by the signal, read at the window's next event.
 volatile std::sig_atomic_t g_interrupted = 0;
 struct sigaction g_previous_interrupt {};
 bool g_catching = false;

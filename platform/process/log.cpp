@@ -29,6 +29,7 @@ void check(bool ok) {
   note_write_failure(errno);
   if (g_report_failure != nullptr) g_report_failure(g_path);
 }
+// When the log was last written out.
 Horloge::time_point g_flushed;
 // A portrait writes tens of thousands of lines: one system call each would cost more than
 // the drawing.

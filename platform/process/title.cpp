@@ -25,6 +25,7 @@ struct NotSaved {
   std::string file;
   bool image;
 };
+// The files whose last write failed, in the order they failed.
 std::vector<NotSaved> g_not_saved;
 // The screenshot just written, named in the title for a few seconds.
 constexpr int64_t kSavedNoteMs = 3000;

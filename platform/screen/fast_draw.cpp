@@ -21,6 +21,7 @@ bool on_screen(int32_t x, int32_t y) {
 // The ladder as a table of every byte value, made again only when another ladder comes: a
 // line is too short to pay for 256 entries each time, and no & 15 is left in the walk.
 const uint8_t* ladder_of_bytes(const int16_t table[16]) {
+  // Kept from call to call: the ladder it was made for, and the table.
   static int16_t key[16];
   static uint8_t next[256];
   static bool ready = false;

@@ -28,6 +28,7 @@ struct Patch {
 };
 constexpr Patch kPatches[] = {{0x9B, 0xBD}, {0x9D, 0xBE}, {0xAF, 0xAF}};
 
+// Why the last font could not be read, for the message of graphresult's failure.
 std::string g_failure;
 
 // A regular file only, opened without waiting: a FIFO or a terminal named by mistake would

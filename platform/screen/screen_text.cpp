@@ -15,6 +15,7 @@ struct Placed {
   std::string bytes;
 };
 
+// What the one screen of the process says and waits for, kept beside its pixels.
 ScreenKind g_kind = ScreenKind::Keys;
 bool g_has_pair = false;
 int32_t g_number = 0;

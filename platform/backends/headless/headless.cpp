@@ -331,6 +331,7 @@ class Headless final : public backend::Backend {
 
 namespace backend {
 Backend& headless() {
+  // Made at the first call: nothing of the backend runs before the program asks for it.
   static Headless instance;
   return instance;
 }

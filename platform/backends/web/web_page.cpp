@@ -137,6 +137,7 @@ void show() {
 bool time_to_show() {
   constexpr double kReadMs = 1;
   constexpr unsigned kMostCalls = 4096;
+  // The pace learnt from the calls so far, kept for the next.
   static unsigned stride = 16, left = 16;
   static double last_read = 0;
   if (--left != 0) return false;
@@ -259,6 +260,7 @@ class Page final : public backend::Backend {
 
 namespace backend {
 Backend& screen() {
+  // The page's one canvas, made when the program first asks for it.
   static Page instance;
   return instance;
 }

@@ -75,6 +75,7 @@ class Missing final : public backend::Backend {
   }
 };
 
+// Why the one module of the process could not be loaded, for grapherrormsg.
 std::string g_module_error;
 
 }  // namespace
@@ -87,6 +88,7 @@ const std::string& window_module_error() {
 
 namespace backend {
 Backend& screen() {
+  // Loaded once, at the first window: the pictures and headless runs never load it.
   static Backend* window = [] {
     Entry entry = portrait_window_backend;
     if (entry == nullptr) g_module_error = load_module(entry);

@@ -11,6 +11,7 @@ namespace platform::sdl {
 
 namespace {
 
+// Xlib's handlers are the process's: what the one window's loss runs, and the handler before.
 void (*g_lost)() = nullptr;
 XErrorHandler g_previous_error = nullptr;
 

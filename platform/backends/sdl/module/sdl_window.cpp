@@ -423,6 +423,7 @@ class Window final : public backend::Backend {
 // The window module's one way in: the program, which loads it on demand, asks it for its
 // backend and reaches nothing else of it; everything else the window uses is the program's.
 extern "C" platform::backend::Backend* portrait_window_backend() {
+  // One window per process, made when the program first asks for it.
   static platform::Window instance;
   return &instance;
 }
