@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "common/state.h"
-#include "platform/line.h"
+#include "common/state/state.h"
+#include "platform/screen/line.h"
 #include "portrait/elements.h"
 
 namespace {

@@ -13,10 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "common/state.h"
-#include "common/voie.h"
-#include "platform/platform.h"
-#include "platform/png.h"
+#include "common/state/state.h"
+#include "common/state/voie.h"
+#include "platform/images/png.h"
 #include "portrait/census.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
