@@ -59,12 +59,7 @@ void Dessine(int32_t n, int32_t b, Voie voie, bool journal, int touche_apres, Re
   Capte(
       d,
       [&] {
-        etat = Etat{};
-        gl_Recensement = Recensement{};
-        gl_Recensement.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
-        gl_Recensement.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
-        gl_Recensement.Deja.assign(TAILLE_TABLEAUX, 0);
-        gl_Crayon = {};
+        EtatNeufDuRecensement();
         Compteurs& c = r.compteurs;
         c.fin = Portrait(n, b, voie);
         c.NoPer = gl_Recensement.NoPer;

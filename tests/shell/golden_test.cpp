@@ -13,11 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "common/state/state.h"
 #include "common/state/voie.h"
 #include "platform/images/png.h"
 #include "portrait/census.h"
-#include "portrait/pen.h"
 #include "portrait/portrait.h"
 #include "tests/support/run.h"
 #include "tests/support/voies.h"
@@ -108,12 +106,7 @@ std::string Produit(const Golden& g, Voie voie) {
     Capte(
         d,
         [&] {
-          etat = Etat{};
-          gl_Recensement = Recensement{};
-          gl_Recensement.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
-          gl_Recensement.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
-          gl_Recensement.Deja.assign(TAILLE_TABLEAUX, 0);
-          gl_Crayon = {};
+          EtatNeufDuRecensement();
           EXPECT_EQ(Portrait(g.coupe.n, g.coupe.b, voie), FinRecensement::Interrompu);
           EXPECT_TRUE(platform::save_screen_png(dir + "/coupe.png"));
         },
