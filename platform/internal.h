@@ -65,5 +65,7 @@ void text(int x, int y, int colour, const char* bytes);
 void console(const char* bytes);
 // One line "bell".
 void bell();
+// One line "note TEXT", TEXT as it is.
+void note(const std::string& text);
 
 }  // namespace platform::log

@@ -43,10 +43,14 @@ bool g_output_failed = false;
 constexpr int64_t kSavedNoteMs = 3000;
 std::string g_saved;
 int64_t g_saved_until = 0;
+// A note of a write that went otherwise than usual, shown as long.
+std::string g_note;
+int64_t g_note_until = 0;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
   if (!g_saved.empty()) g_title += g_saved_words + g_saved;
+  g_title += g_note;
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
     g_title += (i == 0 ? g_not_saved_words : ", ") + g_not_saved[i].file;
   backend::current().set_title(g_title);
@@ -85,6 +89,7 @@ void configure(const Config& config) {
   g_caption = "Portrait";
   g_not_saved.clear();
   g_saved.clear();
+  g_note.clear();
   g_saved_words = kSavedWords;
   g_not_saved_words = kNotSavedWords;
   g_output_failed = false;
@@ -138,9 +143,12 @@ void refresh_title() {
 }
 
 void expire_title_note() {
-  if (g_saved.empty() || calendar_clock_ms() < g_saved_until) return;
-  g_saved.clear();
-  update_title();
+  const int64_t now = calendar_clock_ms();
+  const bool saved = !g_saved.empty() && now >= g_saved_until;
+  const bool note = !g_note.empty() && now >= g_note_until;
+  if (saved) g_saved.clear();
+  if (note) g_note.clear();
+  if (saved || note) update_title();
 }
 
 const std::string& window_title() {
@@ -158,6 +166,14 @@ bool report_write(const std::string& file, bool ok, bool image) {
   }
   update_title();
   return ok;
+}
+
+void report_note(const std::string& line, const std::string& title) {
+  std::fprintf(stderr, "portrait: %s\n", line.c_str());
+  log::note(line);
+  g_note = title;
+  g_note_until = calendar_clock_ms() + kSavedNoteMs;
+  update_title();
 }
 
 bool keep_file(const std::string& path, const std::string& bytes) {

@@ -48,6 +48,11 @@ const std::string& window_title();
 // Returns ok.
 bool report_write(const std::string& file, bool ok, bool image = false);
 
+// A write that went otherwise than usual, though it went (a file merged without its lock):
+// `line` on the standard error and in the log ("note LINE"), and `title` after the window's
+// title for a few seconds.
+void report_note(const std::string& line, const std::string& title);
+
 // Keeps a file of the program (INIT.TXT, the gallery) as the backend keeps files: safely
 // replaced on the disk, or in the web page's storage. False when the bytes are not kept.
 bool keep_file(const std::string& path, const std::string& bytes);
@@ -67,6 +72,11 @@ bool save_screen_png(const std::string& path, int scale = 1);
 bool gif_write_failed();
 // The --log file or a --shot image could not be written in this run.
 bool output_failed();
+
+// Opens the --log file for the next run, once: the link rule first, then created without
+// being emptied (configure empties it), never blocking (a FIFO without a reader is refused at
+// once). Empty, or the reason.
+std::string open_log(const std::string& path);
 
 // Writes out the log lines held back (they are also written at every wait for a key).
 void flush_log();

@@ -13,6 +13,7 @@
 
 #include "common/state.h"
 #include "gallery/gallery.h"
+#include "platform/platform.h"
 #include "platform/safe_file.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
@@ -482,12 +483,15 @@ TEST(EcritGalerie, PrendLesPairesDUneAutreCopie) {
   EXPECT_EQ(Lignes(read_file(session.chemin("g.qor")))[12], "17");
 }
 
-TEST(EcritGalerie, VerrouTenuAilleursEcritSansFusionEtLeDit) {
+TEST(EcritGalerie, VerrouTenuAilleursFusionneQuandMemeEtLeDit) {
+  // Another process keeps the lock past the wait: the other copy's F3 is merged all the
+  // same, and the write says it went without the lock, in the title for a few seconds too.
   Session session;
   etat.gl_NomFichier = "g.qor";
   for (int k = 1; k <= 12; ++k)
     etat.gl_Galerie[static_cast<std::size_t>(k)] = {10 + k, 3, 20 + k, 5};
   etat.galerie_fichier = etat.gl_Galerie;
+  etat.gl_Galerie[7].Nombre = 1013;
   std::vector<std::string> lignes = LignesGalerie();
   lignes[11] = "31";
   write_file(session.chemin("g.qor"), Joint(lignes));
@@ -504,15 +508,22 @@ TEST(EcritGalerie, VerrouTenuAilleursEcritSansFusionEtLeDit) {
     EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(1900));
   }
   EXPECT_TRUE(ecrit);
-  EXPECT_EQ(erreurs, "portrait: g.qor is locked by another copy: written without merging\n");
-  EXPECT_EQ(read_file(session.chemin("g.qor")), Joint(LignesGalerie()));
+  EXPECT_EQ(erreurs,
+            "portrait: g.qor merged without the lock: .g.qor.lock is held by another process "
+            "for more than 2 s\n");
+  EXPECT_NE(platform::window_title().find(" - fusionné sans verrou : g.qor"), std::string::npos)
+      << platform::window_title();
+  std::vector<std::string> attendues = lignes;
+  attendues[31] = "1013";
+  EXPECT_EQ(read_file(session.chemin("g.qor")), Joint(attendues));
   EXPECT_FALSE(fs::exists(session.chemin(".g.qor.lock")));
-  // Free again: the next write merges.
+  // Free again: the next write merges under the lock, without a word.
+  lignes[12] = "17";
   write_file(session.chemin("g.qor"), Joint(lignes));
   testing::internal::CaptureStderr();
   EXPECT_TRUE(EcritGalerie());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(etat.gl_Galerie[3].Nombre, 31);
+  EXPECT_EQ(etat.gl_Galerie[3].Base, 17);
 }
 
 TEST(TiragesAleatoires, Nombre) {

@@ -85,8 +85,18 @@ std::vector<std::string> read_lines(const std::string& path) {
 
 RunResult run_program(const std::string& dir, const std::vector<std::string>& args) {
   const std::string log = dir + "/.run.log";
-  std::vector<std::string> words = {"portrait", "--headless", "--log", log};
-  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) {
+  // An option given twice is a usage error: the test's own --log or --font-dir stands alone.
+  const auto given = [&](const char* option) {
+    const auto stop = std::find(args.begin(), args.end(), "--");
+    return std::find(args.begin(), stop, option) != stop;
+  };
+  std::vector<std::string> words = {"portrait", "--headless"};
+  if (!given("--log")) {
+    words.push_back("--log");
+    words.push_back(log);
+  }
+  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR");
+      fonts != nullptr && !given("--font-dir")) {
     words.push_back("--font-dir");
     words.push_back(fonts);
   }

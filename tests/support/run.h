@@ -16,7 +16,8 @@ struct RunResult {
 // ends (a test may remove it sooner).
 std::string make_temp_dir();
 
-// Runs the program with --headless, --log and the given arguments in dir.
+// Runs the program with --headless, --log and the given arguments in dir (the arguments'
+// own --log or --font-dir instead of the run's, when they give one).
 RunResult run_program(const std::string& dir, const std::vector<std::string>& args);
 
 std::string read_file(const std::string& path);
