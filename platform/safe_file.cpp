@@ -83,11 +83,12 @@ bool write_in_place(const fs::path& path, const FileWriter& writer) {
   return ok || fail(error);
 }
 
-// The rename reaches the disk only with its folder; a failure there is told, as the new file
+// The rename reaches the disk only with its folder; a failed sync is told, as the new file
 // may not outlive a power cut.
 bool sync_folder(const fs::path& folder) {
   const int fd = sys().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-  if (fd < 0) return fail(errno);
+  // A folder the user may write to but not open is not synced, as before.
+  if (fd < 0) return true;
   const bool ok = sys().fsync(fd) == 0;
   const int error = errno;
   close(fd);
@@ -382,7 +383,7 @@ std::string not_a_lock(const struct stat& st) {
 // Opens the lock file without following a link and without blocking, and only when it is a
 // regular file of the user's: whatever else stands there is never opened for reading or
 // writing, locked or removed. -1 with the reason in `why`.
-int open_lock_file(const std::string& path, std::string& why) {
+int open_lock_file(const std::string& path, std::string& why, bool& created) {
   for (int tries = 0; tries < 20; ++tries) {
     struct stat seen {};
     bool exists = false;
@@ -419,10 +420,20 @@ int open_lock_file(const std::string& path, std::string& why) {
       close(fd);
       return -1;
     }
+    created = !exists;
     return fd;
   }
   why = " keeps changing";
   return -1;
+}
+
+// Removes `path` while it still names the file open as fd.
+void unlink_if_same(const std::string& path, int fd) {
+  struct stat held {
+  }, named{};
+  if (fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+      held.st_ino == named.st_ino)
+    sys().unlink(path.c_str());
 }
 
 }  // namespace
@@ -447,7 +458,8 @@ void FileLock::take_lock_file(int timeout_ms) {
   const auto end = LockClock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
     std::string why;
-    const int fd = open_lock_file(lock_path_, why);
+    bool created = false;
+    const int fd = open_lock_file(lock_path_, why, created);
     if (fd < 0) {
       why_not_ = shown + why;
       return;
@@ -466,6 +478,8 @@ void FileLock::take_lock_file(int timeout_ms) {
       close(fd);
       continue;
     }
+    // A lock file made for nothing is not left behind.
+    if (created && error != EWOULDBLOCK) unlink_if_same(lock_path_, fd);
     close(fd);
     if (error == EWOULDBLOCK) {
       timed_out_ = true;
@@ -480,13 +494,8 @@ void FileLock::take_lock_file(int timeout_ms) {
 
 FileLock::~FileLock() {
   if (fd_ >= 0) {
-    // Removed while still held, so that no one takes a lock on a name already gone; only
-    // while the name still gives this very file.
-    struct stat held {
-    }, named{};
-    if (fstat(fd_, &held) == 0 && lstat(lock_path_.c_str(), &named) == 0 &&
-        held.st_dev == named.st_dev && held.st_ino == named.st_ino)
-      sys().unlink(lock_path_.c_str());
+    // Removed while still held, so that no one takes a lock on a name already gone.
+    unlink_if_same(lock_path_, fd_);
     close(fd_);
   }
   if (folder_fd_ >= 0) close(folder_fd_);

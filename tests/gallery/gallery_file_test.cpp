@@ -483,6 +483,26 @@ TEST(EcritGalerie, PrendLesPairesDUneAutreCopie) {
   EXPECT_EQ(Lignes(read_file(session.chemin("g.qor")))[12], "17");
 }
 
+TEST(EcritGalerie, LesNotesDeLUtilisateurNArretentPasLaFusion) {
+  // A gallery with the user's lines after its legend: another copy stores F3 meanwhile, this
+  // one F12. Both are in the file, and the notes stay in their copy.
+  Session session(Touches(0));
+  std::vector<std::string> lignes = LignesGalerie();
+  lignes.push_back("Mes notes");
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  etat.gl_NomFichier = "g.qor";
+  LitGalerie();
+  lignes[11] = "31";
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  GardeSousF12(1013, 170);
+  EXPECT_EQ(etat.gl_Galerie[3].Nombre, 31);
+  const std::vector<std::string> ecrites = Lignes(read_file(session.chemin("g.qor")));
+  ASSERT_EQ(ecrites.size(), 65u);
+  EXPECT_EQ(ecrites[11], "31");
+  EXPECT_EQ(ecrites[56], "1013");
+  EXPECT_EQ(read_file(session.chemin("g.qor.bak")), Joint(lignes));
+}
+
 TEST(EcritGalerie, VerrouTenuAilleursFusionneQuandMemeEtLeDit) {
   // Another process keeps the lock past the wait: the other copy's F3 is merged all the
   // same, and the write says it went without the lock, in the title for a few seconds too.

@@ -1,5 +1,6 @@
 #include "tests/support/run.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -114,6 +115,28 @@ RunResult run_program(const std::string& dir, const std::vector<std::string>& ar
   result.log = read_lines(log);
   std::filesystem::remove(log);
   return result;
+}
+
+int spawn_program(const std::string& dir, const std::string& journal,
+                  const std::vector<std::string>& args, const std::string& errors) {
+  std::vector<std::string> words = {"portrait", "--headless", "--log", journal};
+  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) {
+    words.push_back("--font-dir");
+    words.push_back(fonts);
+  }
+  words.insert(words.end(), args.begin(), args.end());
+  std::fflush(stderr);
+  const pid_t child = fork();
+  if (child != 0) return child;
+  if (chdir(dir.c_str()) != 0) _exit(99);
+  if (!errors.empty()) {
+    const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || dup2(fd, 2) < 0) _exit(99);
+  }
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  _exit(app_main(static_cast<int>(words.size()), argv.data()));
 }
 
 std::vector<std::string> log_lines(const RunResult& run, const std::string& prefix) {

@@ -20,6 +20,11 @@ std::string make_temp_dir();
 // own --log or --font-dir instead of the run's, when they give one).
 RunResult run_program(const std::string& dir, const std::vector<std::string>& args);
 
+// Starts the program headless in `dir` in a child process, its log in `journal` and, when
+// `errors` is given, its standard error in that file; gives the child's id.
+int spawn_program(const std::string& dir, const std::string& journal,
+                  const std::vector<std::string>& args, const std::string& errors = "");
+
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 // The id of a process that has just ended and been reaped: no process runs under it.
