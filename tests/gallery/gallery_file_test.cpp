@@ -15,6 +15,7 @@
 #include "gallery/gallery.h"
 #include "platform/platform.h"
 #include "platform/safe_file.h"
+#include "platform/system_calls.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
@@ -501,6 +502,37 @@ TEST(EcritGalerie, LesNotesDeLUtilisateurNArretentPasLaFusion) {
   EXPECT_EQ(ecrites[11], "31");
   EXPECT_EQ(ecrites[56], "1013");
   EXPECT_EQ(read_file(session.chemin("g.qor.bak")), Joint(lignes));
+}
+
+// Another copy's write that comes right after this one's rename, as one without the lock
+// may: its gallery (entry 3 its own) replaces the file once.
+std::string g_ecriture_concurrente;
+int Renomme(const char* de, const char* vers) {
+  const int r = platform::real_system_calls().rename(de, vers);
+  if (r == 0 && !g_ecriture_concurrente.empty() && fs::path(vers).filename() == "g.qor") {
+    write_file(vers, g_ecriture_concurrente);
+    g_ecriture_concurrente.clear();
+  }
+  return r;
+}
+
+TEST(EcritGalerie, UneEcritureVenueEntreDeuxEstFusionneeAussi) {
+  // The check after the write finds its F12 gone and writes again, with the other's F3.
+  Session session(Touches(0));
+  write_file(session.chemin("g.qor"), Joint(LignesGalerie()));
+  etat.gl_NomFichier = "g.qor";
+  LitGalerie();
+  std::vector<std::string> autre = LignesGalerie();
+  autre[11] = "31";
+  g_ecriture_concurrente = Joint(autre);
+  platform::system_calls().rename = Renomme;
+  GardeSousF12(1013, 170);
+  platform::system_calls() = platform::real_system_calls();
+  EXPECT_TRUE(g_ecriture_concurrente.empty()) << "the other write never came";
+  const std::vector<std::string> ecrites = Lignes(read_file(session.chemin("g.qor")));
+  ASSERT_EQ(ecrites.size(), 65u);
+  EXPECT_EQ(ecrites[11], "31");
+  EXPECT_EQ(ecrites[56], "1013");
 }
 
 TEST(EcritGalerie, VerrouTenuAilleursFusionneQuandMemeEtLeDit) {

@@ -33,6 +33,8 @@ struct Panne {
 };
 Panne g_panne;
 int g_vus = 0;
+// Named temporaries opened: a kill would leave them behind until a later start.
+int g_nommes = 0;
 
 bool Echoue(Appel appel) {
   if (appel != g_panne.appel) return false;
@@ -54,6 +56,7 @@ platform::SystemCalls AvecPanne() {
       return -1;
     }
     const bool temporaire = (flags & O_TMPFILE) == O_TMPFILE || (flags & O_EXCL) != 0;
+    if ((flags & O_EXCL) != 0) ++g_nommes;
     const bool dossier = (flags & O_TMPFILE) != O_TMPFILE && (flags & O_DIRECTORY) != 0;
     if ((temporaire && Echoue(Appel::OuvreTemporaire)) || (dossier && Echoue(Appel::OuvreDossier)))
       return -1;
@@ -86,18 +89,21 @@ class AppelsSysteme : public ::testing::Test {
   void Pose(const Panne& panne) {
     g_panne = panne;
     g_vus = 0;
+    g_nommes = 0;
     platform::system_calls() = AvecPanne();
   }
   std::string dir_;
 };
 
 TEST_F(AppelsSysteme, ChaquePanneDitEtGardeUnFichierEntierSansReste) {
-  // ok: the write is said to have succeeded; neuf: the file holds the new bytes (else the old).
+  // ok: the write is said to have succeeded; neuf: the file holds the new bytes (else the old);
+  // anonyme: the unnamed file went all the way, no named temporary was made.
   struct Cas {
     const char* nom;
     Panne panne;
     bool ok;
     bool neuf;
+    bool anonyme = false;
   };
   const Cas table[] = {
       // The unnamed temporary file.
@@ -107,7 +113,7 @@ TEST_F(AppelsSysteme, ChaquePanneDitEtGardeUnFichierEntierSansReste) {
       // A folder that cannot be opened cannot be synced: no failure of the file's.
       {"open of the folder to sync it", {Appel::OuvreDossier}, true, true},
       {"link, then a named temporary", {Appel::Lie}, true, true},
-      {"a taken temporary name", {Appel::Lie, 1, EEXIST, true}, true, true},
+      {"a taken temporary name", {Appel::Lie, 1, EEXIST, true}, true, true, true},
       {"rename", {Appel::Renomme}, false, false},
       // The named temporary file.
       {"named: open", {Appel::OuvreTemporaire, 1, EACCES, false, true}, false, false},
@@ -134,6 +140,9 @@ TEST_F(AppelsSysteme, ChaquePanneDitEtGardeUnFichierEntierSansReste) {
     EXPECT_EQ(file_names(dir_), std::vector<std::string>{"f"});
     if (!c.ok) {
       EXPECT_EQ(platform::last_write_failure(), std::strerror(c.panne.erreur));
+    }
+    if (c.anonyme) {
+      EXPECT_EQ(g_nommes, 0);
     }
     // The failure came where the case says, or the case proves nothing.
     EXPECT_GE(g_vus, c.panne.rang);
