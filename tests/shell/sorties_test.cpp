@@ -2,11 +2,17 @@
 // never an output over the settings file or the gallery.
 #include "shell/sorties.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/fixtures.h"
@@ -98,6 +104,42 @@ TEST(Sorties, UnJournalCoupeEstDitEtFinitEnEchec) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(erreurs, "portrait: /dev/full not saved: No space left on device\n");
   EXPECT_EQ(Lignes(read_file(dir + "/INIT.TXT"))[3], "171");
+  fs::remove_all(dir);
+}
+
+TEST(Sorties, UnJournalVersUnFifoLuEstOuvertUneFois) {
+  // A reader waits on the FIFO, as `cat f &` does, and leaves at its first end of file: the
+  // log is opened once, for the run, and the reader gets all of it.
+  const std::string dir = make_temp_dir();
+  const std::string fifo = dir + "/f";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string lu;
+  std::thread lecteur([&] {
+    const int fd = open(fifo.c_str(), O_RDONLY);
+    char bloc[4096];
+    for (ssize_t n; fd >= 0 && (n = read(fd, bloc, sizeof bloc)) > 0;)
+      lu.append(bloc, static_cast<std::size_t>(n));
+    if (fd >= 0) close(fd);
+  });
+  const pid_t enfant =
+      spawn_program(dir, "", {"--log", "f", "--start", "7", "3", "--keys", "Esc", "g.qor"});
+  int statut = -1;
+  bool fini = false;
+  for (int i = 0; i < 2000 && !fini; ++i) {
+    fini = waitpid(enfant, &statut, WNOHANG) == enfant;
+    if (!fini) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!fini) {
+    kill(enfant, SIGKILL);
+    waitpid(enfant, &statut, 0);
+  }
+  // A reader still waiting for a writer is let go.
+  const int libere = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  if (libere >= 0) close(libere);
+  lecteur.join();
+  EXPECT_TRUE(fini) << "the run hung on its log";
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+  EXPECT_EQ(lu.rfind("text 1 29 2 Base=3+7n\n", 0), 0u) << lu.substr(0, 200);
   fs::remove_all(dir);
 }
 

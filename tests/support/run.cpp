@@ -119,7 +119,11 @@ RunResult run_program(const std::string& dir, const std::vector<std::string>& ar
 
 int spawn_program(const std::string& dir, const std::string& journal,
                   const std::vector<std::string>& args, const std::string& errors) {
-  std::vector<std::string> words = {"portrait", "--headless", "--log", journal};
+  std::vector<std::string> words = {"portrait", "--headless"};
+  if (!journal.empty()) {
+    words.push_back("--log");
+    words.push_back(journal);
+  }
   if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) {
     words.push_back("--font-dir");
     words.push_back(fonts);

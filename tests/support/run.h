@@ -20,8 +20,8 @@ std::string make_temp_dir();
 // own --log or --font-dir instead of the run's, when they give one).
 RunResult run_program(const std::string& dir, const std::vector<std::string>& args);
 
-// Starts the program headless in `dir` in a child process, its log in `journal` and, when
-// `errors` is given, its standard error in that file; gives the child's id.
+// Starts the program headless in `dir` in a child process, its log in `journal` (none when
+// empty) and, when `errors` is given, its standard error in that file; gives the child's id.
 int spawn_program(const std::string& dir, const std::string& journal,
                   const std::vector<std::string>& args, const std::string& errors = "");
 
