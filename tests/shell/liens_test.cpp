@@ -2,10 +2,8 @@
 // link that another user planted in a shared folder is refused even when it leads to a FIFO
 // or a device, which would otherwise be written in place.
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,23 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uid_t kNobody = 65534;
-
-// Makes the links (name, target) as nobody; false when root cannot become nobody here.
-bool LiensDeNobody(const std::vector<std::pair<std::string, std::string>>& liens) {
-  std::fflush(stderr);
-  const pid_t enfant = fork();
-  if (enfant == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
-    for (const auto& [nom, cible] : liens)
-      if (symlink(cible.c_str(), nom.c_str()) != 0) _exit(1);
-    _exit(0);
-  }
-  int statut = 0;
-  waitpid(enfant, &statut, 0);
-  if (WIFEXITED(statut) && WEXITSTATUS(statut) == 77) return false;
-  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
-  return true;
-}
 
 TEST(LienVersUnFifo, ChaqueSortieLeRefuseAvantDEcrireSurPlace) {
   // nobody owns the sticky folder, so the kernel's own rule for such links lets root follow
@@ -86,7 +67,7 @@ TEST(LienVersUnFifo, ChaqueSortieLeRefuseAvantDEcrireSurPlace) {
     for (const Cas& c : table) {
       SCOPED_TRACE(std::string(c.nom) + " -> " + cible);
       const std::string lien = partage + "/" + c.lien;
-      if (!LiensDeNobody({{lien, cible}})) GTEST_SKIP() << "cannot become nobody";
+      if (!links_as_nobody({{lien, cible}})) GTEST_SKIP() << "cannot become nobody";
       // A reader waits on the FIFO, as the attack needs.
       const int lecteur = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
       ASSERT_GE(lecteur, 0);
@@ -116,7 +97,7 @@ TEST(LienVersUnFifo, UnDossierCollantFermeAuxAutresSuitLeLien) {
   ASSERT_EQ(chown(dossier.c_str(), kNobody, kNobody), 0);
   chmod(dossier.c_str(), 01755);
   write_file(dir + "/cible.png", "old");
-  if (!LiensDeNobody({{dossier + "/x.png", dir + "/cible.png"}}))
+  if (!links_as_nobody({{dossier + "/x.png", dir + "/cible.png"}}))
     GTEST_SKIP() << "cannot become nobody";
   const RunResult run = run_program(dossier, {"--render", "61", "2", "x.png"});
   EXPECT_EQ(run.status, 0);

@@ -56,6 +56,22 @@ long gone_pid() {
   return child;
 }
 
+bool links_as_nobody(const std::vector<std::pair<std::string, std::string>>& links) {
+  std::fflush(stderr);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+    for (const auto& [name, target] : links)
+      if (symlink(target.c_str(), name.c_str()) != 0) _exit(1);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  return true;
+}
+
 std::vector<std::string> file_names(const std::string& dir) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir))

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RunResult {
@@ -34,6 +35,9 @@ long gone_pid();
 // child that becomes nobody (65534) and owns the folder; its failures print there and fail
 // the test here (skipped where root cannot become nobody).
 void SansPrivileges(const std::string& dossier, const std::function<void()>& verifications);
+// Makes the symbolic links (name, target) as nobody (65534), as another user plants them;
+// false when root cannot become nobody here.
+bool links_as_nobody(const std::vector<std::pair<std::string, std::string>>& links);
 // The names of the entries of a folder, sorted.
 std::vector<std::string> file_names(const std::string& dir);
 // Every line of a file, without its '\n'.
