@@ -23,6 +23,7 @@
 #include "platform/process/title.h"
 #include "platform/session/session.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/golden.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
@@ -244,6 +245,21 @@ TEST_P(EcranAnglais, NoFrenchWordAndEveryTextInItsPlace) {
   }
 }
 
+// The English screens by value: the lines of the run's log (every text with its place and
+// colour, the console, the bells), each once in the order they first come, and the title,
+// against the ones recorded and read through. Their order and count are the French run's, as
+// the test above holds them.
+TEST_P(EcranAnglais, TheEnglishRunIsTheRecordedOne) {
+  const Ecran& e = GetParam();
+  const Course en = Joue(e, "en");
+  std::string vu = "title " + en.titre + "\n";
+  std::set<std::string> vues;
+  for (const std::string& ligne : en.run.log)
+    if (vues.insert(ligne).second) vu += ligne + "\n";
+  GoldenTexte(std::string(PORTRAIT_SOURCE_DIR) + "/tests/golden/en/" + e.nom + ".txt",
+              std::string("en-") + e.nom, vu);
+}
+
 Ecran AvecGalerie(Ecran e, std::string galerie) {
   e.galerie = std::move(galerie);
   return e;
@@ -303,6 +319,41 @@ INSTANTIATE_TEST_SUITE_P(
         GalerieDossier({"GalerieIllisible", {1013, 170}, "", "======= A T T E N T I O N"}),
         AvecGalerie({"GalerieAbsente", {1013, 170}, "", "======= A T T E N T I O N"}, "")),
     [](const ::testing::TestParamInfo<Ecran>& cas) { return std::string(cas.param.nom); });
+
+// The keys the save dialog names, in quotes in its question and in brackets in its prompt,
+// each store the pair in either language; a key it does not name stores nothing.
+TEST(Langue, TheSaveDialogNamesTheKeysThatStore) {
+  for (const Langue langue : {Langue::Francais, Langue::Anglais}) {
+    ChoisitLangue(langue);
+    const std::string question = Txt().sauve_confirme, invite = Txt().sauve_invite;
+    ChoisitLangue(Langue::Francais);
+    std::string nommees;
+    for (std::size_t i = 0; i + 2 < question.size(); ++i)
+      if (question[i] == '\'' && question[i + 2] == '\'') nommees += question[i + 1];
+    const std::size_t parenthese = invite.find('(');
+    ASSERT_NE(parenthese, std::string::npos) << invite;
+    nommees += invite[parenthese + 1];
+    ASSERT_GE(nommees.size(), 2u) << question;
+    const auto enregistre = [&](char touche) {
+      const std::string dir = make_temp_dir();
+      write_file(dir + "/INIT.TXT", InitTxt({61, 2}));
+      write_file(dir + "/" + kFichier, Galerie());
+      const RunResult run =
+          run_program(dir, {"--lang", langue == Langue::Anglais ? "en" : "fr", "--keys",
+                            std::string("Ctrl+F2 ") + touche, kFichier});
+      ChoisitLangue(Langue::Francais);
+      EXPECT_EQ(run.status, 0);
+      return read_file(dir + "/" + kFichier) != Galerie();
+    };
+    for (const char touche : nommees)
+      EXPECT_TRUE(enregistre(touche)) << touche << " in " << question;
+    for (const char touche : {'y', 'n'}) {
+      if (nommees.find(touche) == std::string::npos) {
+        EXPECT_FALSE(enregistre(touche)) << touche;
+      }
+    }
+  }
+}
 
 // The environment chooses when the command line does not; any other word leaves French.
 TEST(Langue, ChosenByTheEnvironmentUnlessTheCommandLineSays) {
