@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/internal.h"
 #include "platform/keyboard.h"
+#include "platform/paste.h"
 #include "platform/screen_buffer.h"
 
 namespace platform {
@@ -183,6 +185,70 @@ int console_read_line(char* buffer, int size) {
   }
   backend::current().present(true);
   return length;
+}
+
+std::string console_read_long_line(std::size_t limit, int rows) {
+  struct Reading {
+    Reading() { backend::current().reading_text(true); }
+    ~Reading() { backend::current().reading_text(false); }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+  } reading;
+  const int first_column = g_column, first_row = g_row;
+  const int last_row = std::min(kConsoleRows, first_row + std::max(rows, 1) - 1);
+  const auto cells = static_cast<std::size_t>((kConsoleColumns - first_column + 1) +
+                                              kConsoleColumns * (last_row - first_row));
+  // One cell is the cursor's.
+  const std::size_t room = cells - 1;
+  std::string line;
+  const auto show = [&](bool cursor) {
+    g_column = first_column;
+    g_row = first_row;
+    std::string view = line;
+    if (view.size() > room) {
+      const std::size_t head = (room - 3) / 2, tail = room - 3 - head;
+      view = line.substr(0, head) + "..." + line.substr(line.size() - tail);
+    }
+    for (std::size_t i = 0; i < cells; ++i) {
+      const int column = first_column + static_cast<int>(i);
+      const int row = first_row + (column - 1) / kConsoleColumns;
+      const unsigned char code = i < view.size()              ? static_cast<unsigned char>(view[i])
+                                 : i == view.size() && cursor ? kCursorGlyph
+                                                              : ' ';
+      draw_cell((column - 1) % kConsoleColumns + 1, row, code);
+    }
+    const int end = first_column + static_cast<int>(view.size());
+    g_row = first_row + (end - 1) / kConsoleColumns;
+    g_column = (end - 1) % kConsoleColumns + 1;
+    backend::current().present(true);
+  };
+  const auto add = [&](unsigned char c) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    if (c < 32 || c == 127) return;
+    if (line.size() < limit)
+      line += static_cast<char>(c);
+    else
+      bell();
+  };
+  for (;;) {
+    show(true);
+    const int key = read_key_raw();
+    if (key == 0) {
+      read_key_raw();
+    } else if (key == '\r') {
+      break;
+    } else if (key == '\b') {
+      if (!line.empty()) line.pop_back();
+    } else if (key == kPasteKey) {
+      std::string pasted;
+      if (take_paste(pasted))
+        for (const char c : pasted) add(static_cast<unsigned char>(c));
+    } else if (key >= 32 && key <= 255) {
+      add(static_cast<unsigned char>(key));
+    }
+  }
+  show(false);
+  return line;
 }
 
 void bell() {

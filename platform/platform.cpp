@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/internal.h"
+#include "platform/paste.h"
 #include "platform/recording.h"
 #include "platform/safe_file.h"
 
@@ -76,6 +77,7 @@ void configure(const Config& config) {
   console_reset();
   input::reset_keyboard();
   input::reset_pointer();
+  reset_paste();
   reset_virtual_clock();
   input::reset_headless(config.keys_script, config.shot_dir);
   recording::reset();

@@ -12,6 +12,7 @@
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
+#include "pages/question_fraction.h"
 #include "plan/plan.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -22,6 +23,8 @@
 #include "shell/pointage.h"
 
 namespace {
+
+constexpr int16_t TOUCHE_QUESTION = '/';
 
 void Redessine() {
   Portrait(etat.gl_Nombre, etat.gl_Base);
@@ -126,6 +129,19 @@ bool ToucheFonction(int16_t code) {
   return true;
 }
 
+void Dispatche(int16_t code);
+
+// "/": the portrait of the fraction typed, pointed at its residue. Returns the key that ended
+// the pointing, or 0.
+int16_t Question() {
+  const ReponseFraction r = QuestionFraction(etat.gl_Nombre, etat.gl_Base);
+  if (!r.nouvelle) return 0;
+  etat.gl_Nombre = r.n;
+  etat.gl_Base = r.b;
+  Redessine();
+  return PointeResidu(r.residu);
+}
+
 // One key of the table. Keys outside it change nothing and draw nothing.
 void Dispatche(int16_t code) {
   etat.derniere_touche = code;
@@ -192,6 +208,9 @@ void Dispatche(int16_t code) {
     case '?':
       LegendeSurEcran();
       return;
+    case TOUCHE_QUESTION:
+      if (const int16_t suite = Question()) Dispatche(suite);
+      return;
     default:
       if (Deplace(code, n, b) == Deplacement::Aucun) {
         ToucheFonction(code);
@@ -204,7 +223,9 @@ void Dispatche(int16_t code) {
 
 }  // namespace
 
-void BoucleTouches() {
+void BoucleTouches(int32_t residu) {
+  if (residu != 0)
+    if (const int16_t suite = PointeResidu(residu)) Dispatche(suite);
   for (;;) {
     if (platform::key_waiting()) {
       Dispatche(LitTouche());

@@ -149,6 +149,14 @@ int16_t PointeParTouche(int16_t touche) {
   return Boucle(p);
 }
 
+int16_t PointeResidu(int32_t r) {
+  if (!PointageOffert() || r < 1 || r >= etat.gl_Nombre) return 0;
+  Pointage p = Commence();
+  p.residu = r;
+  p.tenu = true;
+  return Boucle(p);
+}
+
 int16_t PointeParPointeur(const platform::PointerEvent& evenement) {
   if (!PointageOffert()) return 0;
   Pointage p = Commence();
