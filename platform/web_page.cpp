@@ -315,6 +315,17 @@ EMSCRIPTEN_KEEPALIVE void portrait_pointer(int kind, int x, int y) {
   platform::push_pointer(event);
 }
 
+// A tap at the screen's pixel (x, y) that reaches `reach` screen pixels around it (the same
+// reach in CSS pixels at any zoom or device pixel ratio).
+EMSCRIPTEN_KEEPALIVE void portrait_tap(int x, int y, int reach) {
+  platform::PointerEvent event;
+  event.kind = platform::PointerEvent::Kind::Click;
+  event.x = x;
+  event.y = y;
+  event.reach = reach;
+  platform::push_pointer(event);
+}
+
 // The page is going away: the end sequence runs as for a closed window.
 EMSCRIPTEN_KEEPALIVE void portrait_close() {
   platform::input::request_close();

@@ -42,6 +42,7 @@ void Dessine(const Pointage& p) {
   // that expansion does.
   const int32_t k = id >= 0 ? p.periodes.dividendes[static_cast<std::size_t>(id)] : p.residu;
   SurlignePeriode(p.n, p.b, k);
+  MarqueResidu(p.n, p.residu);
   DessineBandeau(p.n, p.b, p.residu, d);
 }
 
@@ -75,7 +76,7 @@ bool Pointeur(Pointage& p, const platform::PointerEvent& e) {
       return p.residu > 0;
     }
     case Kind::Click:
-      p.residu = ResiduSous(p.n, e.x, e.y);
+      p.residu = ResiduSous(p.n, e.x, e.y, e.reach);
       p.tenu = p.residu > 0;
       return p.residu > 0;
   }
