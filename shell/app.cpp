@@ -87,7 +87,8 @@ constexpr const char* kUsageOptions =
     "  --                  end of the options\n"
     "\n"
     "Keys (h in the program shows the help page, ? the legend of every label and the\n"
-    "keys the help page leaves out):\n";
+    "keys the help page leaves out; Tab points at a period, the mouse at the residue under\n"
+    "it, / asks for a fraction or an expansion and points at it):\n";
 
 struct Options {
   platform::Config config;

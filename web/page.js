@@ -480,6 +480,8 @@
     'diaporama au hasard': 'random slide show',
     'le plan des résidus': 'the plan of the residues',
     'taper un nombre et une base': 'type a number and a base',
+    'taper une fraction (1/7, 1/7 10) ou un développement (0,(142857)) : son portrait, pointé':
+      'type a fraction (1/7, 1/7 10) or an expansion (0.(142857)): its portrait, pointed',
     'table des caractères, aide': 'character table, help',
     'la légende : chaque libellé, chaque couleur, et les autres touches':
       'the legend: every label, every colour, and the other keys',
