@@ -44,12 +44,19 @@ bool g_output_failed = false;
 constexpr int64_t kSavedNoteMs = 3000;
 std::string g_saved;
 int64_t g_saved_until = 0;
+// Words of the program's: one shown as long as the screenshot's name, one at the end until
+// it is set again.
+std::string g_note;
+int64_t g_note_until = 0;
+std::string g_hint;
 
 void update_title() {
   g_title = g_caption + recording::title_note();
   if (!g_saved.empty()) g_title += g_saved_words + g_saved;
+  g_title += g_note;
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
     g_title += (i == 0 ? g_not_saved_words : ", ") + g_not_saved[i].file;
+  if (backend::current().title_hints()) g_title += g_hint;
   backend::current().set_title(g_title);
 }
 }  // namespace
@@ -87,6 +94,8 @@ void configure(const Config& config) {
   g_caption = "Portrait";
   g_not_saved.clear();
   g_saved.clear();
+  g_note.clear();
+  g_hint.clear();
   g_saved_words = kSavedWords;
   g_not_saved_words = kNotSavedWords;
   g_output_failed = false;
@@ -140,8 +149,24 @@ void refresh_title() {
 }
 
 void expire_title_note() {
-  if (g_saved.empty() || calendar_clock_ms() < g_saved_until) return;
-  g_saved.clear();
+  const int64_t now = calendar_clock_ms();
+  const bool saved = !g_saved.empty() && now >= g_saved_until;
+  const bool note = !g_note.empty() && now >= g_note_until;
+  if (!saved && !note) return;
+  if (saved) g_saved.clear();
+  if (note) g_note.clear();
+  update_title();
+}
+
+void note_in_title(const std::string& words) {
+  g_note = words;
+  g_note_until = calendar_clock_ms() + kSavedNoteMs;
+  update_title();
+}
+
+void set_title_hint(const std::string& words) {
+  if (words == g_hint) return;
+  g_hint = words;
   update_title();
 }
 

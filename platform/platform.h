@@ -39,6 +39,11 @@ void set_caption(const std::string& screen);
 // before the recording's file (UTF-8); French until they are set, and again at configure.
 void set_title_words(const std::string& saved, const std::string& not_saved,
                      const std::string& recording);
+// Words (UTF-8) the title shows after the caption for a few seconds, as it shows the name of
+// a screenshot just saved.
+void note_in_title(const std::string& words);
+// Words (UTF-8) the title ends with until they are set again; empty for none.
+void set_title_hint(const std::string& words);
 // The window's title as it stands (the screen's caption, and the files not saved).
 const std::string& window_title();
 

@@ -224,6 +224,8 @@ class Page final : public backend::Backend {
   // The tabs of one site share one local storage, but each has its own files in memory.
   void refresh_file(const std::string& path) override { js_refresh(path.c_str()); }
   bool another_copy_running() override { return js_another_running() != 0; }
+  // The page lists the keys beside the canvas.
+  bool title_hints() override { return false; }
 
  private:
   static void tell_screen() {

@@ -14,6 +14,7 @@
 #include "common/screen.h"
 #include "common/state.h"
 #include "common/textes.h"
+#include "common/textes_question.h"
 #include "gallery/gallery.h"
 #include "numtheory/modulo.h"
 #include "pages/pages.h"
@@ -363,6 +364,10 @@ int FinSansAffichage() {
 
 int Explore(const Options& options) {
   const SignauxDeFin signaux;
+  // Until the run finds them, the window's title names the legend, the pointing and the
+  // question; not to a script, nor to whoever names the first pair.
+  if (!platform::config().headless && !options.depart)
+    platform::set_title_hint(TxtQuestion().astuce);
   SequenceDepart(options);
   try {
     // The residue of the pair on show: --point R on a smaller n points at R mod n.

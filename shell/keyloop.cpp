@@ -7,6 +7,7 @@
 #include "common/screen.h"
 #include "common/state.h"
 #include "common/textes.h"
+#include "common/textes_question.h"
 #include "common/touches.h"
 #include "gallery/gallery.h"
 #include "numtheory/periods.h"
@@ -134,6 +135,7 @@ void Dispatche(int16_t code);
 // "/": the portrait of the fraction typed, pointed at its residue. Returns the key that ended
 // the pointing, or 0.
 int16_t Question() {
+  platform::set_title_hint("");
   const ReponseFraction r = QuestionFraction(etat.gl_Nombre, etat.gl_Base);
   if (!r.nouvelle) return 0;
   etat.gl_Nombre = r.n;
@@ -199,6 +201,7 @@ void Dispatche(int16_t code) {
       break;
     case TOUCHE_INS:
       GardeSousF12(n, b);
+      platform::note_in_title(TxtQuestion().range);
       break;
     case TOUCHE_TAB:
     case TOUCHE_SHIFT_TAB:

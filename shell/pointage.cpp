@@ -85,6 +85,8 @@ bool Pointeur(Pointage& p, const platform::PointerEvent& e) {
 
 // Pointing until it ends; returns the key to act on, or 0.
 int16_t Boucle(Pointage& p) {
+  // Found: the title's hint has said enough.
+  platform::set_title_hint("");
   int32_t dessine = -1;  // the residue on screen
   for (;;) {
     if (dessine != p.residu) Dessine(p);
@@ -166,6 +168,7 @@ int16_t PointeParPointeur(const platform::PointerEvent& evenement) {
 }
 
 void LegendeSurEcran() {
+  platform::set_title_hint("");
   const platform::ScreenCopy ecran = platform::copy_screen();
   PageLegende();
   platform::restore_screen(ecran);
