@@ -15,6 +15,7 @@
 #include "platform/internal.h"
 #include "platform/keyboard.h"
 #include "platform/keymap.h"
+#include "platform/paste.h"
 #include "platform/platform.h"
 #include "platform/pointer.h"
 #include "platform/safe_file.h"
@@ -75,8 +76,8 @@ EM_JS(void, js_ended, (), { Module.portraitPage.ended(); });
 EM_JS(int, js_test_mode, (), { return Module.portraitPage.testMode ? 1 : 0; });
 // At each wait: what the screen waits for (0 its own keys, 1 any key, 2 a portrait), the
 // pair of a portrait, and the screen's texts, one a line.
-EM_JS(void, js_screen, (int kind, int number, int base, const char* texts), {
-  Module.portraitPage.screen(kind, number, base, UTF8ToString(texts));
+EM_JS(void, js_screen, (int kind, int number, int base, const char* texts, int extra), {
+  Module.portraitPage.screen(kind, number, base, UTF8ToString(texts), extra);
 });
 // Ctrl+G: the page records the screens it shows into this animation, or ends it.
 EM_JS(void, js_record, (const char* name), { Module.portraitPage.record(UTF8ToString(name)); });
@@ -237,7 +238,10 @@ class Page final : public backend::Backend {
       texts += text;
       texts += '\n';
     }
-    js_screen(kind == ScreenKind::AnyKey ? 1 : portrait ? 2 : 0, number, base, texts.c_str());
+    js_screen(kind == ScreenKind::AnyKey ? 1
+              : portrait                 ? 2
+                                         : 0,
+              number, base, texts.c_str(), portrait ? address_extra() : 0);
   }
 
   static bool test_mode() {
@@ -328,14 +332,22 @@ EMSCRIPTEN_KEEPALIVE void portrait_tap(int x, int y, int reach) {
   platform::push_pointer(event);
 }
 
+// Text pasted into the page while a line is read.
+EMSCRIPTEN_KEEPALIVE void portrait_paste(const char* bytes, int size) {
+  if (bytes == nullptr || size < 0) return;
+  platform::push_paste(std::string(bytes, static_cast<std::size_t>(size)));
+}
+
 // The page is going away: the end sequence runs as for a closed window.
 EMSCRIPTEN_KEEPALIVE void portrait_close() {
   platform::input::request_close();
 }
 
-// The page's address names a pair: shown when the main loop next waits, or at the start.
-EMSCRIPTEN_KEEPALIVE void portrait_goto(int number, int base) {
+// The page's address names a pair, and maybe a third number: shown when the main loop next
+// waits, or at the start.
+EMSCRIPTEN_KEEPALIVE void portrait_goto(int number, int base, int extra) {
   platform::request_pair(number, base);
+  platform::request_pair_extra(extra);
 }
 
 // New files were uploaded: the program ends at once, writing nothing.

@@ -227,6 +227,8 @@ void Dispatche(int16_t code) {
 }  // namespace
 
 void BoucleTouches(int32_t residu) {
+  // The page's address at the start, its pair already taken, points as --point does.
+  if (const int32_t r = platform::take_requested_extra(); r != 0) residu = r % etat.gl_Nombre;
   if (residu != 0)
     if (const int16_t suite = PointeResidu(residu)) Dispatche(suite);
   for (;;) {
@@ -239,6 +241,10 @@ void BoucleTouches(int32_t residu) {
     // A pair asked for from outside the keys (the page's address) is shown as a key would.
     if (platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base)) {
       Redessine();
+      // An address with a residue opens pointed there.
+      const int32_t r = platform::take_requested_extra();
+      if (r != 0)
+        if (const int16_t suite = PointeResidu(r % etat.gl_Nombre)) Dispatche(suite);
       continue;
     }
     if (!PointageOffert()) {

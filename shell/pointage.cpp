@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/screen_text.h"
 #include "portrait/pointage.h"
 
 namespace {
@@ -87,10 +88,19 @@ bool Pointeur(Pointage& p, const platform::PointerEvent& e) {
 int16_t Boucle(Pointage& p) {
   // Found: the title's hint has said enough.
   platform::set_title_hint("");
+  // However the pointing ends, the address names the pair alone again.
+  struct Adresse {
+    Adresse() = default;
+    ~Adresse() { platform::set_address_extra(0); }
+    Adresse(const Adresse&) = delete;
+    Adresse& operator=(const Adresse&) = delete;
+  } adresse;
   int32_t dessine = -1;  // the residue on screen
   for (;;) {
     if (dessine != p.residu) Dessine(p);
     dessine = p.residu;
+    // The page's address follows a held residue, not the mouse passing over.
+    platform::set_address_extra(p.tenu ? p.residu : 0);
     if (!platform::wait_for_key_or_pointer()) {
       platform::PointerEvent e;
       while (platform::take_pointer(e)) {

@@ -165,17 +165,22 @@
     }).catch(function () {});
   }
 
-  // The address's fragment, #N,B: every pair the keys can reach.
+  // The address's fragment, #N,B or #N,B,R: every pair the keys can reach, and the residue
+  // pointed (0 when there is none).
   function pairOf(hash) {
-    const match = /^#([0-9]{1,4}),([0-9]{1,4})$/.exec(hash);
+    const match = /^#([0-9]{1,4}),([0-9]{1,4})(?:,([0-9]{1,4}))?$/.exec(hash);
     if (!match) return null;
     const n = Number(match[1]);
     const b = Number(match[2]);
-    return n >= 2 && n <= 5550 && b <= 5549 ? [n, b] : null;
+    const r = match[3] === undefined ? 0 : Number(match[3]);
+    return n >= 2 && n <= 5550 && b <= 5549 && r <= 5549 ? [n, b, r] : null;
+  }
+  function addressOf(number, base, residue) {
+    return '#' + number + ',' + base + (residue > 0 ? ',' + residue : '');
   }
   function linkProblem(hash) {
-    return tr("L'adresse " + hash + ' ne désigne pas une paire (#N,B avec 2 ≤ N ≤ 5550 et 0 ≤ B ≤ 5549) : elle est ignorée.',
-      'The address ' + hash + ' names no pair (#N,B with 2 ≤ N ≤ 5550 and 0 ≤ B ≤ 5549): it is ignored.');
+    return tr("L'adresse " + hash + ' ne désigne pas une paire (#N,B ou #N,B,R avec 2 ≤ N ≤ 5550 et 0 ≤ B, R ≤ 5549) : elle est ignorée.',
+      'The address ' + hash + ' names no pair (#N,B or #N,B,R with 2 ≤ N ≤ 5550 and 0 ≤ B, R ≤ 5549): it is ignored.');
   }
   // A fragment that is not a pair, or a link inside the page, is left alone.
   function askForPair(hash, atStart) {
@@ -185,8 +190,9 @@
       if (!document.getElementById(hash.slice(1))) say(linkProblem(hash));
       return;
     }
-    if (!atStart && state.pair && state.pair[0] === pair[0] && state.pair[1] === pair[1]) return;
-    Module._portrait_goto(pair[0], pair[1]);
+    if (!atStart && state.pair && state.pair[0] === pair[0] && state.pair[1] === pair[1] &&
+        (state.pair[2] || 0) === pair[2]) return;
+    Module._portrait_goto(pair[0], pair[1], pair[2]);
     if (!atStart) wake();
   }
   window.addEventListener('hashchange', function () {
@@ -195,11 +201,11 @@
 
   // What the program says at each wait: the kind of wait, the portrait's pair, the texts.
   let lastTexts = null;
-  function screen(kind, number, base, texts) {
+  function screen(kind, number, base, texts, residue) {
     state.kind = kind;
     if (kind === 2) {
-      state.pair = [number, base];
-      const hash = '#' + number + ',' + base;
+      state.pair = [number, base, residue || 0];
+      const hash = addressOf(number, base, residue || 0);
       // Replaced, not pushed: the back button leaves the page, not the walk.
       if (location.hash !== hash) history.replaceState(history.state, '', hash);
     }
@@ -445,7 +451,7 @@
           say(tr('Écran téléchargé : ' + name + '.', 'Screen downloaded: ' + name + '.'));
         }, 'image/png');
       },
-      readingText: function (on) { pad.hidden = !on; },
+      readingText: function (on) { pad.hidden = !on; state.reading = on; },
       ended: ended,
     },
   };
@@ -571,16 +577,27 @@
   // The mouse and a finger point at the residues of a portrait: pixels of the screen, never
   // keys. kind 0 a move, 1 a click or a tap. Also window.portraitPoint, for the page's own
   // controls.
-  function point(kind, clientX, clientY) {
+  function point(kind, clientX, clientY, tap) {
     if (!state.running) return;
     const rect = canvas.getBoundingClientRect();
     if (rect.width <= 0 || rect.height <= 0) return;
     const x = Math.floor((clientX - rect.left) * WIDTH / rect.width);
     const y = Math.floor((clientY - rect.top) * HEIGHT / rect.height);
     const inside = x >= 0 && y >= 0 && x < WIDTH && y < HEIGHT;
-    Module._portrait_pointer(kind, inside ? x : -100, inside ? y : -100);
+    if (tap && inside) {
+      Module._portrait_tap(x, y, tapReach(rect.width));
+    } else {
+      Module._portrait_pointer(kind, inside ? x : -100, inside ? y : -100);
+    }
     wake();
   }
+  // A finger picks within 12 CSS pixels of a point, in screen pixels: the same reach at any
+  // device pixel ratio, since the canvas's CSS width already counts CSS pixels.
+  const TAP_REACH_CSS_PX = 12;
+  function tapReach(cssWidth) {
+    return Math.ceil(TAP_REACH_CSS_PX * WIDTH / cssWidth);
+  }
+  window.portraitTapReach = tapReach;
   window.portraitPoint = point;
   canvas.addEventListener('pointermove', function (e) {
     if (e.pointerType === 'mouse' || e.pointerType === 'pen') point(0, e.clientX, e.clientY);
@@ -897,9 +914,25 @@
     } else if (state.kind === 1 && pad.hidden) {
       sendKey('Enter', 'Enter', 0, false);
     } else {
-      point(1, start.x, start.y);
+      point(1, start.x, start.y, true);
     }
   });
+
+  // Pasted text goes to the line being typed (the question of /), whole: the key queue would
+  // not hold it.
+  function paste(e) {
+    if (!state.running || !state.reading) return;
+    const text = (e.clipboardData || window.clipboardData).getData('text');
+    e.preventDefault();
+    const bytes = new TextEncoder().encode(text);
+    const at = Module._malloc(bytes.length + 1);
+    if (!at) return;
+    Module.HEAPU8.set(bytes, at);
+    Module._portrait_paste(at, bytes.length);
+    Module._free(at);
+    wake();
+  }
+  document.addEventListener('paste', paste);
 
   document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
   // The switch keeps its choice and starts the page again in the other language; the
