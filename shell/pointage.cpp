@@ -101,13 +101,21 @@ int16_t Boucle(Pointage& p) {
     dessine = p.residu;
     // The page's address follows a held residue, not the mouse passing over.
     platform::set_address_extra(p.tenu ? p.residu : 0);
-    if (!platform::wait_for_key_or_pointer()) {
+    if (!platform::wait_for_key_or_pointer(true)) {
       platform::PointerEvent e;
+      bool evenement = false;
       while (platform::take_pointer(e)) {
+        evenement = true;
         if (!Pointeur(p, e)) {
           platform::restore_screen(p.ecran);
           return 0;
         }
+      }
+      // No event: a pair asked for from outside (the page's address), which the main loop
+      // shows.
+      if (!evenement) {
+        platform::restore_screen(p.ecran);
+        return 0;
       }
       continue;
     }
