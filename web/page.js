@@ -518,6 +518,8 @@
       'On a touch screen, a tap is Enter on the pages that wait for a key and points at a residue on a portrait; a swipe of at least 30 pixels is an arrow.',
     'L\'adresse de la page finit par #N,B, la paire affichée : un lien ouvre sa paire.':
       'The page\'s address ends with #N,B, the pair on show: a link opens its pair.',
+    'Un résidu pointé et tenu (un clic, un toucher, Tab, < >, /) s\'y ajoute, #N,B,R : un lien l\'ouvre pointé.':
+      'A residue pointed and held (a click, a tap, Tab, < >, /) is added to it, #N,B,R: a link opens it pointed.',
     'enregistrer une animation, portrait-N-B.gif, téléchargée au second Ctrl+G': 'record an animation, portrait-N-B.gif, downloaded at the second Ctrl+G',
   };
   function translatePage() {
