@@ -76,6 +76,15 @@ void write_text(const char* text) {
   backend::current().present(true);
 }
 
+// The backend knows a line is being read while one lives: off again however the reading ends,
+// by Enter or by the end of the program.
+struct ReadingText {
+  ReadingText() { backend::current().reading_text(true); }
+  ~ReadingText() { backend::current().reading_text(false); }
+  ReadingText(const ReadingText&) = delete;
+  ReadingText& operator=(const ReadingText&) = delete;
+};
+
 // Steps back over the cell of the last character typed.
 void step_back() {
   if (g_column > 1) {
@@ -141,13 +150,7 @@ int console_row() {
 // what was typed. The log keeps one "console" line per output call.
 int console_read_line(char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
-  // Off again however the reading ends, by Enter or by the end of the program.
-  struct Reading {
-    Reading() { backend::current().reading_text(true); }
-    ~Reading() { backend::current().reading_text(false); }
-    Reading(const Reading&) = delete;
-    Reading& operator=(const Reading&) = delete;
-  } reading;
+  const ReadingText reading;
   int length = 0;
   buffer[0] = 0;
   uint8_t under_cursor[kCellHeight][kCellWidth];
@@ -188,12 +191,7 @@ int console_read_line(char* buffer, int size) {
 }
 
 std::string console_read_long_line(std::size_t limit, int rows) {
-  struct Reading {
-    Reading() { backend::current().reading_text(true); }
-    ~Reading() { backend::current().reading_text(false); }
-    Reading(const Reading&) = delete;
-    Reading& operator=(const Reading&) = delete;
-  } reading;
+  const ReadingText reading;
   const int first_column = g_column, first_row = g_row;
   const int last_row = std::min(kConsoleRows, first_row + std::max(rows, 1) - 1);
   const auto cells = static_cast<std::size_t>((kConsoleColumns - first_column + 1) +

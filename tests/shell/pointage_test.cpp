@@ -28,17 +28,7 @@ namespace {
 constexpr int kYBandeau = 446;
 constexpr int kYTexteHaut = 2;  // the strip's first text when the strip is at the top
 
-struct Ecran {
-  std::vector<uint8_t> pixels;
-  std::vector<uint8_t> palette;
-};
-
-Ecran EcranFinal() {
-  const uint8_t* p = platform::screen_pixels();
-  const uint8_t* c = platform::palette_values();
-  return {std::vector<uint8_t>(p, p + platform::kScreenWidth * platform::kScreenHeight),
-          std::vector<uint8_t>(c, c + 16)};
-}
+using Ecran = EcranVu;
 
 // A run from the pair, and the screen it ends on.
 std::pair<Partie, Ecran> Essai(Paire depart, const std::string& touches) {

@@ -17,17 +17,7 @@
 
 namespace {
 
-struct Ecran {
-  std::vector<uint8_t> pixels;
-  std::vector<uint8_t> palette;
-};
-
-Ecran EcranFinal() {
-  const uint8_t* p = platform::screen_pixels();
-  const uint8_t* c = platform::palette_values();
-  return {std::vector<uint8_t>(p, p + platform::kScreenWidth * platform::kScreenHeight),
-          std::vector<uint8_t>(c, c + 16)};
-}
+using Ecran = EcranVu;
 
 // A run on the command line alone, in a folder of its own, and the screen it ends on.
 Ecran EcranDe(const std::vector<std::string>& args) {
