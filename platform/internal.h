@@ -37,6 +37,8 @@ void refresh_title();
 void note_output_failure();
 // Drops the screenshot's name from the title once its few seconds are over.
 void expire_title_note();
+// When the title's note is next due to go (calendar clock), -1 when none is shown.
+int64_t title_note_due_ms();
 
 // The display went away: runs the end given to on_display_lost and gives the exit status.
 int end_without_display();

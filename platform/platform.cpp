@@ -158,6 +158,12 @@ void expire_title_note() {
   update_title();
 }
 
+int64_t title_note_due_ms() {
+  if (!g_saved.empty() && !g_note.empty()) return std::min(g_saved_until, g_note_until);
+  if (!g_saved.empty()) return g_saved_until;
+  return g_note.empty() ? -1 : g_note_until;
+}
+
 void note_in_title(const std::string& words) {
   g_note = words;
   g_note_until = calendar_clock_ms() + kSavedNoteMs;

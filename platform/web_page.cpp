@@ -187,12 +187,19 @@ class Page final : public backend::Backend {
       input::throw_if_ended();
       if (input::key_present() || input::pointer_present()) return true;
       if (input::pair_waits()) return false;
+      expire_title_note();
       double ms = -1;
+      // The title's note goes after its few seconds, keys or none.
+      if (const int64_t due = title_note_due_ms(); due >= 0)
+        ms = static_cast<double>(std::max<int64_t>(due - calendar_clock_ms(), 1));
       if (has_deadline) {
         const int64_t left = deadline_ms - clock_ms();
         if (left <= 0) return false;
         // The virtual clock of the test mode stands still: only a key ends the wait.
-        if (!test_mode()) ms = static_cast<double>(std::min<int64_t>(left, 1000));
+        if (!test_mode()) {
+          const double until = static_cast<double>(std::min<int64_t>(left, 1000));
+          ms = ms < 0 ? until : std::min(ms, until);
+        }
       }
       const Blocked blocked;
       js_wait(ms);
