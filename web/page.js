@@ -464,6 +464,7 @@
     'Le programme est terminé.': 'The program has ended.',
     'Recommencer': 'Start again',
     'Pavé numérique': 'Digit pad',
+    'Espace': 'Space',
     'Touches': 'Keys',
     'Entrée': 'Enter',
     'Maj': 'Shift',
