@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/ligne_fraction.h"
-#include "common/state.h"
+#include "common/state/ligne_fraction.h"
+#include "common/state/state.h"
 #include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {

@@ -1,18 +1,20 @@
 #include "pages/question_fraction.h"
 
+#include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
-#include "common/explications.h"
-#include "common/ligne_fraction.h"
-#include "common/screen.h"
-#include "common/textes.h"
-#include "common/textes_question.h"
-#include "common/touches.h"
+#include "common/screen/explications.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/screen/textes_question.h"
+#include "common/screen/touches.h"
+#include "common/state/ligne_fraction.h"
 #include "numtheory/expansion.h"
 #include "numtheory/modulo.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
+#include "platform/console/console.h"
+#include "platform/screen/graphics.h"
 
 namespace {
 
@@ -38,6 +40,17 @@ std::string Fraction(int32_t n, int32_t b, int32_t k) {
   return TexteDeveloppement(n, b, k, DeveloppeFraction(n, b, k), kLargeurOffre);
 }
 
+static_assert(static_cast<int>(RefusFraction::SansDebut) + 1 ==
+              static_cast<int>(std::size(TextesQuestion{}.raisons)));
+
+// The reason of a refusal, formatted.
+std::string RaisonRefus(const LigneFraction& l) {
+  const char* format = TxtQuestion().raisons[static_cast<int>(l.refus)];
+  std::vector<char> texte(l.detail.size() + 160);
+  std::snprintf(texte.data(), texte.size(), format, l.detail.c_str(), static_cast<long>(l.b));
+  return texte.data();
+}
+
 // Enter takes the offer, Esc refuses it; other keys wait on.
 bool Accepte() {
   for (;;) {
@@ -52,7 +65,7 @@ bool Accepte() {
 ReponseFraction QuestionFraction(int32_t n, int32_t b) {
   const platform::ScreenCopy ecran = platform::copy_screen();
   const TextesQuestion& t = TxtQuestion();
-  platform::set_caption(t.titre);
+  TitrePage(t.titre);
   platform::clearviewport();
   platform::console_gotoxy(1, 1);
   platform::console_printf(t.invite, static_cast<long>(b));
@@ -70,7 +83,7 @@ ReponseFraction QuestionFraction(int32_t n, int32_t b) {
   }
   if (!prise) {
     platform::restore_screen(ecran);
-    platform::set_caption_pair(n, b);
+    TitrePaire(n, b);
     return r;
   }
   r.nouvelle = true;

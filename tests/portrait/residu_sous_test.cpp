@@ -7,7 +7,7 @@
 #include <string>
 
 #include "portrait/elements.h"
-#include "portrait/pointage.h"
+#include "portrait/pointing_drawing.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/screen/graphics.h"
 #include "portrait/elements.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/journal.h"

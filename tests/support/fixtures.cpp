@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "platform/graphics.h"
+#include "platform/screen/graphics.h"
 #include "tests/support/journal.h"
 
 std::string InitTxt(Paire p, Reglages r) {
