@@ -202,7 +202,7 @@ void Dispatche(int16_t code) {
       break;
     case TOUCHE_INS:
       GardeSousF12(n, b);
-      platform::note_in_title(TxtQuestion().range);
+      platform::show_title_note(TxtQuestion().range);
       break;
     case TOUCHE_TAB:
     case TOUCHE_SHIFT_TAB:

@@ -31,10 +31,10 @@ std::vector<NotSaved> g_not_saved;
 constexpr int64_t kSavedNoteMs = 3000;
 std::string g_saved;
 int64_t g_saved_until = 0;
-// Words of the program's: one shown as long as the screenshot's name, one at the end until
-// it is set again.
+// A note of a write that went otherwise than usual, shown as long.
 std::string g_note;
 int64_t g_note_until = 0;
+// Words the title ends with until they are set again (the program's hint).
 std::string g_hint;
 
 void update_title() {
@@ -88,26 +88,29 @@ void note_screenshot(const std::string& name, int64_t now_ms) {
   update_title();
 }
 
+void note_in_title(const std::string& note, int64_t now_ms) {
+  g_note = note;
+  g_note_until = now_ms + kSavedNoteMs;
+  update_title();
+}
+
 void expire_title_note() {
   const int64_t now = calendar_clock_ms();
   const bool saved = !g_saved.empty() && now >= g_saved_until;
   const bool note = !g_note.empty() && now >= g_note_until;
-  if (!saved && !note) return;
   if (saved) g_saved.clear();
   if (note) g_note.clear();
-  update_title();
+  if (saved || note) update_title();
+}
+
+void show_title_note(const std::string& words) {
+  note_in_title(words, calendar_clock_ms());
 }
 
 int64_t title_note_due_ms() {
   if (!g_saved.empty() && !g_note.empty()) return std::min(g_saved_until, g_note_until);
   if (!g_saved.empty()) return g_saved_until;
   return g_note.empty() ? -1 : g_note_until;
-}
-
-void note_in_title(const std::string& words) {
-  g_note = words;
-  g_note_until = calendar_clock_ms() + kSavedNoteMs;
-  update_title();
 }
 
 void set_title_hint(const std::string& words) {

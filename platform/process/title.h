@@ -18,7 +18,7 @@ void set_screenshot_stem(const std::string& stem);
 void set_title_note_words(const std::string& saved, const std::string& not_saved);
 // Words (UTF-8) the title shows after the caption for a few seconds, as it shows the name of
 // a screenshot just saved.
-void note_in_title(const std::string& words);
+void show_title_note(const std::string& words);
 // Words (UTF-8) the title ends with until they are set again; empty for none (where the
 // backend shows hints: title_hints).
 void set_title_hint(const std::string& words);
@@ -37,7 +37,9 @@ void set_recording_note(const std::string& note);
 // The screenshot just saved: the title names it for a few seconds from now_ms (calendar
 // time).
 void note_screenshot(const std::string& name, int64_t now_ms);
-// Drops the screenshot's name from the title once its few seconds are over.
+// A note after the title for as long as the screenshot's name, from now_ms (calendar time).
+void note_in_title(const std::string& note, int64_t now_ms);
+// Drops the screenshot's name and the note from the title once their few seconds are over.
 void expire_title_note();
 // When the title's note is next due to go (calendar clock), -1 when none is shown.
 int64_t title_note_due_ms();

@@ -328,6 +328,40 @@ TEST(Langue, ChosenByTheEnvironmentUnlessTheCommandLineSays) {
   EXPECT_EQ(premiere({}, "EN_us"), "Graine = 3");
   EXPECT_EQ(premiere({"--lang", "fr"}, "en"), "Graine = 3");
   EXPECT_EQ(premiere({"--lang", "en"}, "fr"), "Seed = 3");
+  // A locale's name: its language before '_', '.' or '@'. Any other value is French, said.
+  const struct {
+    const char* env;
+    const char* premiere;
+    bool avertit;
+  } locales[] = {
+      {"en_GB", "Seed = 3", false},        {"en_US.UTF-8", "Seed = 3", false},
+      {"en@euro", "Seed = 3", false},      {"fr_CA.UTF-8", "Graine = 3", false},
+      {"", "Graine = 3", false},           {"C", "Graine = 3", false},
+      {"C.UTF-8", "Graine = 3", false},    {"POSIX", "Graine = 3", false},
+      {"de_DE.UTF-8", "Graine = 3", true}, {"english", "Graine = 3", true},
+      {"EN_us", "Graine = 3", true},
+  };
+  for (const auto& c : locales) {
+    SCOPED_TRACE(c.env);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(premiere({}, c.env), c.premiere);
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(erreurs, c.avertit ? "portrait: PORTRAIT_LANG=" + std::string(c.env) +
+                                       " names no language of the program: French\n"
+                                 : "");
+  }
+  // The system's own locale is never read: no one's screens change language on their own.
+  for (const char* variable : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+    SCOPED_TRACE(variable);
+    const char* avant = std::getenv(variable);
+    const std::string garde = avant == nullptr ? "" : avant;
+    ::setenv(variable, "en_US.UTF-8", 1);
+    EXPECT_EQ(premiere({}, nullptr), "Graine = 3");
+    if (avant == nullptr)
+      ::unsetenv(variable);
+    else
+      ::setenv(variable, garde.c_str(), 1);
+  }
 }
 
 // The title's own words follow the language; a new run keeps none of the last run's, and its

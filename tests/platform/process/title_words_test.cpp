@@ -14,7 +14,7 @@ TEST(TitleWords, ANoteForAFewSecondsAndAHintUntilDropped) {
   platform::set_caption("Portrait 7 3");
   platform::set_title_hint(" - hint");
   EXPECT_EQ(platform::window_title(), "Portrait 7 3 - hint");
-  platform::note_in_title(" - note");
+  platform::show_title_note(" - note");
   platform::set_caption("Portrait 7 4");
   EXPECT_EQ(platform::window_title(), "Portrait 7 4 - note - hint");
   platform::set_title_hint("");
