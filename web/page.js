@@ -1010,6 +1010,9 @@
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', function () { fit(); canvas.focus(); });
   fit();
+  // The phone's classes change the page's height, and the viewport with it: fit again once
+  // the browser has laid the page out.
+  requestAnimationFrame(fit);
   canvas.focus();
 
   // Offline and installable: a worker keeps the site's files. Not in the test mode unless a
