@@ -30,6 +30,7 @@ Key g_planned_key{};
 bool g_pair_requested = false;
 int32_t g_requested_number = 0;
 int32_t g_requested_base = 0;
+int32_t g_requested_extra = 0;
 bool g_pair_wanted = false;
 
 Key pop_key() {
@@ -70,7 +71,8 @@ void reset_keyboard() {
   g_closed = 0;
   g_close_reported = false;
   g_checks_before_key = -1;
-  // A requested pair is kept: the page asks for it before the program starts.
+  // A requested pair is kept (and its third number): the page asks for it before the
+  // program starts.
   g_pair_wanted = false;
 }
 
@@ -151,6 +153,16 @@ void request_pair(int32_t number, int32_t base) {
   g_pair_requested = true;
   g_requested_number = number;
   g_requested_base = base;
+}
+
+void request_pair_extra(int32_t value) {
+  g_requested_extra = value;
+}
+
+int32_t take_requested_extra() {
+  const int32_t value = g_requested_extra;
+  g_requested_extra = 0;
+  return value;
 }
 
 bool take_requested_pair(int32_t& number, int32_t& base) {

@@ -27,6 +27,9 @@ bool wait_for_key_until(int64_t deadline_ms);
 // 0 <= base <= 5549, others are ignored. The main loop takes it at its next wait.
 void request_pair(int32_t number, int32_t base);
 bool take_requested_pair(int32_t& number, int32_t& base);
+// A third number of the address, asked for with the pair (0: none); taken once.
+void request_pair_extra(int32_t value);
+int32_t take_requested_extra();
 // As wait_for_key, but also gives up when a pair is requested: true when a key is waiting.
 bool wait_for_key_or_pair();
 

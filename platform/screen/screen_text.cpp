@@ -47,6 +47,18 @@ void set_portrait_pair(int32_t number, int32_t base) {
   g_base = base;
 }
 
+namespace {
+int32_t g_extra = 0;
+}  // namespace
+
+void set_address_extra(int32_t value) {
+  g_extra = value;
+}
+
+int32_t address_extra() {
+  return g_extra;
+}
+
 bool portrait_pair(int32_t& number, int32_t& base) {
   if (g_kind != ScreenKind::Portrait || !g_has_pair) return false;
   number = g_number;

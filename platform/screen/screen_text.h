@@ -18,6 +18,9 @@ ScreenKind screen_kind();
 // The pair of the portrait on show, when the screen is a portrait.
 void set_portrait_pair(int32_t number, int32_t base);
 bool portrait_pair(int32_t& number, int32_t& base);
+// A third number the page's address writes after the pair while it is not 0.
+void set_address_extra(int32_t value);
+int32_t address_extra();
 
 // Texts are kept only while tracking is on (the page turns it on): a text drawn over
 // another's place replaces it, a run of full blocks erases, clearing forgets them all.

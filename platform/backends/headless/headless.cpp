@@ -26,6 +26,7 @@
 #include "platform/images/recording.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keymap.h"
+#include "platform/input/paste.h"
 #include "platform/input/pointer.h"
 #include "platform/input/script.h"
 #include "platform/process/clock.h"
@@ -198,6 +199,8 @@ std::string parse_key_script(std::string_view script, std::vector<ScriptStep>* s
       i += 4;
       if (i >= script.size() || is_script_blank(script[i])) return "now: needs a key";
     }
+    const bool paste = !now && starts_with_nocase(script.substr(i), "paste:\"");
+    if (paste) i += 6;
     if (script[i] == '"') {
       // A string: each character is a key of its own; \" and \\ stand for " and \.
       std::string text;
@@ -214,6 +217,14 @@ std::string parse_key_script(std::string_view script, std::vector<ScriptStep>* s
         text += c;
       }
       if (!closed) return "unterminated string in the key script";
+      if (paste) {
+        ScriptStep step;
+        step.kind = ScriptStep::Kind::Paste;
+        step.text = std::move(text);
+        parsed.push_back(std::move(step));
+        after_key = false;
+        continue;
+      }
       for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t start = pos;
         const char32_t c = keymap::next_code_point(text, pos);
@@ -294,6 +305,9 @@ bool script_wait(bool has_deadline, int64_t deadline_ms) {
         // the next wait would have taken.
         push_pointer(step.pointer);
         if (!input::pointer_present()) take_shot();
+        break;
+      case ScriptStep::Kind::Paste:
+        push_paste(step.text);
         break;
       case ScriptStep::Kind::Press:
         push_key(step.key);

@@ -25,6 +25,7 @@
 #include "platform/images/png.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keymap.h"
+#include "platform/input/paste.h"
 #include "platform/input/pointer.h"
 #include "platform/process/clock.h"
 #include "platform/process/ends.h"
@@ -86,8 +87,8 @@ EM_JS(void, js_ended, (), { Module.portraitPage.ended(); });
 EM_JS(int, js_test_mode, (), { return Module.portraitPage.testMode ? 1 : 0; });
 // At each wait: what the screen waits for (0 its own keys, 1 any key, 2 a portrait), the
 // pair of a portrait, and the screen's texts, one a line.
-EM_JS(void, js_screen, (int kind, int number, int base, const char* texts), {
-  Module.portraitPage.screen(kind, number, base, UTF8ToString(texts));
+EM_JS(void, js_screen, (int kind, int number, int base, const char* texts, int extra), {
+  Module.portraitPage.screen(kind, number, base, UTF8ToString(texts), extra);
 });
 // Ctrl+G: the page records the screens it shows into this animation, or ends it.
 EM_JS(void, js_record, (const char* name), { Module.portraitPage.record(UTF8ToString(name)); });
@@ -198,12 +199,19 @@ class Page final : public backend::Backend {
       input::throw_if_ended();
       if (input::key_present() || input::pointer_present()) return true;
       if (input::pair_waits()) return false;
+      expire_title_note();
       double ms = -1;
+      // The title's note goes after its few seconds, keys or none.
+      if (const int64_t due = title_note_due_ms(); due >= 0)
+        ms = static_cast<double>(std::max<int64_t>(due - calendar_clock_ms(), 1));
       if (has_deadline) {
         const int64_t left = deadline_ms - clock_ms();
         if (left <= 0) return false;
         // The virtual clock of the test mode stands still: only a key ends the wait.
-        if (!test_mode()) ms = static_cast<double>(std::min<int64_t>(left, 1000));
+        if (!test_mode()) {
+          const double until = static_cast<double>(std::min<int64_t>(left, 1000));
+          ms = ms < 0 ? until : std::min(ms, until);
+        }
       }
       const Blocked blocked;
       js_wait(ms);
@@ -236,6 +244,8 @@ class Page final : public backend::Backend {
   // The tabs of one site share one local storage, but each has its own files in memory.
   void refresh_file(const std::string& path) override { js_refresh(path.c_str()); }
   bool another_copy_running() override { return js_another_running() != 0; }
+  // The page lists the keys beside the canvas.
+  bool title_hints() override { return false; }
 
  private:
   static void tell_screen() {
@@ -247,7 +257,10 @@ class Page final : public backend::Backend {
       texts += text;
       texts += '\n';
     }
-    js_screen(kind == ScreenKind::AnyKey ? 1 : portrait ? 2 : 0, number, base, texts.c_str());
+    js_screen(kind == ScreenKind::AnyKey ? 1
+              : portrait                 ? 2
+                                         : 0,
+              number, base, texts.c_str(), portrait ? address_extra() : 0);
   }
 
   static bool test_mode() {
@@ -328,14 +341,33 @@ EMSCRIPTEN_KEEPALIVE void portrait_pointer(int kind, int x, int y) {
   platform::push_pointer(event);
 }
 
+// A tap at the screen's pixel (x, y) that reaches `reach` screen pixels around it (the same
+// reach in CSS pixels at any zoom or device pixel ratio).
+EMSCRIPTEN_KEEPALIVE void portrait_tap(int x, int y, int reach) {
+  platform::PointerEvent event;
+  event.kind = platform::PointerEvent::Kind::Click;
+  event.x = x;
+  event.y = y;
+  event.reach = reach;
+  platform::push_pointer(event);
+}
+
+// Text pasted into the page while a line is read.
+EMSCRIPTEN_KEEPALIVE void portrait_paste(const char* bytes, int size) {
+  if (bytes == nullptr || size < 0) return;
+  platform::push_paste(std::string(bytes, static_cast<std::size_t>(size)));
+}
+
 // The page is going away: the end sequence runs as for a closed window.
 EMSCRIPTEN_KEEPALIVE void portrait_close() {
   platform::input::request_close();
 }
 
-// The page's address names a pair: shown when the main loop next waits, or at the start.
-EMSCRIPTEN_KEEPALIVE void portrait_goto(int number, int base) {
+// The page's address names a pair, and maybe a third number: shown when the main loop next
+// waits, or at the start.
+EMSCRIPTEN_KEEPALIVE void portrait_goto(int number, int base, int extra) {
   platform::request_pair(number, base);
+  platform::request_pair_extra(extra);
 }
 
 // New files were uploaded: the program ends at once, writing nothing.
