@@ -223,6 +223,29 @@
     screenText.replaceChildren(list);
   }
 
+  // The program's picture, of which only the rows top to bottom - 1 changed: straight from
+  // its memory, no copy (the image is made again when the memory grows), and only those rows
+  // put: a whole picture costs the browser about as much as drawing a small portrait.
+  function show(rgba, top, bottom) {
+    if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
+      shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+      shownAt = rgba.byteOffset;
+    }
+    const first = top === undefined ? 0 : top;
+    const last = bottom === undefined ? HEIGHT : bottom;
+    context.putImageData(shownImage, 0, 0, 0, first, WIDTH, last - first);
+    if (state.recording) offerFrame(rgba);
+  }
+  // A canvas the browser dropped (memory pressure) comes back blank: the last picture again,
+  // from the program's memory as it is now.
+  canvas.addEventListener('contextrestored', function () {
+    if (shownImage === null) return;
+    if (shownImage.data.buffer !== Module.HEAPU8.buffer) {
+      shownImage = new ImageData(new Uint8ClampedArray(Module.HEAPU8.buffer, shownAt, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+    }
+    context.putImageData(shownImage, 0, 0);
+  });
+
   // Ctrl+G: the screens shown, changed ones, at most 10 a second, into an animated GIF
   // downloaded when the recording ends.
   const FRAME_GAP_MS = 100;
@@ -393,15 +416,7 @@
     portraitWake: null,
     portraitPage: {
       testMode: testMode,
-      show: function (rgba) {
-        // Straight from the program's memory, no copy: made again when the memory grows.
-        if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
-          shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
-          shownAt = rgba.byteOffset;
-        }
-        context.putImageData(shownImage, 0, 0);
-        if (state.recording) offerFrame(rgba);
-      },
+      show: show,
       screen: screen,
       record: record,
       soon: function (callback) {
