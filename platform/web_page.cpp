@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/clock.h"
@@ -141,9 +142,14 @@ void show() {
     const uint8_t* row = src + y * kScreenWidth;
     uint8_t* kept = g_shown + y * kScreenWidth;
     if (same_colours && same_row(row, kept)) continue;
+    // Eight pixels read at once (little-endian: the first one in the low byte), four pairs out.
     uint64_t* out = g_rgba + y * kScreenWidth / 2;
-    for (int x = 0; x < kScreenWidth; x += 2)
-      out[x / 2] = pairs[(row[x] & 15) | ((row[x + 1] & 15) << 4)];
+    for (int x = 0; x < kScreenWidth; x += 8) {
+      uint64_t eight;
+      std::memcpy(&eight, row + x, 8);
+      for (int k = 0; k < 4; ++k, eight >>= 16)
+        out[x / 2 + k] = pairs[(eight & 0x0F) | ((eight >> 4) & 0xF0)];
+    }
     std::memcpy(kept, row, kScreenWidth);
     top = std::min(top, y);
     bottom = y + 1;
@@ -264,10 +270,16 @@ class Page final : public backend::Backend {
     int32_t number = 0, base = 0;
     const bool portrait = portrait_pair(number, base);
     const ScreenKind kind = screen_kind();
-    std::string texts;
-    for (const std::string& text : screen_texts()) {
-      texts += text;
-      texts += '\n';
+    // One allocation and plain copies: each append would be a call through the browser here.
+    const std::vector<std::string> lines = screen_texts();
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 1;
+    std::string texts(size, '\0');
+    char* end = texts.data();
+    for (const std::string& line : lines) {
+      std::memcpy(end, line.data(), line.size());
+      end += line.size();
+      *end++ = '\n';
     }
     js_screen(kind == ScreenKind::AnyKey ? 1 : portrait ? 2 : 0, number, base, texts.c_str());
   }
