@@ -108,15 +108,20 @@ uint8_t g_shown[kScreenWidth * kScreenHeight];
 uint32_t g_shown_colours[16];
 bool g_shown_once = false;
 
-// Eight bytes at a time: the C library's memcmp goes byte by byte here.
+uint64_t load64(const uint8_t* p) {
+  uint64_t value;
+  std::memcpy(&value, p, 8);
+  return value;
+}
+
+// Eight bytes a read and no branch until the row's end: the C library's memcmp goes byte by
+// byte here, and most rows are the same.
 bool same_row(const uint8_t* a, const uint8_t* b) {
-  for (int x = 0; x < kScreenWidth; x += 8) {
-    uint64_t u, v;
-    std::memcpy(&u, a + x, 8);
-    std::memcpy(&v, b + x, 8);
-    if (u != v) return false;
-  }
-  return true;
+  uint64_t differ = 0;
+  for (int x = 0; x < kScreenWidth; x += 32)
+    differ |= (load64(a + x) ^ load64(b + x)) | (load64(a + x + 8) ^ load64(b + x + 8)) |
+              (load64(a + x + 16) ^ load64(b + x + 16)) | (load64(a + x + 24) ^ load64(b + x + 24));
+  return differ == 0;
 }
 
 // The palette is applied here, so a palette change recolours everything already drawn.
@@ -145,8 +150,7 @@ void show() {
     // Eight pixels read at once (little-endian: the first one in the low byte), four pairs out.
     uint64_t* out = g_rgba + y * kScreenWidth / 2;
     for (int x = 0; x < kScreenWidth; x += 8) {
-      uint64_t eight;
-      std::memcpy(&eight, row + x, 8);
+      uint64_t eight = load64(row + x);
       for (int k = 0; k < 4; ++k, eight >>= 16)
         out[x / 2 + k] = pairs[(eight & 0x0F) | ((eight >> 4) & 0xF0)];
     }

@@ -552,10 +552,20 @@
     return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
       (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
   }
+  // A key's name is nearly always ASCII: written straight, the encoder only for the others.
+  const encoder = new TextEncoder();
   function cString(text) {
-    const bytes = new TextEncoder().encode(text + '\0');
-    const pointer = Module._malloc(bytes.length);
-    Module.HEAPU8.set(bytes, pointer);
+    const ascii = /^[\x01-\x7f]*$/.test(text);
+    const bytes = ascii ? null : encoder.encode(text);
+    const length = ascii ? text.length : bytes.length;
+    const pointer = Module._malloc(length + 1);
+    const heap = Module.HEAPU8;
+    if (ascii) {
+      for (let i = 0; i < length; ++i) heap[pointer + i] = text.charCodeAt(i);
+    } else {
+      heap.set(bytes, pointer);
+    }
+    heap[pointer + length] = 0;
     return pointer;
   }
   function sendKey(key, code, mods, repeat) {
