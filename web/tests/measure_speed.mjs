@@ -119,7 +119,9 @@ async function fetches(page) {
     for (const entry of performance.getEntriesByType('resource')) {
       const name = entry.name.split('/').pop();
       if (['page.js', 'portrait.js', 'portrait.wasm', 'portrait.data'].includes(name)) {
-        files[name] = [entry.startTime, entry.responseEnd];
+        // A preload the program's own request does not take is fetched twice.
+        const times = files[name] ? files[name][2] + 1 : 1;
+        files[name] = [entry.startTime, entry.responseEnd, times];
       }
     }
     return { files, started: window.portraitState.startAt };
@@ -193,7 +195,8 @@ for (const pair of pairs) {
 }
 loads.forEach((load, s) => {
   const files = Object.entries(load.files).sort((a, b) => a[1][0] - b[1][0])
-    .map(([name, [start, end]]) => `${name} ${ms(start)}-${ms(end)}`).join(', ');
+    .map(([name, [start, end, times]]) => `${name} ${ms(start)}-${ms(end)}${times > 1 ? ` (fetched ${times} times)` : ''}`)
+    .join(', ');
   console.log(`  ${labels[s].padEnd(7)} with ${latency} ms a request, asked-arrived ms: ${files}; ` +
     `program started at ${ms(load.started)} ms`);
 });
