@@ -229,6 +229,29 @@
     screenText.replaceChildren(list);
   }
 
+  // The program's picture, of which only the rows top to bottom - 1 changed: straight from
+  // its memory, no copy (the image is made again when the memory grows), and only those rows
+  // put: a whole picture costs the browser about as much as drawing a small portrait.
+  function show(rgba, top, bottom) {
+    if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
+      shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+      shownAt = rgba.byteOffset;
+    }
+    const first = top === undefined ? 0 : top;
+    const last = bottom === undefined ? HEIGHT : bottom;
+    context.putImageData(shownImage, 0, 0, 0, first, WIDTH, last - first);
+    if (state.recording) offerFrame(rgba);
+  }
+  // A canvas the browser dropped (memory pressure) comes back blank: the last picture again,
+  // from the program's memory as it is now.
+  canvas.addEventListener('contextrestored', function () {
+    if (shownImage === null) return;
+    if (shownImage.data.buffer !== Module.HEAPU8.buffer) {
+      shownImage = new ImageData(new Uint8ClampedArray(Module.HEAPU8.buffer, shownAt, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+    }
+    context.putImageData(shownImage, 0, 0);
+  });
+
   // Ctrl+G: the screens shown, changed ones, at most 10 a second, into an animated GIF
   // downloaded when the recording ends.
   const FRAME_GAP_MS = 100;
@@ -399,15 +422,7 @@
     portraitWake: null,
     portraitPage: {
       testMode: testMode,
-      show: function (rgba) {
-        // Straight from the program's memory, no copy: made again when the memory grows.
-        if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
-          shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
-          shownAt = rgba.byteOffset;
-        }
-        context.putImageData(shownImage, 0, 0);
-        if (state.recording) offerFrame(rgba);
-      },
+      show: show,
       screen: screen,
       record: record,
       soon: function (callback) {
@@ -548,10 +563,20 @@
     return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
       (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
   }
+  // A key's name is nearly always ASCII: written straight, the encoder only for the others.
+  const encoder = new TextEncoder();
   function cString(text) {
-    const bytes = new TextEncoder().encode(text + '\0');
-    const pointer = Module._malloc(bytes.length);
-    Module.HEAPU8.set(bytes, pointer);
+    const ascii = /^[\x01-\x7f]*$/.test(text);
+    const bytes = ascii ? null : encoder.encode(text);
+    const length = ascii ? text.length : bytes.length;
+    const pointer = Module._malloc(length + 1);
+    const heap = Module.HEAPU8;
+    if (ascii) {
+      for (let i = 0; i < length; ++i) heap[pointer + i] = text.charCodeAt(i);
+    } else {
+      heap.set(bytes, pointer);
+    }
+    heap[pointer + length] = 0;
     return pointer;
   }
   function sendKey(key, code, mods, repeat) {

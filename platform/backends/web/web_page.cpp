@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/backends/web/keys/web_keys.h"
@@ -59,8 +61,9 @@ EM_JS(void, js_wait, (double ms), {
   });
 });
 
-EM_JS(void, js_show, (const uint8_t* rgba), {
-  Module.portraitPage.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+// The whole picture, of which the rows top to bottom - 1 changed since the last call.
+EM_JS(void, js_show, (const uint8_t* rgba, int top, int bottom), {
+  Module.portraitPage.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), top, bottom);
 });
 EM_JS(void, js_blocked, (int on), { Module.portraitPage.blocked(on != 0); });
 EM_JS(void, js_beep, (), { Module.portraitPage.beep(); });
@@ -111,6 +114,27 @@ const struct UsualMask {
 uint64_t g_rgba[kScreenWidth * kScreenHeight / 2];
 bool g_open = false;
 double g_last_show = -1e9;
+// What the canvas shows: the screen and the colours of the last show, so that a show converts
+// and hands over only the rows that changed since; most shows change few rows or none.
+uint8_t g_shown[kScreenWidth * kScreenHeight];
+uint32_t g_shown_colours[16];
+bool g_shown_once = false;
+
+uint64_t load64(const uint8_t* p) {
+  uint64_t value;
+  std::memcpy(&value, p, 8);
+  return value;
+}
+
+// Eight bytes a read and no branch until the row's end: the C library's memcmp goes byte by
+// byte here, and most rows are the same.
+bool same_row(const uint8_t* a, const uint8_t* b) {
+  uint64_t differ = 0;
+  for (int x = 0; x < kScreenWidth; x += 32)
+    differ |= (load64(a + x) ^ load64(b + x)) | (load64(a + x + 8) ^ load64(b + x + 8)) |
+              (load64(a + x + 16) ^ load64(b + x + 16)) | (load64(a + x + 24) ^ load64(b + x + 24));
+  return differ == 0;
+}
 
 // The palette is applied here, so a palette change recolours everything already drawn.
 void show() {
@@ -120,14 +144,34 @@ void show() {
     // Canvas bytes are R, G, B, A in memory order.
     colours[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
+  const bool same_colours =
+      g_shown_once && std::memcmp(colours, g_shown_colours, sizeof colours) == 0;
   // Two pixels at a time, through a table of every pair of colours.
-  uint64_t pairs[256];
-  for (int i = 0; i < 256; ++i)
-    pairs[i] = colours[i & 15] | (static_cast<uint64_t>(colours[(i >> 4) & 15]) << 32);
+  static uint64_t pairs[256];
+  if (!same_colours) {
+    for (int i = 0; i < 256; ++i)
+      pairs[i] = colours[i & 15] | (static_cast<uint64_t>(colours[(i >> 4) & 15]) << 32);
+    std::memcpy(g_shown_colours, colours, sizeof colours);
+  }
   const uint8_t* src = screen_pixels();
-  for (int i = 0; i < kScreenWidth * kScreenHeight; i += 2)
-    g_rgba[i / 2] = pairs[(src[i] & 15) | ((src[i + 1] & 15) << 4)];
-  js_show(reinterpret_cast<const uint8_t*>(g_rgba));
+  int top = kScreenHeight, bottom = 0;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const uint8_t* row = src + y * kScreenWidth;
+    uint8_t* kept = g_shown + y * kScreenWidth;
+    if (same_colours && same_row(row, kept)) continue;
+    // Eight pixels read at once (little-endian: the first one in the low byte), four pairs out.
+    uint64_t* out = g_rgba + y * kScreenWidth / 2;
+    for (int x = 0; x < kScreenWidth; x += 8) {
+      uint64_t eight = load64(row + x);
+      for (int k = 0; k < 4; ++k, eight >>= 16)
+        out[x / 2 + k] = pairs[(eight & 0x0F) | ((eight >> 4) & 0xF0)];
+    }
+    std::memcpy(kept, row, kScreenWidth);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  g_shown_once = true;
+  if (top < bottom) js_show(reinterpret_cast<const uint8_t*>(g_rgba), top, bottom);
   g_last_show = emscripten_get_now();
 }
 
@@ -252,10 +296,16 @@ class Page final : public backend::Backend {
     int32_t number = 0, base = 0;
     const bool portrait = portrait_pair(number, base);
     const ScreenKind kind = screen_kind();
-    std::string texts;
-    for (const std::string& text : screen_texts()) {
-      texts += text;
-      texts += '\n';
+    // One allocation and plain copies: each append would be a call through the browser here.
+    const std::vector<std::string> lines = screen_texts();
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 1;
+    std::string texts(size, '\0');
+    char* end = texts.data();
+    for (const std::string& line : lines) {
+      std::memcpy(end, line.data(), line.size());
+      end += line.size();
+      *end++ = '\n';
     }
     js_screen(kind == ScreenKind::AnyKey ? 1
               : portrait                 ? 2
