@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "bench/ratio.h"
-#include "common/voie.h"
-#include "platform/graphics.h"
-#include "platform/png_bands.h"
-#include "portrait/poster.h"
+#include "common/state/voie.h"
+#include "platform/images/encoders/png_bands.h"
+#include "platform/screen/graphics.h"
+#include "posters/poster.h"
 
 namespace {
 

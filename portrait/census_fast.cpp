@@ -12,12 +12,11 @@
 #include <cstring>
 #include <vector>
 
-#include "common/screen.h"
+#include "common/screen/screen.h"
 #include "numtheory/orbits.h"
-#include "platform/fast_draw.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "portrait/census.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/fast_draw.h"
+#include "platform/screen/graphics.h"
 #include "portrait/census_loop.h"
 #include "portrait/elements.h"
 #include "portrait/pen.h"
@@ -50,7 +49,7 @@ class TextesDiffere {
 
   void Texte(int y, const char* prefixe, int32_t valeur, bool avec_valeur) {
     Rang* rang = Trouve(y);
-    if (rang == nullptr || Longueur(prefixe, valeur, avec_valeur) > LARGEUR_GOMME) {
+    if (rang == nullptr || Longueur(Mesure(prefixe), valeur, avec_valeur) > LARGEUR_GOMME) {
       Direct();
       Dessine(y, {false, platform::getcolor(), prefixe, valeur, avec_valeur});
       return;
@@ -63,13 +62,14 @@ class TextesDiffere {
   void Touche(int x0, int y0, int x1, int y1) {
     if (attente_ == 0) return;
     const int xmin = x0 < x1 ? x0 : x1, xmax = x0 < x1 ? x1 : x0;
-    if (xmin > kGommeLargeur + kMarge || xmax < 1 - kMarge) return;
+    if (xmin > kGommeLargeur + kMargeX || xmax < 1 - kMargeX) return;
     const int ymin = y0 < y1 ? y0 : y1, ymax = y0 < y1 ? y1 : y0;
     for (std::size_t i = 0; i < kRangs.size(); ++i) {
       if ((attente_ & (1u << i)) == 0) continue;
-      const int haut = kRangs[i] - kMarge, bas = kRangs[i] + kHauteurTexte - 1 + kMarge;
+      const int haut = kRangs[i], bas = kRangs[i] + kHauteurTexte - 1;
       if (ymin > bas || ymax < haut) continue;
-      if (SegmentRencontre(x0, y0, x1, y1, 1 - kMarge, haut, kGommeLargeur + kMarge, bas)) Vide(i);
+      if (SegmentRencontre(x0, y0, x1, y1, 1 - kMargeX, haut, kGommeLargeur + kMargeX, bas))
+        Vide(i);
     }
   }
 
@@ -92,8 +92,10 @@ class TextesDiffere {
     std::array<Op, kOpsParRang> ops{};
   };
 
-  // A line's pixels stray less than a pixel from its segment: the margin covers them.
-  static constexpr int kMarge = 2;
+  // A line's pixels stray less than a pixel from its segment. Near the blocks' lower right
+  // corner a chord can pass just outside both edges and still light the corner pixel: the
+  // blocks are widened across; no chord of a portrait needs them taller.
+  static constexpr int kMargeX = 2;
 
   // Whether the segment meets the rectangle [xa, xb] x [ya, yb] (Liang-Barsky clipping).
   static bool SegmentRencontre(int x0, int y0, int x1, int y1, int xa, int ya, int xb, int yb) {
@@ -119,15 +121,25 @@ class TextesDiffere {
     return true;
   }
 
-  static int Longueur(const char* prefixe, int32_t valeur, bool avec_valeur) {
-    int longueur = static_cast<int>(std::strlen(prefixe));
+  static int Longueur(int longueur, int32_t valeur, bool avec_valeur) {
     if (!avec_valeur) return longueur;
     if (valeur < 0) return 99;
-    do {
-      ++longueur;
-      valeur /= 10;
-    } while (valeur != 0);
-    return longueur;
+    int chiffres = 1;
+    for (int64_t puissance = 10; valeur >= puissance; puissance *= 10) ++chiffres;
+    return longueur + chiffres;
+  }
+
+  // The prefixes are the few texts of the language's table, kept by their address as the
+  // held texts are: each one measured once, not at every dividend.
+  int Mesure(const char* prefixe) {
+    for (Mesuree& m : mesurees_) {
+      if (m.texte == prefixe) return m.longueur;
+      if (m.texte == nullptr) {
+        m = {prefixe, static_cast<int>(std::strlen(prefixe))};
+        return m.longueur;
+      }
+    }
+    return static_cast<int>(std::strlen(prefixe));
   }
 
   static void Dessine(int y, const Op& op) {
@@ -164,8 +176,14 @@ class TextesDiffere {
     attente_ &= ~(1u << i);
   }
 
+  struct Mesuree {
+    const char* texte = nullptr;
+    int longueur = 0;
+  };
+
   bool actif_;
   unsigned attente_ = 0;
+  std::array<Mesuree, 8> mesurees_{};
   std::array<Rang, kRangs.size()> rangs_{};
 };
 
@@ -248,7 +266,7 @@ class CheminRapide {
       }
       const Point p = points_[v];
       textes_.Touche(p.x, p.y, p.x, p.y);
-      platform::putpixel(p.x, p.y, 15);
+      platform::putpixel(p.x, p.y, COULEUR_POINT);
       return P;
     }
 
@@ -342,12 +360,8 @@ class CheminRapide {
 
 }  // namespace
 
-FinRecensement RecensePeriodesRapide(Recensement& r, int32_t n, int32_t b, int32_t inv, int32_t g,
-                                     int32_t e1, int32_t e2) {
-  // Two residues: the literal routine is as quick, and its remainder search has a floor there.
-  // A negative base is outside the portrait's range; the literal routine copes with it.
-  CompteEntree(Passage::Recensement, Voie::Rapide);
-  if (n < 3 || b < 0) return recensement::RecenseLitteralement(r, n, b, inv, g, e1, e2);
+FinRecensement recensement::RecenseRapidement(Recensement& r, int32_t n, int32_t b, int32_t inv,
+                                              int32_t g, int32_t e1, int32_t e2) {
   CheminRapide chemin(r, n, b);
   return RecenseSansNettoyage(r, chemin, n, b, inv, g, e1, e2);
 }

@@ -7,23 +7,31 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "common/files.h"
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/screen/textes_question.h"
+#include "common/state/files.h"
+#include "common/state/state.h"
 #include "gallery/gallery.h"
 #include "numtheory/modulo.h"
 #include "pages/pages.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
-#include "platform/script.h"
-#include "platform/text.h"
+#include "platform/console/console.h"
+#include "platform/files/kept_files.h"
+#include "platform/images/png.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/script.h"
+#include "platform/process/config.h"
+#include "platform/process/ends.h"
+#include "platform/process/report.h"
+#include "platform/process/title.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
+#include "platform/session/session.h"
+#include "platform/text/text.h"
 #include "portrait/portrait.h"
 #include "shell/dossier.h"
 #include "shell/images.h"
@@ -54,7 +62,8 @@ constexpr const char* kUsageOptions =
     "                      current directory; relative names are taken there\n"
     "  --headless          run without a window, keys from --keys\n"
     "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\";\n"
-    "                      point:R, mouse:X,Y and click:X,Y drive the pointer\n"
+    "                      point:R, mouse:X,Y and click:X,Y drive the pointer,\n"
+    "                      paste:\"TEXT\" pastes TEXT into a line being typed\n"
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
     "  --log FILE          one line per text drawn, console output and beep\n"
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
@@ -62,6 +71,8 @@ constexpr const char* kUsageOptions =
     "                      the files stay the same in both\n"
     "  --start N B         start on N in base B (2 <= N <= 5550, 0 <= B <= 5549) instead\n"
     "                      of the pair of INIT.TXT; without INIT.TXT, no first-start pages\n"
+    "  --point R           start pointed at residue R of the first pair (R mod N; none\n"
+    "                      when it is 0 or B is a multiple of N), as after Tab\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
     "  --scale K           with --render: each pixel a K x K block (1 <= K <= 8)\n"
@@ -87,7 +98,8 @@ constexpr const char* kUsageOptions =
     "  --                  end of the options\n"
     "\n"
     "Keys (h in the program shows the help page, ? the legend of every label and the\n"
-    "keys the help page leaves out):\n";
+    "keys the help page leaves out; Tab points at a period, the mouse at the residue under\n"
+    "it, / asks for a fraction or an expansion and points at it):\n";
 
 struct Options {
   platform::Config config;
@@ -97,6 +109,7 @@ struct Options {
   bool depart = false;  // --start
   int32_t depart_nombre = 0;
   int32_t depart_base = 0;
+  int32_t pointe = 0;  // --point
   bool rendu = false;
   int32_t rendu_nombre = 0;
   int32_t rendu_base = 0;
@@ -110,13 +123,20 @@ std::string TexteUsage() {
   return kUsageOptions + ListeTouches();
 }
 
-// --lang, else PORTRAIT_LANG, else French; an environment word that names no language is
-// left aside, as an unset one.
+// --lang, else PORTRAIT_LANG read as a locale name (its language before '_', '.' or '@':
+// en_US.UTF-8 is English), else French. Unset, empty, C and POSIX are French without a word;
+// any other value is French with a warning. The system's own locale is never read, so that
+// no one's screens change language on their own.
 Langue LangueDuDepart(const Options& options) {
   if (options.langue) return *options.langue;
+  const char* valeur = std::getenv("PORTRAIT_LANG");
+  if (valeur == nullptr) return Langue::Francais;
+  const std::string nom = valeur;
+  const std::string mot = nom.substr(0, nom.find_first_of("_.@"));
   Langue langue = Langue::Francais;
-  const char* mot = std::getenv("PORTRAIT_LANG");
-  if (mot != nullptr && LangueDuMot(mot, langue)) return langue;
+  if (nom.empty() || mot == "C" || mot == "POSIX" || LangueDuMot(mot, langue)) return langue;
+  std::fprintf(stderr, "portrait: PORTRAIT_LANG=%s names no language of the program: French\n",
+               valeur);
   return Langue::Francais;
 }
 
@@ -138,9 +158,19 @@ bool Entier(const std::string& texte, long long& valeur) {
   return errno == 0;
 }
 
+// The options that take a value: each may be given once. --poster and --atlas, one picture
+// at a time, say so themselves.
+bool PrendUneValeur(const std::string& mot) {
+  static const std::set<std::string> kOptions = {"--keys",     "--shot", "--log",    "--dir",
+                                                 "--font-dir", "--lang", "--render", "--start",
+                                                 "--scale",    "--pen",  "--gif"};
+  return kOptions.count(mot) != 0;
+}
+
 // Returns an empty string, or what is wrong with the command line.
 std::string LitOptions(int argc, char** argv, Options& options) {
   bool fin_options = false;
+  std::set<std::string> donnees;
   for (int i = 1; i < argc; ++i) {
     const std::string mot = argv[i];
     // Before "--", a word that begins with '-' is an option, never a file name.
@@ -153,6 +183,7 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       cible = argv[++i];
       return true;
     };
+    if (PrendUneValeur(mot) && !donnees.insert(mot).second) return mot + " given twice";
     if (mot == "--") {
       fin_options = true;
     } else if (mot == "--headless") {
@@ -204,6 +235,13 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       options.depart = true;
       options.depart_nombre = static_cast<int32_t>(vn);
       options.depart_base = static_cast<int32_t>(vb);
+    } else if (mot == "--point") {
+      if (options.pointe != 0) return "--point given twice";
+      std::string r;
+      long long vr = 0;
+      if (!valeur(r) || !Entier(r, vr) || vr < 1 || vr >= TAILLE_TABLEAUX)
+        return "--point needs a residue in 1 .. " + std::to_string(TAILLE_TABLEAUX - 1);
+      options.pointe = static_cast<int32_t>(vr);
     } else if (std::string e; LitOptionImage(argc, argv, i, options.images, options.config, e)) {
       if (!e.empty()) return e;
     } else {
@@ -215,6 +253,9 @@ std::string LitOptions(int argc, char** argv, Options& options) {
     return e;
   if (options.depart && (options.rendu || options.images.genre != OptionsImages::Genre::Aucune))
     return "--start gives the first pair of a run, not of a picture";
+  if (options.pointe != 0 &&
+      (options.rendu || options.images.genre != OptionsImages::Genre::Aucune))
+    return "--point points on the screen of a run, not on a picture";
   if (!options.config.headless && !options.rendu) {
     if (!options.config.keys_script.empty()) return "--keys needs --headless";
     if (!options.config.shot_dir.empty()) return "--shot needs --headless";
@@ -249,19 +290,19 @@ void Libere(std::vector<T>& tableau) {
 }
 
 void PagePremierDemarrage() {
-  platform::set_caption(Txt().titre_bienvenue);
+  TitrePage(Txt().titre_bienvenue);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  TexteCentre(71, "%s", Txt().bienvenue);
+  TexteCentre(YLigne(5), "%s", Txt().bienvenue);
   platform::setcolor(COULEUR_TEXTE);
-  TexteCentre(141, "%s", Txt().bienvenue_info);
+  TexteCentre(YLigne(10), "%s", Txt().bienvenue_info);
   platform::setcolor(COULEUR_TOUCHE);
-  TexteCentre(183, "%s", Txt().bienvenue_aide);
+  TexteCentre(YLigne(13), "%s", Txt().bienvenue_aide);
   platform::setcolor(COULEUR_TEXTE);
-  TexteCentre(225, "%s", Txt().bienvenue_ecran);
+  TexteCentre(YLigne(16), "%s", Txt().bienvenue_ecran);
   platform::setcolor(COULEUR_NOTE);
-  Texte(1, Y_INVITE, "%s", Txt().invite_touche);
+  Texte(X_GAUCHE, Y_INVITE, "%s", Txt().invite_touche);
 }
 
 // The portrait needs 2 <= n <= 5550 (the work arrays); a base of 0 .. 5549 stands as it is,
@@ -351,9 +392,14 @@ int FinSansAffichage() {
 
 int Explore(const Options& options) {
   const SignauxDeFin signaux;
+  // Until the run finds them, the window's title names the legend, the pointing and the
+  // question; not to a script, nor to whoever names the first pair.
+  if (!platform::config().headless && !options.depart)
+    platform::set_title_hint(TxtQuestion().astuce);
   SequenceDepart(options);
   try {
-    BoucleTouches();
+    // The residue of the pair on show: --point R on a smaller n points at R mod n.
+    BoucleTouches(options.pointe % etat.gl_Nombre);
   } catch (const platform::WindowClosed&) {
     // Closed while the pair stands: it is kept as for Esc.
   }

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.h"
-#include "portrait/poster.h"
+#include "platform/process/config.h"
+#include "posters/poster.h"
 
 struct OptionsImages {
   enum class Genre : uint8_t { Aucune, Affiche, Atlas };

@@ -3,25 +3,30 @@
 
 #include <cstdint>
 
-#include "common/deplacements.h"
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
-#include "common/touches.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/screen/textes_question.h"
+#include "common/screen/touches.h"
+#include "common/state/deplacements.h"
+#include "common/state/state.h"
+#include "common/state/tirages.h"
 #include "gallery/gallery.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
+#include "pages/question_fraction.h"
 #include "plan/plan.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
+#include "platform/input/keyboard.h"
+#include "platform/process/clock.h"
+#include "platform/process/title.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
 #include "portrait/portrait.h"
-#include "shell/pointage.h"
+#include "shell/pointing_loop.h"
 
 namespace {
+
+constexpr int16_t TOUCHE_QUESTION = '/';
 
 void Redessine() {
   Portrait(etat.gl_Nombre, etat.gl_Base);
@@ -76,16 +81,16 @@ void BaseInverseOuPage() {
     etat.gl_Base = inverse;
     return;
   }
-  platform::set_caption(Txt().titre_sans_inverse);
+  TitrePage(Txt().titre_sans_inverse);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  TexteCentre(71, "%s", Txt().aie_titre);
+  TexteCentre(YLigne(5), "%s", Txt().aie_titre);
   platform::setcolor(COULEUR_TOUCHE);
   if (Reste(b, n) != 0)
-    TexteCentre(127, Txt().sans_inverse, static_cast<long>(b), static_cast<long>(n));
+    TexteCentre(YLigne(9), Txt().sans_inverse, static_cast<long>(b), static_cast<long>(n));
   else
-    TexteCentre(127, Txt().sans_inverse_multiple, static_cast<long>(b), static_cast<long>(n));
+    TexteCentre(YLigne(9), Txt().sans_inverse_multiple, static_cast<long>(b), static_cast<long>(n));
   etat.derniere_touche = LitTouche();
 }
 
@@ -124,6 +129,20 @@ bool ToucheFonction(int16_t code) {
   }
   Redessine();
   return true;
+}
+
+void Dispatche(int16_t code);
+
+// "/": the portrait of the fraction typed, pointed at its residue. Returns the key that ended
+// the pointing, or 0.
+int16_t Question() {
+  platform::set_title_hint("");
+  const ReponseFraction r = QuestionFraction(etat.gl_Nombre, etat.gl_Base);
+  if (!r.nouvelle) return 0;
+  etat.gl_Nombre = r.n;
+  etat.gl_Base = r.b;
+  Redessine();
+  return PointeResidu(r.residu);
 }
 
 // One key of the table. Keys outside it change nothing and draw nothing.
@@ -183,6 +202,7 @@ void Dispatche(int16_t code) {
       break;
     case TOUCHE_INS:
       GardeSousF12(n, b);
+      platform::show_title_note(TxtQuestion().range);
       break;
     case TOUCHE_TAB:
     case TOUCHE_SHIFT_TAB:
@@ -191,6 +211,9 @@ void Dispatche(int16_t code) {
       return;
     case '?':
       LegendeSurEcran();
+      return;
+    case TOUCHE_QUESTION:
+      if (const int16_t suite = Question()) Dispatche(suite);
       return;
     default:
       if (Deplace(code, n, b) == Deplacement::Aucun) {
@@ -204,7 +227,11 @@ void Dispatche(int16_t code) {
 
 }  // namespace
 
-void BoucleTouches() {
+void BoucleTouches(int32_t residu) {
+  // The page's address at the start, its pair already taken, points as --point does.
+  if (const int32_t r = platform::take_requested_extra(); r != 0) residu = r % etat.gl_Nombre;
+  if (residu != 0)
+    if (const int16_t suite = PointeResidu(residu)) Dispatche(suite);
   for (;;) {
     if (platform::key_waiting()) {
       Dispatche(LitTouche());
@@ -215,6 +242,10 @@ void BoucleTouches() {
     // A pair asked for from outside the keys (the page's address) is shown as a key would.
     if (platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base)) {
       Redessine();
+      // An address with a residue opens pointed there.
+      const int32_t r = platform::take_requested_extra();
+      if (r != 0)
+        if (const int16_t suite = PointeResidu(r % etat.gl_Nombre)) Dispatche(suite);
       continue;
     }
     if (!PointageOffert()) {

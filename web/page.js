@@ -165,17 +165,22 @@
     }).catch(function () {});
   }
 
-  // The address's fragment, #N,B: every pair the keys can reach.
+  // The address's fragment, #N,B or #N,B,R: every pair the keys can reach, and the residue
+  // pointed (0 when there is none).
   function pairOf(hash) {
-    const match = /^#([0-9]{1,4}),([0-9]{1,4})$/.exec(hash);
+    const match = /^#([0-9]{1,4}),([0-9]{1,4})(?:,([0-9]{1,4}))?$/.exec(hash);
     if (!match) return null;
     const n = Number(match[1]);
     const b = Number(match[2]);
-    return n >= 2 && n <= 5550 && b <= 5549 ? [n, b] : null;
+    const r = match[3] === undefined ? 0 : Number(match[3]);
+    return n >= 2 && n <= 5550 && b <= 5549 && r <= 5549 ? [n, b, r] : null;
+  }
+  function addressOf(number, base, residue) {
+    return '#' + number + ',' + base + (residue > 0 ? ',' + residue : '');
   }
   function linkProblem(hash) {
-    return tr("L'adresse " + hash + ' ne désigne pas une paire (#N,B avec 2 ≤ N ≤ 5550 et 0 ≤ B ≤ 5549) : elle est ignorée.',
-      'The address ' + hash + ' names no pair (#N,B with 2 ≤ N ≤ 5550 and 0 ≤ B ≤ 5549): it is ignored.');
+    return tr("L'adresse " + hash + ' ne désigne pas une paire (#N,B ou #N,B,R avec 2 ≤ N ≤ 5550 et 0 ≤ B, R ≤ 5549) : elle est ignorée.',
+      'The address ' + hash + ' names no pair (#N,B or #N,B,R with 2 ≤ N ≤ 5550 and 0 ≤ B, R ≤ 5549): it is ignored.');
   }
   // A fragment that is not a pair, or a link inside the page, is left alone.
   function askForPair(hash, atStart) {
@@ -185,8 +190,9 @@
       if (!document.getElementById(hash.slice(1))) say(linkProblem(hash));
       return;
     }
-    if (!atStart && state.pair && state.pair[0] === pair[0] && state.pair[1] === pair[1]) return;
-    Module._portrait_goto(pair[0], pair[1]);
+    if (!atStart && state.pair && state.pair[0] === pair[0] && state.pair[1] === pair[1] &&
+        (state.pair[2] || 0) === pair[2]) return;
+    Module._portrait_goto(pair[0], pair[1], pair[2]);
     if (!atStart) wake();
   }
   window.addEventListener('hashchange', function () {
@@ -195,11 +201,11 @@
 
   // What the program says at each wait: the kind of wait, the portrait's pair, the texts.
   let lastTexts = null;
-  function screen(kind, number, base, texts) {
+  function screen(kind, number, base, texts, residue) {
     state.kind = kind;
     if (kind === 2) {
-      state.pair = [number, base];
-      const hash = '#' + number + ',' + base;
+      state.pair = [number, base, residue || 0];
+      const hash = addressOf(number, base, residue || 0);
       // Replaced, not pushed: the back button leaves the page, not the walk.
       if (location.hash !== hash) history.replaceState(history.state, '', hash);
     }
@@ -222,6 +228,29 @@
     }
     screenText.replaceChildren(list);
   }
+
+  // The program's picture, of which only the rows top to bottom - 1 changed: straight from
+  // its memory, no copy (the image is made again when the memory grows), and only those rows
+  // put: a whole picture costs the browser about as much as drawing a small portrait.
+  function show(rgba, top, bottom) {
+    if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
+      shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+      shownAt = rgba.byteOffset;
+    }
+    const first = top === undefined ? 0 : top;
+    const last = bottom === undefined ? HEIGHT : bottom;
+    context.putImageData(shownImage, 0, 0, 0, first, WIDTH, last - first);
+    if (state.recording) offerFrame(rgba);
+  }
+  // A canvas the browser dropped (memory pressure) comes back blank: the last picture again,
+  // from the program's memory as it is now.
+  canvas.addEventListener('contextrestored', function () {
+    if (shownImage === null) return;
+    if (shownImage.data.buffer !== Module.HEAPU8.buffer) {
+      shownImage = new ImageData(new Uint8ClampedArray(Module.HEAPU8.buffer, shownAt, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+    }
+    context.putImageData(shownImage, 0, 0);
+  });
 
   // Ctrl+G: the screens shown, changed ones, at most 10 a second, into an animated GIF
   // downloaded when the recording ends.
@@ -393,15 +422,7 @@
     portraitWake: null,
     portraitPage: {
       testMode: testMode,
-      show: function (rgba) {
-        // Straight from the program's memory, no copy: made again when the memory grows.
-        if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
-          shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
-          shownAt = rgba.byteOffset;
-        }
-        context.putImageData(shownImage, 0, 0);
-        if (state.recording) offerFrame(rgba);
-      },
+      show: show,
       screen: screen,
       record: record,
       soon: function (callback) {
@@ -445,7 +466,7 @@
           say(tr('Écran téléchargé : ' + name + '.', 'Screen downloaded: ' + name + '.'));
         }, 'image/png');
       },
-      readingText: function (on) { pad.hidden = !on; },
+      readingText: function (on) { pad.hidden = !on; state.reading = on; },
       ended: ended,
     },
   };
@@ -458,6 +479,7 @@
     'Le programme est terminé.': 'The program has ended.',
     'Recommencer': 'Start again',
     'Pavé numérique': 'Digit pad',
+    'Espace': 'Space',
     'Touches': 'Keys',
     'Entrée': 'Enter',
     'Maj': 'Shift',
@@ -480,6 +502,8 @@
     'diaporama au hasard': 'random slide show',
     'le plan des résidus': 'the plan of the residues',
     'taper un nombre et une base': 'type a number and a base',
+    'taper une fraction (1/7, 1/7 10) ou un développement (0,(142857)) : son portrait, pointé':
+      'type a fraction (1/7, 1/7 10) or an expansion (0.(142857)): its portrait, pointed',
     'table des caractères, aide': 'character table, help',
     'la légende : chaque libellé, chaque couleur, et les autres touches':
       'the legend: every label, every colour, and the other keys',
@@ -510,6 +534,8 @@
       'On a touch screen, a tap is Enter on the pages that wait for a key and points at a residue on a portrait; a swipe of at least 30 pixels is an arrow.',
     'L\'adresse de la page finit par #N,B, la paire affichée : un lien ouvre sa paire.':
       'The page\'s address ends with #N,B, the pair on show: a link opens its pair.',
+    'Un résidu pointé et tenu (un clic, un toucher, Tab, < >, /) s\'y ajoute, #N,B,R : un lien l\'ouvre pointé.':
+      'A residue pointed and held (a click, a tap, Tab, < >, /) is added to it, #N,B,R: a link opens it pointed.',
     'enregistrer une animation, portrait-N-B.gif, téléchargée au second Ctrl+G': 'record an animation, portrait-N-B.gif, downloaded at the second Ctrl+G',
   };
   function translatePage() {
@@ -537,10 +563,20 @@
     return (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
       (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
   }
+  // A key's name is nearly always ASCII: written straight, the encoder only for the others.
+  const encoder = new TextEncoder();
   function cString(text) {
-    const bytes = new TextEncoder().encode(text + '\0');
-    const pointer = Module._malloc(bytes.length);
-    Module.HEAPU8.set(bytes, pointer);
+    const ascii = /^[\x01-\x7f]*$/.test(text);
+    const bytes = ascii ? null : encoder.encode(text);
+    const length = ascii ? text.length : bytes.length;
+    const pointer = Module._malloc(length + 1);
+    const heap = Module.HEAPU8;
+    if (ascii) {
+      for (let i = 0; i < length; ++i) heap[pointer + i] = text.charCodeAt(i);
+    } else {
+      heap.set(bytes, pointer);
+    }
+    heap[pointer + length] = 0;
     return pointer;
   }
   function sendKey(key, code, mods, repeat) {
@@ -569,16 +605,27 @@
   // The mouse and a finger point at the residues of a portrait: pixels of the screen, never
   // keys. kind 0 a move, 1 a click or a tap. Also window.portraitPoint, for the page's own
   // controls.
-  function point(kind, clientX, clientY) {
+  function point(kind, clientX, clientY, tap) {
     if (!state.running) return;
     const rect = canvas.getBoundingClientRect();
     if (rect.width <= 0 || rect.height <= 0) return;
     const x = Math.floor((clientX - rect.left) * WIDTH / rect.width);
     const y = Math.floor((clientY - rect.top) * HEIGHT / rect.height);
     const inside = x >= 0 && y >= 0 && x < WIDTH && y < HEIGHT;
-    Module._portrait_pointer(kind, inside ? x : -100, inside ? y : -100);
+    if (tap && inside) {
+      Module._portrait_tap(x, y, tapReach(rect.width));
+    } else {
+      Module._portrait_pointer(kind, inside ? x : -100, inside ? y : -100);
+    }
     wake();
   }
+  // A finger picks within 12 CSS pixels of a point, in screen pixels: the same reach at any
+  // device pixel ratio, since the canvas's CSS width already counts CSS pixels.
+  const TAP_REACH_CSS_PX = 12;
+  function tapReach(cssWidth) {
+    return Math.ceil(TAP_REACH_CSS_PX * WIDTH / cssWidth);
+  }
+  window.portraitTapReach = tapReach;
   window.portraitPoint = point;
   canvas.addEventListener('pointermove', function (e) {
     if (e.pointerType === 'mouse' || e.pointerType === 'pen') point(0, e.clientX, e.clientY);
@@ -895,9 +942,25 @@
     } else if (state.kind === 1 && pad.hidden) {
       sendKey('Enter', 'Enter', 0, false);
     } else {
-      point(1, start.x, start.y);
+      point(1, start.x, start.y, true);
     }
   });
+
+  // Pasted text goes to the line being typed (the question of /), whole: the key queue would
+  // not hold it.
+  function paste(e) {
+    if (!state.running || !state.reading) return;
+    const text = (e.clipboardData || window.clipboardData).getData('text');
+    e.preventDefault();
+    const bytes = new TextEncoder().encode(text);
+    const at = Module._malloc(bytes.length + 1);
+    if (!at) return;
+    Module.HEAPU8.set(bytes, at);
+    Module._portrait_paste(at, bytes.length);
+    Module._free(at);
+    wake();
+  }
+  document.addEventListener('paste', paste);
 
   document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
   // The switch keeps its choice and starts the page again in the other language; the
@@ -972,6 +1035,9 @@
   window.addEventListener('resize', fit);
   document.addEventListener('fullscreenchange', function () { fit(); canvas.focus(); });
   fit();
+  // The phone's classes change the page's height, and the viewport with it: fit again once
+  // the browser has laid the page out.
+  requestAnimationFrame(fit);
   canvas.focus();
 
   // Offline and installable: a worker keeps the site's files. Not in the test mode unless a

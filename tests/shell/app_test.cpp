@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/png.h"
+#include "platform/images/png.h"
+#include "platform/screen/graphics.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/gif_reader.h"
 #include "tests/support/journal.h"
@@ -363,6 +363,20 @@ TEST(LigneDeCommande, ErreursEtAide) {
       {{"--start", "7", "-1"}, 2, "portrait: --start: the base must lie in 0 .. 5549\n"},
       {{"--start", "7", "5550"}, 2, "portrait: --start: the base must lie in 0 .. 5549\n"},
       {{"--start", "7", "3", "--start", "7", "3"}, 2, "portrait: --start given twice"},
+      // Every option that takes a value is given once.
+      {{"--lang", "en", "--lang", "fr"}, 2, "portrait: --lang given twice\n"},
+      {{"--keys", "Esc", "--keys", "Esc"}, 2, "portrait: --keys given twice\n"},
+      {{"--log", "a.log", "--log", "b.log"}, 2, "portrait: --log given twice\n"},
+      {{"--dir", "a", "--dir", "b"}, 2, "portrait: --dir given twice\n"},
+      {{"--shot", "a", "--shot", "b"}, 2, "portrait: --shot given twice\n"},
+      {{"--font-dir", "a", "--font-dir", "b"}, 2, "portrait: --font-dir given twice\n"},
+      {{"--render", "7", "3", "a.png", "--render", "7", "3", "b.png"},
+       2,
+       "portrait: --render given twice\n"},
+      {{"--render", "7", "3", "a.png", "--scale", "2", "--scale", "2"},
+       2,
+       "portrait: --scale given twice\n"},
+      {{"--gif", "a.gif", "--gif", "b.gif"}, 2, "portrait: --gif given twice\n"},
       {{"--start", "7", "3", "--render", "7", "3", "p.png"},
        2,
        "portrait: --start gives the first pair of a run, not of a picture"},

@@ -16,6 +16,7 @@
 
 #include "shell/app.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/gif_reader.h"
 #include "tests/support/run.h"
 
 namespace fs = std::filesystem;
@@ -24,19 +25,7 @@ namespace {
 
 // Runs the program headless in `dir` in a child process, its log in `journal`.
 pid_t Lance(const std::string& dir, const std::string& journal, std::vector<std::string> args) {
-  std::vector<std::string> mots = {"portrait", "--headless", "--log", journal};
-  if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) {
-    mots.push_back("--font-dir");
-    mots.push_back(polices);
-  }
-  mots.insert(mots.end(), args.begin(), args.end());
-  const pid_t enfant = fork();
-  if (enfant != 0) return enfant;
-  if (chdir(dir.c_str()) != 0) _exit(99);
-  std::vector<char*> argv;
-  for (auto& m : mots) argv.push_back(m.data());
-  argv.push_back(nullptr);
-  _exit(app_main(static_cast<int>(mots.size()), argv.data()));
+  return spawn_program(dir, journal, args);
 }
 
 // Waits until the log holds a line that begins with `debut`, for at most ten seconds.
@@ -63,7 +52,7 @@ TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
     write_file(dir + "/INIT.TXT", init);
     write_file(dir + "/g.qor", galerie);
     // A slide show of most of a day of virtual time: it runs until the signal comes.
-    const pid_t enfant = Lance(dir, journal, {"--keys", "e wait:80000", "g.qor"});
+    const pid_t enfant = Lance(dir, journal, {"--keys", "e wait:80000", "--gif", "a.gif", "g.qor"});
     ASSERT_TRUE(AttendLigne(journal, "text 1 29 "));
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_EQ(kill(enfant, c.signal), 0);
@@ -72,12 +61,16 @@ TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
     if (c.ecrit) {
       ASSERT_TRUE(WIFEXITED(statut));
       EXPECT_EQ(WEXITSTATUS(statut), 0);
-      // Rewritten by the program, with its captions.
+      // Rewritten by the program, with its captions; the animation written at the end.
       EXPECT_EQ(Lignes(read_file(dir + "/INIT.TXT"))[0], "Au d\xE9marrage on affiche le nombre:");
+      GifRead gif;
+      EXPECT_TRUE(read_gif(dir + "/a.gif", gif));
+      EXPECT_FALSE(gif.frames.empty());
     } else {
       ASSERT_TRUE(WIFSIGNALED(statut));
       EXPECT_EQ(WTERMSIG(statut), SIGINT);
       EXPECT_EQ(read_file(dir + "/INIT.TXT"), init);
+      EXPECT_FALSE(fs::exists(dir + "/a.gif"));
     }
     EXPECT_EQ(read_file(dir + "/g.qor"), galerie);
     fs::remove(journal);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/voie.h"
-#include "platform/keyboard.h"
+#include "common/state/voie.h"
+#include "platform/input/keyboard.h"
 
 // How many times each path of each place was entered while a screen was drawn.
 using TableEntrees = std::array<std::array<uint64_t, 2>, NB_PASSAGES>;
@@ -38,6 +38,9 @@ struct Dessin {
 // Draws on a fresh headless screen with the given path and keys, and takes the screen into
 // e (whose buffers are reused). A failure is added when the other path was entered.
 void Capte(const Dessin& d, const std::function<void()>& dessine, EcranCapte& e);
+
+// A fresh state for a census: `etat`, the census's work arrays sized, the pen at the origin.
+void EtatNeufDuRecensement();
 
 // Empty when both are the same; else where they first differ.
 std::string Difference(const EcranCapte& a, const EcranCapte& b);

@@ -63,9 +63,12 @@ function mimeType(file) {
     '.webmanifest': 'application/manifest+json' }[path.extname(file)] ||
     'application/octet-stream';
 }
-// The server can go away: every request then fails, as with no network.
+// The server can go away: every request then fails, as with no network. With `sent` it is a
+// plain static server (no Cache-Control, the file's time as Last-Modified, 304 to a request
+// that has it), which lets the browser keep a file as long as it likes, and counts the bodies
+// it sends of each file.
 let serverDown = false;
-function serve(root) {
+function serve(root, sent = null) {
   const server = http.createServer((request, response) => {
     if (serverDown) {
       request.socket.destroy();
@@ -78,7 +81,20 @@ function serve(root) {
       response.end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': mimeType(file), 'Cache-Control': 'no-store' });
+    if (sent) {
+      const modified = fs.statSync(file).mtime;
+      modified.setMilliseconds(0);
+      const since = Date.parse(request.headers['if-modified-since'] || '');
+      if (since >= modified.getTime()) {
+        response.writeHead(304);
+        response.end();
+        return;
+      }
+      sent.set(path.basename(file), (sent.get(path.basename(file)) || 0) + 1);
+      response.writeHead(200, { 'Content-Type': mimeType(file), 'Last-Modified': modified.toUTCString() });
+    } else {
+      response.writeHead(200, { 'Content-Type': mimeType(file), 'Cache-Control': 'no-store' });
+    }
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -678,7 +694,7 @@ await withPage('an edited address moves to its pair; one that is no pair is igno
   // The help page closes on the pair of before, then the main loop's wait takes the new one.
   await page.waitForFunction(() => location.hash === '#61,2' && window.portraitState.waiting, null, { timeout: 60000 });
   problems.push(...screenProblems(await differences(page, renderShot(61, 2))));
-  for (const wrong of ['#5551,3', '#12,5550', '#1,0', '#abc', '#61,2,3', '#-5,2']) {
+  for (const wrong of ['#5551,3', '#12,5550', '#1,0', '#abc', '#61,2,3,4', '#61,2,5550', '#-5,2']) {
     await page.evaluate((h) => { location.hash = h; }, wrong);
     await page.waitForTimeout(100);
     const said = await statusText(page);
@@ -700,6 +716,58 @@ await withPage('the copy-link button copies the address of the pair', async (pag
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   return copied.endsWith('/?test#1013,171') ? [] : [`copied "${copied}"`];
 });
+
+// The residue pointed in the address: a link opens pointed; the address follows a held residue
+// (a key, a click), not the mouse passing over; a paste answers the question of /.
+function pointOf(residue, n) {
+  const a = residue * 2.0 / n * Math.PI;
+  return [Math.trunc(319 + 220 * Math.sin(a)), Math.trunc(240 - 220 * Math.cos(a))];
+}
+await withPage('a link with a residue opens pointed, the address follows a held residue', async (page) => {
+  await page.goto(address + '#7,10,1');
+  await untilWaiting(page, 0);
+  await page.focus('#screen');
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  const problems = screenProblems(await differences(page,
+    headlessShot([['Enter', 'Enter', 'Enter', '/', '"1/7 10"', 'Enter']])));
+  const [x, y] = pointOf(3, 7);
+  for (const [word, wanted] of [['>', '#7,10,2'], ['Esc', '#7,10'], [`mouse:${x},${y}`, '#7,10'],
+    [`click:${x},${y}`, '#7,10,3'], ['Esc', '#7,10']]) {
+    await press(page, word);
+    const hash = await page.evaluate(() => location.hash);
+    if (hash !== wanted) problems.push(`after ${word} the address ends with "${hash}", not "${wanted}"`);
+  }
+  await press(page, '/');
+  const before = await page.evaluate(() => window.portraitState.waits);
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData('text/plain', '0,(142857) 10');
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  });
+  await untilWaiting(page, before);
+  await press(page, 'Enter');
+  const pasted = await page.evaluate(() => location.hash);
+  if (pasted !== '#7,10,1') problems.push(`after the paste the address ends with "${pasted}"`);
+  return problems;
+});
+// A tap reaches 12 CSS pixels around the finger, whatever the device pixels per CSS pixel.
+for (const deviceScaleFactor of [1, 2, 3]) {
+  await withPage(`a tap reaches 12 CSS pixels at ${deviceScaleFactor} device pixels per pixel`, async (page) => {
+    await start(page, false);
+    for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+    const width = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width);
+    // 10 CSS pixels inward from residue 253 of 1013 (the right of the circle, radius 239):
+    // beyond the mouse's ring, within the finger's reach.
+    const inward = Math.round(10 * 640 / width);
+    const problems = [];
+    if (inward <= 12) problems.push(`the canvas is ${width} CSS pixels wide: no test of the reach`);
+    await press(page, `tap:${558 - inward},240`);
+    const hash = await page.evaluate(() => location.hash);
+    const residue = Number((/^#1013,170,(\d+)$/.exec(hash) || [])[1]);
+    if (!(Math.abs(residue - 253) <= 3)) problems.push(`the tap gave the address ${hash}`);
+    return problems;
+  }, { viewport: { width: 390, height: 844 }, deviceScaleFactor, hasTouch: true, isMobile: true });
+}
 
 // Uploads are recognised by their content; a stored file is replaced only when the user says so.
 await withPage('an upload named "INIT (1).TXT" replaces the settings only, the old ones downloadable once', async (page) => {
@@ -866,6 +934,52 @@ await withPage('the page starts again with no network after a first visit', asyn
     serverDown = false;
     await page.context().setOffline(false);
   }
+});
+// Under a server that sends no Cache-Control, with old file times, so that the browser takes
+// every file it has for fresh: a first visit sends each file once, and a new build (page.js
+// changed, the worker written again by the build's own step) runs by the second load.
+await withPage('a new build runs by the second load under a plain server', async (page) => {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-site-'));
+  fs.cpSync(site, copy, { recursive: true });
+  const old = new Date('2001-01-01T00:00:00Z');
+  for (const file of fs.readdirSync(copy)) fs.utimesSync(path.join(copy, file), old, old);
+  const sent = new Map();
+  const plain = await serve(copy, sent);
+  const root = `http://127.0.0.1:${plain.address().port}/`;
+  const kept = () => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('portrait-')));
+  const problems = [];
+  try {
+    await page.goto(root);
+    await untilWaiting(page, 0);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    const first = await kept();
+    await page.waitForTimeout(500);
+    for (const [file, count] of sent) if (count > 1) problems.push(`${file} sent ${count} times on a first visit`);
+    for (const file of ['index.html', 'page.js', 'portrait.wasm', 'portrait.data']) {
+      if (!sent.has(file)) problems.push(`${file} never sent`);
+    }
+    fs.appendFileSync(path.join(copy, 'page.js'), "\nwindow.portraitBuild = 'second';\n");
+    const web = path.dirname(path.dirname(new URL(import.meta.url).pathname));
+    execFileSync('cmake', [`-DSITE=${copy}`, `-DTEMPLATE=${path.join(web, 'sw.js.in')}`,
+      '-P', path.join(web, 'service_worker.cmake')]);
+    await page.reload();
+    await untilWaiting(page, 0);
+    // The new worker installs behind the first load, then takes the page.
+    let now = first;
+    for (let i = 0; i < 300 && (now.length !== 1 || now[0] === first[0]); ++i) {
+      await page.waitForTimeout(100);
+      now = await kept();
+    }
+    if (now.length !== 1 || now[0] === first[0]) problems.push(`the copies kept are ${now} after ${first}`);
+    await page.reload();
+    await untilWaiting(page, 0);
+    const build = await page.evaluate(() => window.portraitBuild);
+    if (build !== 'second') problems.push(`the second load runs ${build === undefined ? 'the old page.js' : build}`);
+  } finally {
+    plain.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+  return problems;
 });
 await withPage('the test mode registers no worker unless asked', async (page) => {
   await start(page, false);

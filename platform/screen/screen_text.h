@@ -1,0 +1,43 @@
+// What a screen says and waits for, for a page that shows it beside the canvas: the texts
+// drawn since the screen was cleared, and the kind of key the screen waits for.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Keys: a screen with keys of its own (the plan, the edit mode, a dialog). AnyKey: a page
+// that any key closes (a tap is Enter). Portrait: the portrait of a pair. Every clearing
+// of the screen is Keys until the screen says otherwise.
+enum class ScreenKind { Keys, AnyKey, Portrait };
+void set_screen_kind(ScreenKind kind);
+ScreenKind screen_kind();
+
+// The pair of the portrait on show, when the screen is a portrait.
+void set_portrait_pair(int32_t number, int32_t base);
+bool portrait_pair(int32_t& number, int32_t& base);
+// A third number the page's address writes after the pair while it is not 0.
+void set_address_extra(int32_t value);
+int32_t address_extra();
+
+// Texts are kept only while tracking is on (the page turns it on): a text drawn over
+// another's place replaces it, a run of full blocks erases, clearing forgets them all.
+void track_screen_texts(bool on);
+// The texts on show in reading order (top to bottom, then left to right), in UTF-8.
+std::vector<std::string> screen_texts();
+
+namespace screen_text {
+// What a screen copy keeps of them (graphics.h's ScreenCopy), so that a screen put back is
+// told as it was.
+struct Saved;
+std::shared_ptr<const Saved> save();
+void restore(const std::shared_ptr<const Saved>& saved);
+// The graphics' calls.
+void cleared();
+void drawn(int x, int y, const char* bytes);
+void reset();
+}  // namespace screen_text
+
+}  // namespace platform
