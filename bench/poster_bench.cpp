@@ -2,11 +2,13 @@
 // core) beside the orbit walk with pointer loops and the atlas on every core.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "bench/ratio.h"
 #include "common/state/voie.h"
+#include "platform/images/encoders/png_bands.h"
 #include "platform/screen/graphics.h"
 #include "posters/poster.h"
 
@@ -67,6 +69,59 @@ BENCHMARK(BM_AffichePlume)
     ->Args({100003, 4096})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// 100003 in base 2 at 4096 with the default pen, on one thread and on every core, with the
+// ladder and by density.
+void BM_AfficheFils(benchmark::State& state) {
+  const auto fils = static_cast<unsigned>(state.range(0));
+  const bool densite = state.range(1) != 0;
+  const int32_t taille = 4096;
+  Toile toile;
+  ToileComptes comptes;
+  for (auto _ : state) {
+    if (densite) {
+      comptes.Prepare(taille, taille);
+      DessineDensite(100003, 2, taille, comptes, 0, 0, {}, PlumeAffiche(taille), fils);
+      benchmark::DoNotOptimize(comptes.pixels.data());
+    } else {
+      toile.Prepare(taille, taille);
+      DessineAffiche(100003, 2, taille, toile, 0, 0, {}, PlumeAffiche(taille), fils);
+      benchmark::DoNotOptimize(toile.pixels.data());
+    }
+  }
+}
+BENCHMARK(BM_AfficheFils)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+
+// The PNG encoder on a poster of 8192 of 16 colours (4 bits a pixel), on one thread and on
+// every core.
+void BM_EncodePng(benchmark::State& state) {
+  const auto fils = static_cast<unsigned>(state.range(0));
+  const int taille = 8192;
+  Toile toile;
+  toile.Prepare(taille, taille);
+  DessineAffiche(5501, 2, taille, toile, 0, 0, {}, PlumeAffiche(taille), 0);
+  uint32_t couleurs[16] = {};
+  size_t octets = 0;
+  for (auto _ : state) {
+    octets = 0;
+    platform::write_png_bands(
+        taille, taille, couleurs, 16,
+        [&](int y, uint8_t* rangee) { std::memcpy(rangee, toile.Ligne(y), taille); }, fils,
+        [&](const uint8_t*, size_t n) {
+          octets += n;
+          return true;
+        });
+  }
+  state.counters["octets"] = static_cast<double>(octets);
+}
+BENCHMARK(BM_EncodePng)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Fifty numbers of the range of 4550-5549 at 480, written to /dev/null: the literal way is
 // today's atlas (one core), the fast one the orbit walk on every core.

@@ -1,13 +1,18 @@
 #include "posters/poster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <memory>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "common/state/state.h"
 #include "common/state/voie.h"
@@ -30,10 +35,14 @@ constexpr int32_t kBandesEnAvance = 3;
 
 }  // namespace
 
-void Toile::Prepare(int32_t l, int32_t h) {
-  largeur = l;
-  hauteur = h;
-  pixels.assign(static_cast<size_t>(l) * static_cast<size_t>(h), 0);
+Coloriage ColoriageParDefaut(int32_t n_max) {
+  return n_max > TAILLE_TABLEAUX ? Coloriage::Densite : Coloriage::Ecran;
+}
+
+size_t PasDeLigne(size_t octets) {
+  size_t pas = (octets + 63) / 64 * 64;
+  if (pas % 512 == 0) pas += 64;
+  return pas;
 }
 
 // The remainders of a division run into a cycle, and the cycles of one pair never share a
@@ -104,18 +113,32 @@ struct Cadre {
   }
 };
 
+// What a touch of the pen does to a pixel: a rung up the ladder, or one crossing more.
+struct Echelon {
+  uint8_t suivant[16];
+  Echelon() {
+    for (int i = 0; i < 16; ++i) suivant[i] = static_cast<uint8_t>(TabRecolore[i] & 15);
+  }
+  void operator()(uint8_t& p) const { p = suivant[p & 15]; }
+  static constexpr uint8_t kBlanc = 15;
+};
+struct Croisement {
+  void operator()(uint32_t& c) const { c += c != COMPTE_BLANC ? 1u : 0u; }
+  static constexpr uint32_t kBlanc = COMPTE_BLANC;
+};
+
 // The chords and points as they are described, one call per pixel: the reference.
-void DessineParPixel(int32_t n, int32_t b, const Cadre& cadre, Toile& toile, int32_t plume,
+template <class T, class Touche>
+void DessineParPixel(int32_t n, int32_t b, const Cadre& cadre, Grille<T>& toile, int32_t plume,
                      const std::function<void(double)>& avance) {
+  const Touche pas_de_plus;
   const int32_t recul = (plume - 1) / 2;
   const auto dedans = [&](int32_t x, int32_t y) {
     return x >= 0 && y >= 0 && x < cadre.taille && y < cadre.taille &&
            toile.Dedans(cadre.x0 + x, cadre.y0 + y);
   };
   const auto touche = [&](int32_t x, int32_t y) {
-    if (!dedans(x, y)) return;
-    uint8_t& p = toile(cadre.x0 + x, cadre.y0 + y);
-    p = static_cast<uint8_t>(TabRecolore[p & 15]);
+    if (dedans(x, y)) pas_de_plus(toile(cadre.x0 + x, cadre.y0 + y));
   };
   Parcours figure;
   figure.corde = [&](int32_t u, int32_t v) {
@@ -137,23 +160,25 @@ void DessineParPixel(int32_t n, int32_t b, const Cadre& cadre, Toile& toile, int
     for (int32_t j = 0; j < plume; ++j)
       for (int32_t i = 0; i < plume; ++i)
         if (dedans(p.x - recul + i, p.y - recul + j))
-          toile(cadre.x0 + p.x - recul + i, cadre.y0 + p.y - recul + j) = 15;
+          toile(cadre.x0 + p.x - recul + i, cadre.y0 + p.y - recul + j) = Touche::kBlanc;
   };
   figure.avance = avance;
   ParcourtFigure(n, b, figure);
 }
 
-// The fast drawing: the canvas's bytes through a pointer, the ladder as a byte table.
+// The fast drawing: the canvas's cells through a pointer, in the rows [haut, bas) of the
+// canvas only (a band), each chord walked from the first of its steps that reaches the band
+// to the last.
+template <class T, class Touche>
 class Pinceau {
  public:
-  Pinceau(const Cadre& cadre, Toile& toile, int32_t plume)
-      : pas_(toile.largeur), plume_(plume), recul_((plume - 1) / 2) {
-    for (int i = 0; i < 16; ++i) suivant_[i] = static_cast<uint8_t>(TabRecolore[i] & 15);
-    // The part of the square that lies in the canvas.
+  Pinceau(const Cadre& cadre, Grille<T>& toile, int32_t plume, int32_t haut, int32_t bas)
+      : pas_(static_cast<std::ptrdiff_t>(toile.pas)), plume_(plume), recul_((plume - 1) / 2) {
+    // The part of the square that lies in the canvas and the band.
     gauche_ = std::max(0, -cadre.x0);
-    haut_ = std::max(0, -cadre.y0);
+    haut_ = std::max({0, -cadre.y0, haut - cadre.y0});
     droite_ = std::min(cadre.taille, toile.largeur - cadre.x0);
-    bas_ = std::min(cadre.taille, toile.hauteur - cadre.y0);
+    bas_ = std::min({cadre.taille, toile.hauteur - cadre.y0, bas - cadre.y0});
     origine_ = toile.pixels.data() + static_cast<std::ptrdiff_t>(cadre.y0) * pas_ + cadre.x0;
   }
 
@@ -165,8 +190,11 @@ class Pinceau {
     const int32_t avant = recul_, apres = plume_ - 1 - recul_;
     const int32_t ex = raide ? avant : 0, fx = raide ? apres : 0;
     const int32_t ey = raide ? 0 : avant, fy = raide ? 0 : apres;
-    if (std::min(a.x, c.x) - ex < gauche_ || std::max(a.x, c.x) + fx >= droite_ ||
-        std::min(a.y, c.y) - ey < haut_ || std::max(a.y, c.y) + fy >= bas_) {
+    const int32_t ymin = std::min(a.y, c.y) - ey, ymax = std::max(a.y, c.y) + fy;
+    // Wholly above or below the band: nothing of it here.
+    if (ymax < haut_ || ymin >= bas_) return;
+    if (std::min(a.x, c.x) - ex < gauche_ || std::max(a.x, c.x) + fx >= droite_ || ymin < haut_ ||
+        ymax >= bas_) {
       CordeBordee(a, c, raide);
       return;
     }
@@ -175,25 +203,25 @@ class Pinceau {
     const std::ptrdiff_t pas_u = raide ? sy * pas_ : sx;
     const std::ptrdiff_t pas_v = raide ? sx : sy * pas_;
     const std::ptrdiff_t pas_uv = pas_u + pas_v;
-    uint8_t* p = origine_ + static_cast<std::ptrdiff_t>(a.y) * pas_ + a.x;
+    T* p = origine_ + static_cast<std::ptrdiff_t>(a.y) * pas_ + a.x;
     int32_t e = 2 * petit - grand;
     if (plume_ == 1) {
       // walk_line's steps with the minor step chosen without a jump.
       for (int32_t i = 0; i < grand; ++i) {
-        *p = suivant_[*p & 15];
+        touche_(*p);
         const bool mineur = e > 0;
         p += mineur ? pas_uv : pas_u;
         e += 2 * petit - (mineur ? 2 * grand : 0);
       }
-      *p = suivant_[*p & 15];
+      touche_(*p);
       return;
     }
     // Across the walk: along the row of a steep chord, down the column of another.
     const std::ptrdiff_t travers = raide ? 1 : pas_;
     const std::ptrdiff_t debut = -static_cast<std::ptrdiff_t>(recul_) * travers;
     for (int32_t i = 0; i <= grand; ++i) {
-      uint8_t* q = p + debut;
-      for (int32_t j = 0; j < plume_; ++j, q += travers) *q = suivant_[*q & 15];
+      T* q = p + debut;
+      for (int32_t j = 0; j < plume_; ++j, q += travers) touche_(*q);
       if (i == grand) break;
       const bool mineur = e > 0;
       p += mineur ? pas_uv : pas_u;
@@ -205,7 +233,7 @@ class Pinceau {
     for (int32_t j = 0; j < plume_; ++j)
       for (int32_t i = 0; i < plume_; ++i) {
         const int32_t x = p.x - recul_ + i, y = p.y - recul_ + j;
-        if (Dedans(x, y)) origine_[static_cast<std::ptrdiff_t>(y) * pas_ + x] = 15;
+        if (Dedans(x, y)) origine_[static_cast<std::ptrdiff_t>(y) * pas_ + x] = Touche::kBlanc;
       }
   }
 
@@ -214,23 +242,85 @@ class Pinceau {
     return x >= gauche_ && x < droite_ && y >= haut_ && y < bas_;
   }
 
-  // A chord whose pen reaches past the canvas: each pixel tested.
+  // A chord whose pen reaches past the canvas or the band: the pen clipped at each step,
+  // from the first step whose pen reaches the band's rows to the last. After i of its D major steps
+  // a walk has made floor((2 d i + D - 1) / 2D) of its minor ones.
   void CordeBordee(Point a, Point c, bool raide) const {
-    platform::walk_line(a.x, a.y, c.x, c.y, [&](int32_t x, int32_t y) {
-      for (int32_t i = 0; i < plume_; ++i) {
-        const int32_t px = raide ? x - recul_ + i : x, py = raide ? y : y - recul_ + i;
-        if (!Dedans(px, py)) continue;
-        uint8_t& q = origine_[static_cast<std::ptrdiff_t>(py) * pas_ + px];
-        q = suivant_[q & 15];
+    const int32_t ddx = static_cast<int16_t>(c.x - a.x), ddy = static_cast<int16_t>(c.y - a.y);
+    const int32_t sx = ddx > 0 ? 1 : -1, sy = ddy > 0 ? 1 : -1;
+    const int64_t grand = raide ? std::abs(ddy) : std::abs(ddx);
+    const int64_t petit = raide ? std::abs(ddx) : std::abs(ddy);
+    const auto mineurs = [&](int64_t i) {
+      return grand == 0 ? int64_t{0} : (2 * petit * i + grand - 1) / (2 * grand);
+    };
+    int64_t i0 = 0, i1 = grand;
+    if (raide) {
+      // Row a.y + sy i must lie in [haut_, bas_).
+      const int64_t lo = sy > 0 ? haut_ - a.y : a.y - (bas_ - 1);
+      const int64_t hi = sy > 0 ? bas_ - 1 - a.y : a.y - haut_;
+      i0 = std::max(i0, lo);
+      i1 = std::min(i1, hi);
+    } else {
+      // The pen's rows, from a.y + sy m - recul_ on, must meet [haut_, bas_): m in [mlo, mhi].
+      const int32_t apres = plume_ - 1 - recul_;
+      const int64_t bas_atteint = haut_ - apres, haut_atteint = bas_ - 1 + recul_;
+      const int64_t mlo = sy > 0 ? bas_atteint - a.y : a.y - haut_atteint;
+      const int64_t mhi = sy > 0 ? haut_atteint - a.y : a.y - bas_atteint;
+      // The first step with at least mlo minor steps, the last with at most mhi.
+      int64_t g = 0, d = grand + 1;
+      while (g < d) {
+        const int64_t m = (g + d) / 2;
+        if (mineurs(m) >= mlo)
+          d = m;
+        else
+          g = m + 1;
       }
-    });
+      i0 = g;
+      g = -1;
+      d = grand;
+      while (g < d) {
+        const int64_t m = (g + d + 1) / 2;
+        if (mineurs(m) <= mhi)
+          g = m;
+        else
+          d = m - 1;
+      }
+      i1 = g;
+    }
+    if (i0 > i1) return;
+    const int64_t m = mineurs(i0);
+    int64_t e = 2 * petit - grand + 2 * petit * i0 - 2 * grand * m;
+    const int32_t su = raide ? sy : sx, sv = raide ? sx : sy;
+    int32_t u = static_cast<int32_t>((raide ? a.y : a.x) + su * i0);
+    int32_t v = static_cast<int32_t>((raide ? a.x : a.y) + sv * m);
+    // The pen lies across the walk, along its minor axis v; the major coordinate u must lie
+    // in [ulo, uhi), the pen's cells in [vlo, vhi).
+    const int32_t ulo = raide ? haut_ : gauche_, uhi = raide ? bas_ : droite_;
+    const int32_t vlo = raide ? gauche_ : haut_, vhi = raide ? droite_ : bas_;
+    const std::ptrdiff_t pas_u = raide ? sy * pas_ : sx, pas_v = raide ? sx : sy * pas_;
+    const std::ptrdiff_t travers = raide ? 1 : pas_;
+    std::ptrdiff_t ici = raide ? static_cast<std::ptrdiff_t>(u) * pas_ + v
+                               : static_cast<std::ptrdiff_t>(v) * pas_ + u;
+    for (int64_t i = i0; i <= i1; ++i) {
+      if (u >= ulo && u < uhi) {
+        const int32_t j0 = std::max(0, vlo - (v - recul_));
+        const int32_t j1 = std::min(plume_, vhi - (v - recul_));
+        std::ptrdiff_t q = ici + static_cast<std::ptrdiff_t>(j0 - recul_) * travers;
+        for (int32_t j = j0; j < j1; ++j, q += travers) touche_(origine_[q]);
+      }
+      const bool mineur = e > 0;
+      v += mineur ? sv : 0;
+      ici += mineur ? pas_u + pas_v : pas_u;
+      e += 2 * petit - (mineur ? 2 * grand : 0);
+      u += su;
+    }
   }
 
   std::ptrdiff_t pas_;
   int32_t plume_, recul_;
   int32_t gauche_ = 0, haut_ = 0, droite_ = 0, bas_ = 0;
-  uint8_t* origine_ = nullptr;
-  uint8_t suivant_[16] = {};
+  T* origine_ = nullptr;
+  Touche touche_;
 };
 
 // How often, in dividends, the orbit walk tells the share done.
@@ -291,9 +381,33 @@ void MarcheOrbites(int32_t n, int32_t b, CordeOp&& corde, PointOp&& point_blanc,
   if (avance) avance(1.0);
 }
 
-void DessineParOrbites(int32_t n, int32_t b, const Cadre& cadre, Toile& toile, int32_t plume,
-                       const std::function<void(double)>& avance) {
-  const Pinceau pinceau(cadre, toile, plume);
+// The threads for `taches` pieces of work: `fils`, 0 for one per core, never more than the
+// pieces; one in the page.
+unsigned FilsUtiles(unsigned fils, int32_t taches) {
+#ifdef __EMSCRIPTEN__
+  fils = 1;
+#else
+  if (fils == 0) fils = std::max(1u, std::thread::hardware_concurrency());
+#endif
+  return std::max(1u, std::min(fils, static_cast<unsigned>(taches)));
+}
+
+// Rows of a band: about a megabyte of cells, so that a band stays in the caches while its
+// chords cross it.
+int32_t LignesParBande(size_t octets_par_ligne) {
+  return static_cast<int32_t>(std::max<size_t>(8, (size_t{1} << 20) / octets_par_ligne));
+}
+
+// The figure's chords and points as the orbit walk gives them, then drawn band by band on
+// `fils` threads: each band gets every chord in the same order, so its cells come out as
+// one walk of the whole figure leaves them. The walk tells the first tenth of the share
+// done, the bands the rest.
+template <class T, class Touche>
+void DessineParOrbites(int32_t n, int32_t b, const Cadre& cadre, Grille<T>& toile, int32_t plume,
+                       const std::function<void(double)>& avance, unsigned fils,
+                       int32_t lignes_bande) {
+  std::vector<std::pair<Point, Point>> cordes;
+  std::vector<Point> blancs;
   // The chords of a cycle follow each other, each from where the last one ended, and the
   // last one back to the first residue: each residue's point is worked out once.
   int32_t fin = -1, premier = -1;
@@ -310,30 +424,102 @@ void DessineParOrbites(int32_t n, int32_t b, const Cadre& cadre, Toile& toile, i
         const Point c = v == premier ? point_premier : cadre.point(v);
         fin = v;
         point_fin = c;
-        pinceau.Corde(a, c);
+        cordes.emplace_back(a, c);
       },
-      [&](int32_t v) { pinceau.PointBlanc(cadre.point(v)); }, avance);
+      [&](int32_t v) { blancs.push_back(cadre.point(v)); },
+      [&](double p) {
+        if (avance) avance(p / 10);
+      });
+
+  // The bands cover the rows of the canvas that the square may reach.
+  const int32_t haut = std::max(0, cadre.y0),
+                bas = std::min(toile.hauteur, cadre.y0 + cadre.taille);
+  if (bas <= haut) return;
+  const int32_t lignes = lignes_bande > 0 ? lignes_bande : LignesParBande(toile.pas * sizeof(T));
+  const int32_t nombre = (bas - haut + lignes - 1) / lignes;
+  fils = FilsUtiles(fils, nombre);
+  std::atomic<int32_t> suivante{0};
+  std::mutex verrou;
+  int32_t faites = 0;
+  std::exception_ptr erreur;
+  const auto travaille = [&] {
+    try {
+      for (int32_t i = suivante++; i < nombre; i = suivante++) {
+        const int32_t y0 = haut + i * lignes;
+        const Pinceau<T, Touche> pinceau(cadre, toile, plume, y0, std::min(bas, y0 + lignes));
+        for (const auto& [a, c] : cordes) pinceau.Corde(a, c);
+        for (const Point& p : blancs) pinceau.PointBlanc(p);
+        const std::lock_guard<std::mutex> garde(verrou);
+        ++faites;
+        if (avance) avance(0.1 + 0.9 * faites / nombre);
+      }
+    } catch (...) {
+      const std::lock_guard<std::mutex> garde(verrou);
+      if (!erreur) erreur = std::current_exception();
+      suivante = nombre;
+    }
+  };
+  {
+    std::vector<std::thread> ouvriers;
+    // Declared after them, it joins them however this block is left.
+    struct Joints {
+      std::vector<std::thread>& fils;
+      ~Joints() {
+        for (std::thread& t : fils) t.join();
+      }
+    } joints{ouvriers};
+    try {
+      for (unsigned t = 1; t < fils; ++t) ouvriers.emplace_back(travaille);
+    } catch (const std::system_error&) {
+      // Fewer threads: the bands are shared among those that started.
+    }
+    travaille();
+  }
+  if (erreur) std::rethrow_exception(erreur);
 }
 
 }  // namespace
 
 void DessineAfficheLitterale(int32_t n, int32_t b, int32_t taille, Toile& toile, int32_t x0,
                              int32_t y0, const std::function<void(double)>& avance, int32_t plume) {
-  DessineParPixel(n, b, Cadre(n, taille, x0, y0), toile, plume, avance);
+  DessineParPixel<uint8_t, Echelon>(n, b, Cadre(n, taille, x0, y0), toile, plume, avance);
 }
 
 void DessineAfficheRapide(int32_t n, int32_t b, int32_t taille, Toile& toile, int32_t x0,
-                          int32_t y0, const std::function<void(double)>& avance, int32_t plume) {
-  DessineParOrbites(n, b, Cadre(n, taille, x0, y0), toile, plume, avance);
+                          int32_t y0, const std::function<void(double)>& avance, int32_t plume,
+                          unsigned fils, int32_t lignes_bande) {
+  DessineParOrbites<uint8_t, Echelon>(n, b, Cadre(n, taille, x0, y0), toile, plume, avance, fils,
+                                      lignes_bande);
 }
 
 void DessineAffiche(int32_t n, int32_t b, int32_t taille, Toile& toile, int32_t x0, int32_t y0,
-                    const std::function<void(double)>& avance, int32_t plume) {
+                    const std::function<void(double)>& avance, int32_t plume, unsigned fils) {
   // Past the work arrays there is no long division to follow: the orbits alone.
   if (VoieLitterale() && n <= TAILLE_TABLEAUX)
     DessineAfficheLitterale(n, b, taille, toile, x0, y0, avance, plume);
   else
-    DessineAfficheRapide(n, b, taille, toile, x0, y0, avance, plume);
+    DessineAfficheRapide(n, b, taille, toile, x0, y0, avance, plume, fils);
+}
+
+void DessineDensiteLitterale(int32_t n, int32_t b, int32_t taille, ToileComptes& comptes,
+                             int32_t x0, int32_t y0, int32_t plume) {
+  DessineParPixel<uint32_t, Croisement>(n, b, Cadre(n, taille, x0, y0), comptes, plume, {});
+}
+
+void DessineDensiteRapide(int32_t n, int32_t b, int32_t taille, ToileComptes& comptes, int32_t x0,
+                          int32_t y0, const std::function<void(double)>& avance, int32_t plume,
+                          unsigned fils, int32_t lignes_bande) {
+  DessineParOrbites<uint32_t, Croisement>(n, b, Cadre(n, taille, x0, y0), comptes, plume, avance,
+                                          fils, lignes_bande);
+}
+
+void DessineDensite(int32_t n, int32_t b, int32_t taille, ToileComptes& comptes, int32_t x0,
+                    int32_t y0, const std::function<void(double)>& avance, int32_t plume,
+                    unsigned fils) {
+  if (VoieLitterale() && n <= TAILLE_TABLEAUX)
+    DessineDensiteLitterale(n, b, taille, comptes, x0, y0, plume);
+  else
+    DessineDensiteRapide(n, b, taille, comptes, x0, y0, avance, plume, fils);
 }
 
 void CouleursPortrait(int32_t n, uint32_t rgb[16]) {
@@ -383,39 +569,61 @@ int32_t PeriodeAffiche(int32_t n, int32_t b) {
 }
 
 bool EcritAffiche(int32_t n, int32_t b, int32_t taille, const std::string& fichier,
-                  const std::function<void(double)>& avance, int32_t plume, bool legende) {
+                  const std::function<void(double)>& avance, int32_t plume, bool legende,
+                  Coloriage coloriage) {
   const auto part = [&](double p) {
     if (avance) avance(p);
   };
+  const bool densite = coloriage == Coloriage::Densite;
+  // One canvas only: the indices of the ladder, or the counts, turned into indices a row at
+  // a time as the image is written.
   Toile toile;
-  toile.Prepare(taille, taille);
+  ToileComptes comptes;
   // Drawing and writing take about as long as each other.
-  DessineAffiche(
-      n, b, taille, toile, 0, 0, [&](double p) { part(p / 2); }, plume);
-  uint32_t couleurs[16];
-  CouleursPortrait(n, couleurs);
+  const auto moitie = [&](double p) { part(p / 2); };
+  if (densite) {
+    comptes.Prepare(taille, taille);
+    DessineDensite(n, b, taille, comptes, 0, 0, moitie, plume, 0);
+  } else {
+    toile.Prepare(taille, taille);
+    DessineAffiche(n, b, taille, toile, 0, 0, moitie, plume, 0);
+  }
+  uint32_t couleurs[256] = {};
+  if (densite)
+    CouleursDensite(couleurs);
+  else
+    CouleursPortrait(n, couleurs);
+  const uint8_t blanc = densite ? DENSITE_BLANC : 15;
   // The caption, in the font as the screen's is to a figure of 480.
   Toile bande;
   int32_t largeur = taille;
   if (legende) {
-    const std::string texte = TexteLegendeAffiche(n, b, PeriodeAffiche(n, b));
+    std::string texte = TexteLegendeAffiche(n, b, PeriodeAffiche(n, b));
+    if (densite) texte += TexteColoriageDensite();
     const int32_t echelle = PlumeAffiche(taille);
     largeur = std::max(taille, (static_cast<int32_t>(texte.size()) + 2) * 8 * echelle);
-    BandeDeTexte(bande, largeur, texte, echelle, 15);
+    BandeDeTexte(bande, largeur, texte, echelle, blanc);
   }
+  const std::unique_ptr<EchelleDensite> echelle =
+      densite ? std::make_unique<EchelleDensite>(comptes.pixels) : nullptr;
   const auto ligne = static_cast<size_t>(taille);
   const auto marge = static_cast<size_t>((largeur - taille) / 2);
-  return platform::write_indexed_png(
-      fichier, largeur, taille + bande.hauteur, couleurs, 16, [&](int y, uint8_t* rangee) {
+  const bool ecrit = platform::write_indexed_png(
+      fichier, largeur, taille + bande.hauteur, couleurs, densite ? 256 : 16,
+      [&](int y, uint8_t* rangee) {
         if (y % 256 == 0) part(0.5 + 0.5 * std::min(y, taille) / taille);
         if (y >= taille) {
-          std::memcpy(rangee, &bande.pixels[static_cast<size_t>(y - taille) * bande.largeur],
-                      static_cast<size_t>(largeur));
+          std::memcpy(rangee, bande.Ligne(y - taille), static_cast<size_t>(largeur));
           return;
         }
-        std::memset(rangee, 0, static_cast<size_t>(largeur));
-        std::memcpy(rangee + marge, &toile.pixels[static_cast<size_t>(y) * ligne], ligne);
+        if (marge > 0) std::memset(rangee, 0, static_cast<size_t>(largeur));
+        if (densite)
+          echelle->Ligne(comptes.Ligne(y), taille, rangee + marge);
+        else
+          std::memcpy(rangee + marge, toile.Ligne(y), ligne);
       });
+  if (ecrit) part(1.0);
+  return ecrit;
 }
 
 PlanAtlas PlaceAtlas(int32_t vignettes, int32_t taille) {
@@ -432,17 +640,23 @@ PlanAtlas PlaceAtlas(int32_t vignettes, int32_t taille) {
 }
 
 bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const std::string& fichier,
-                const std::function<void(double)>& avance, unsigned fils,
-                const std::string& titre) {
+                const std::function<void(double)>& avance, unsigned fils, const std::string& titre,
+                Coloriage coloriage) {
   if (vignettes.empty()) return false;
   const auto nombre = static_cast<int32_t>(vignettes.size());
   const PlanAtlas plan = PlaceAtlas(nombre, taille);
+  const bool densite = coloriage == Coloriage::Densite;
 
-  // Each palette level in use gets 16 colours of its own, those of its first number.
+  // Each palette level in use gets 16 colours of its own, those of its first number; by
+  // density every cell takes the density colours.
   std::vector<int> niveaux;
   std::vector<uint32_t> couleurs;
   std::vector<uint8_t> decalage(vignettes.size());
-  for (size_t i = 0; i < vignettes.size(); ++i) {
+  if (densite) {
+    couleurs.resize(256);
+    CouleursDensite(couleurs.data());
+  }
+  for (size_t i = 0; i < vignettes.size() && !densite; ++i) {
     const int niveau = NiveauPalette(vignettes[i].n);
     size_t place = 0;
     while (place < niveaux.size() && niveaux[place] != niveau) ++place;
@@ -454,40 +668,50 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
     decalage[i] = static_cast<uint8_t>(16 * place);
   }
   // One more colour, past the portraits', for the marked captions.
-  uint8_t jaune = 15;
+  const uint8_t blanc = densite ? DENSITE_BLANC : 15;
+  uint8_t jaune = densite ? DENSITE_JAUNE : blanc;
   for (const Vignette& v : vignettes)
-    if (v.marquee) {
+    if (v.marquee && !densite) {
       jaune = static_cast<uint8_t>(couleurs.size());
       couleurs.push_back(0xFFFF55);
       break;
     }
 
-    // The grid is written one row of cells (a band) at a time. Its cells are drawn ahead on
-    // every core, a few bands at most, each thread drawing whole cells into their own places
-    // of their band, which no other cell touches; on one core, each band when it is needed.
-#ifdef __EMSCRIPTEN__
-  fils = 1;
-#else
-  if (fils == 0) fils = std::max(1u, std::thread::hardware_concurrency());
-#endif
-  fils = std::max(1u, std::min(fils, static_cast<unsigned>(nombre)));
+  // The grid is written one row of cells (a band) at a time. Its cells are drawn ahead on
+  // every core, a few bands at most, each thread drawing whole cells into their own places
+  // of their band, which no other cell touches; on one core, each band when it is needed.
+  fils = FilsUtiles(fils, nombre);
   const int32_t largeur_bande = plan.colonnes * plan.largeur;
-  const auto dessine_cellule = [&](int32_t i, Toile& bande, Toile& affiche) {
+  // A thread's canvas of one cell: its indices, or its counts.
+  struct Cellule {
+    Toile affiche;
+    ToileComptes comptes;
+  };
+  const auto dessine_cellule = [&](int32_t i, Toile& bande, Cellule& cellule) {
     const int32_t col = i % plan.colonnes;
     const Vignette& v = vignettes[static_cast<size_t>(i)];
+    Toile& affiche = cellule.affiche;
     affiche.Prepare(taille, taille);
-    DessineAffiche(v.n, v.b, taille, affiche);
+    if (densite) {
+      cellule.comptes.Prepare(taille, taille);
+      DessineDensite(v.n, v.b, taille, cellule.comptes);
+      const EchelleDensite echelle(cellule.comptes.pixels);
+      for (int32_t y = 0; y < taille; ++y)
+        echelle.Ligne(cellule.comptes.Ligne(y), taille, &affiche(0, y));
+    } else {
+      DessineAffiche(v.n, v.b, taille, affiche);
+    }
     const int32_t x0 = col * plan.largeur + plan.marge;
     const auto d = decalage[static_cast<size_t>(i)];
     for (int32_t y = 0; y < taille; ++y) {
-      const uint8_t* source = &affiche.pixels[static_cast<size_t>(y) * static_cast<size_t>(taille)];
+      const uint8_t* source = affiche.Ligne(y);
       uint8_t* cible = &bande(x0, plan.marge + y);
       for (int32_t x = 0; x < taille; ++x)
         if (source[x] != 0) cible[x] = static_cast<uint8_t>(source[x] + d);
     }
     const auto longueur = static_cast<int32_t>(v.legende.size());
     TexteAgrandi(bande, x0 + (taille - 8 * longueur) / 2, plan.legende_y, v.legende, 1,
-                 v.marquee ? jaune : 15);
+                 v.marquee ? jaune : blanc);
   };
   const auto cellules_de = [&](int32_t rang) {
     return std::min(plan.colonnes, nombre - rang * plan.colonnes);
@@ -508,7 +732,7 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
   };
 
   const auto travaille = [&] {
-    Toile affiche;
+    Cellule affiche;
     for (;;) {
       int32_t i = 0;
       {
@@ -559,7 +783,7 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
     if (fils <= 1) {
       Toile& bande = bande_de(rang);
       if (tenue >= 0) bande.Prepare(largeur_bande, plan.hauteur);
-      Toile affiche;
+      Cellule affiche;
       for (int32_t c = 0; c < cellules_de(rang); ++c)
         dessine_cellule(rang * plan.colonnes + c, bande, affiche);
     } else {
@@ -582,27 +806,23 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
   Toile bande_titre;
   int32_t largeur = largeur_bande;
   if (!titre.empty()) {
-    largeur = std::max(largeur, (static_cast<int32_t>(titre.size()) + 2) * 16);
-    BandeDeTexte(bande_titre, largeur, titre, 2, 15);
+    const std::string texte = titre + (densite ? TexteColoriageDensite() : std::string());
+    largeur = std::max(largeur, (static_cast<int32_t>(texte.size()) + 2) * 16);
+    BandeDeTexte(bande_titre, largeur, texte, 2, blanc);
   }
   const int32_t haut = bande_titre.hauteur;
   return platform::write_indexed_png(
       fichier, largeur, haut + plan.lignes * plan.hauteur, couleurs.data(),
       static_cast<int>(couleurs.size()), [&](int ligne, uint8_t* rangee) {
         if (ligne < haut) {
-          std::memcpy(
-              rangee,
-              &bande_titre.pixels[static_cast<size_t>(ligne) * static_cast<size_t>(largeur)],
-              static_cast<size_t>(largeur));
+          std::memcpy(rangee, bande_titre.Ligne(ligne), static_cast<size_t>(largeur));
           return;
         }
         if (largeur > largeur_bande) std::memset(rangee, 0, static_cast<size_t>(largeur));
         const int y = ligne - haut;
         const int32_t rang = y / plan.hauteur;
         if (rang != tenue) prend_bande(rang);
-        std::memcpy(rangee,
-                    &bande_de(rang).pixels[static_cast<size_t>(y % plan.hauteur) *
-                                           static_cast<size_t>(largeur_bande)],
+        std::memcpy(rangee, bande_de(rang).Ligne(y % plan.hauteur),
                     static_cast<size_t>(largeur_bande));
       });
 }

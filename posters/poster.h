@@ -1,10 +1,13 @@
 // Posters: the figure of a pair alone, drawn afresh on a black square of any size, and
 // atlases, the posters of a whole family side by side.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "posters/poster_density.h"
 
 constexpr int32_t AFFICHE_MIN = 64;
 constexpr int32_t AFFICHE_MAX = 8192;
@@ -18,18 +21,44 @@ constexpr int32_t PLUME_MAX = 64;
 // large poster keeps the screen's density of crossings, hence its colours.
 int32_t PlumeAffiche(int32_t taille);
 
-// Colour indices, row by row; what lies outside is never written and reads as 0.
-struct Toile {
+// The bytes from one row of a canvas to the next for rows of `octets` bytes: whole cache
+// lines, and never a multiple of 512, so that the rows a wide pen crosses at once fall in
+// different sets of the caches.
+size_t PasDeLigne(size_t octets);
+
+// Values row by row, `pas` apart (the padding past `largeur` stays 0); what lies outside is
+// never written and reads as 0.
+template <class T>
+struct Grille {
   int32_t largeur = 0;
   int32_t hauteur = 0;
-  std::vector<uint8_t> pixels;
+  size_t pas = 0;
+  std::vector<T> pixels;
 
-  void Prepare(int32_t l, int32_t h);
-  bool Dedans(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < largeur && y < hauteur; }
-  uint8_t& operator()(int32_t x, int32_t y) {
-    return pixels[static_cast<size_t>(y) * static_cast<size_t>(largeur) + static_cast<size_t>(x)];
+  void Prepare(int32_t l, int32_t h) {
+    largeur = l;
+    hauteur = h;
+    pas = PasDeLigne(static_cast<size_t>(l) * sizeof(T)) / sizeof(T);
+    pixels.assign(pas * static_cast<size_t>(h), 0);
   }
+  bool Dedans(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < largeur && y < hauteur; }
+  T& operator()(int32_t x, int32_t y) {
+    return pixels[static_cast<size_t>(y) * pas + static_cast<size_t>(x)];
+  }
+  const T* Ligne(int32_t y) const { return &pixels[static_cast<size_t>(y) * pas]; }
 };
+// Colour indices.
+using Toile = Grille<uint8_t>;
+// How many times the chords crossed each pixel; a white point holds COMPTE_BLANC, which no
+// chord raises.
+using ToileComptes = Grille<uint32_t>;
+
+// How a poster is coloured: the screen's recolouring ladder, or by the exact count of the
+// crossings at each pixel.
+enum class Coloriage : uint8_t { Ecran, Densite };
+// The colouring of pictures whose numbers go up to n_max: the ladder while the screen's
+// palettes exist (the work arrays), density past them.
+Coloriage ColoriageParDefaut(int32_t n_max);
 
 // What the figure of n in base b is made of, as the census draws it to the end: each chord
 // between two residues once, and each single white point (a remainder that repeats at once,
@@ -50,14 +79,28 @@ void ParcourtFigure(int32_t n, int32_t b, const Parcours& figure);
 // x - (w - 1) / 2, and makes each white point a w x w square. 2 <= n <= AFFICHE_NOMBRE_MAX.
 // The orbit walk with pointer loops, or, with the literal routines and n <= 5550, the census's
 // long divisions and a callback per pixel: the same pixels.
+// The fast way draws the canvas in bands of rows, each band every chord clipped to it, on
+// `fils` threads (0 for one per core): the same bytes on any number.
 void DessineAffiche(int32_t n, int32_t b, int32_t taille, Toile& toile, int32_t x0 = 0,
                     int32_t y0 = 0, const std::function<void(double)>& avance = {},
-                    int32_t plume = 1);
-// The two ways, for the tests and the benchmarks: the literal one needs n <= 5550.
+                    int32_t plume = 1, unsigned fils = 1);
+// The two ways, for the tests and the benchmarks: the literal one needs n <= 5550. A band of
+// `lignes_bande` rows, 0 for the size's own.
 void DessineAfficheLitterale(int32_t n, int32_t b, int32_t taille, Toile& toile, int32_t x0,
                              int32_t y0, const std::function<void(double)>& avance, int32_t plume);
 void DessineAfficheRapide(int32_t n, int32_t b, int32_t taille, Toile& toile, int32_t x0,
-                          int32_t y0, const std::function<void(double)>& avance, int32_t plume);
+                          int32_t y0, const std::function<void(double)>& avance, int32_t plume,
+                          unsigned fils = 1, int32_t lignes_bande = 0);
+// The same figure counted: each pixel raised once by each chord whose pen crosses it, each
+// white point COMPTE_BLANC. Both ways as above.
+void DessineDensite(int32_t n, int32_t b, int32_t taille, ToileComptes& comptes, int32_t x0 = 0,
+                    int32_t y0 = 0, const std::function<void(double)>& avance = {},
+                    int32_t plume = 1, unsigned fils = 1);
+void DessineDensiteLitterale(int32_t n, int32_t b, int32_t taille, ToileComptes& comptes,
+                             int32_t x0, int32_t y0, int32_t plume);
+void DessineDensiteRapide(int32_t n, int32_t b, int32_t taille, ToileComptes& comptes, int32_t x0,
+                          int32_t y0, const std::function<void(double)>& avance, int32_t plume,
+                          unsigned fils, int32_t lignes_bande = 0);
 
 // The 16 colours (0xRRGGBB) of the portrait of n under the thresholds of the settings.
 void CouleursPortrait(int32_t n, uint32_t rgb[16]);
@@ -67,11 +110,12 @@ void CouleursPortrait(int32_t n, uint32_t rgb[16]);
 int32_t PeriodeAffiche(int32_t n, int32_t b);
 
 // Writes the poster of n in base b, of side taille, drawn with the pen `plume`, as a PNG
-// with the portrait's colours. With `legende`, the pair and its period are written under it
-// in the screen's font, scaled as the pen is (the image is then as wide as the text needs).
+// with the portrait's colours, or by density. With `legende`, the pair and its period are
+// written under it in the screen's font, scaled as the pen is (the image is then as wide as
+// the text needs), and the word of a density colouring. Drawn and written on every core.
 bool EcritAffiche(int32_t n, int32_t b, int32_t taille, const std::string& fichier,
                   const std::function<void(double)>& avance = {}, int32_t plume = 1,
-                  bool legende = false);
+                  bool legende = false, Coloriage coloriage = Coloriage::Ecran);
 
 // One picture of an atlas: the pair and the text written under it.
 struct Vignette {
@@ -90,7 +134,8 @@ PlanAtlas PlaceAtlas(int32_t vignettes, int32_t taille);
 // colour 15), as a PNG; each number keeps its portrait's colours. The cells are drawn on
 // every core (`fils` threads, 0 for one per core), the same bytes as on one. Needs the
 // fonts of initgraph.
-// A title, when given, is written over the grid in the font twice its size.
+// A title, when given, is written over the grid in the font twice its size. By density,
+// every cell shares the density colours, each by its own counts.
 bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const std::string& fichier,
                 const std::function<void(double)>& avance = {}, unsigned fils = 0,
-                const std::string& titre = "");
+                const std::string& titre = "", Coloriage coloriage = Coloriage::Ecran);

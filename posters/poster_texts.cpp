@@ -14,3 +14,7 @@ std::string TexteTitreAtlas(int32_t n) {
 std::string TexteTitreAtlasGamme(int32_t n1, int32_t n2, int32_t b) {
   return Formate(Txt().titre_atlas_gamme, n1, n2, b);
 }
+
+std::string TexteColoriageDensite() {
+  return Txt().coloriage_densite;
+}

@@ -10,3 +10,5 @@ std::string TexteLegendeAffiche(int32_t n, int32_t b, int32_t periode);
 std::string TexteTitreAtlas(int32_t n);
 // Over the atlas of the numbers n1 to n2 in base b, whose primes are marked.
 std::string TexteTitreAtlasGamme(int32_t n1, int32_t n2, int32_t b);
+// After a caption coloured by density: "   densité".
+std::string TexteColoriageDensite();

@@ -108,6 +108,13 @@ bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platfo
       erreur = "--caption given twice";
     else
       images.legende = true;
+  } else if (mot == "--colours") {
+    if (images.coloriage)
+      erreur = "--colours given twice";
+    else if (!valeurs(1, v) || (v[0] != "density" && v[0] != "screen"))
+      erreur = "--colours needs density or screen";
+    else
+      images.coloriage = v[0] == "density" ? Coloriage::Densite : Coloriage::Ecran;
   } else if (mot == "--pen") {
     if (images.plume != 0)
       erreur = "--pen given twice";
@@ -155,6 +162,8 @@ std::string VerifieOptionsImages(const OptionsImages& images, bool rendu,
     return "--pen needs --poster";
   if (images.legende && images.genre == OptionsImages::Genre::Aucune)
     return "--caption needs --poster or --atlas";
+  if (images.coloriage && images.genre == OptionsImages::Genre::Aucune)
+    return "--colours needs --poster or --atlas";
   const bool image = images.genre != OptionsImages::Genre::Aucune;
   if (image && rendu) return "--render, --poster and --atlas make one picture at a time";
   if (!config.gif_file.empty() && (rendu || image)) return "--gif records a headless run only";
@@ -225,7 +234,8 @@ bool Dessine(const OptionsImages& images) {
     if (images.legende) OuvreGraphique();
     ecrit = EcritAffiche(
         images.nombre, images.base, images.taille, images.fichier, [&](double p) { avance(p); },
-        images.plume != 0 ? images.plume : PlumeAffiche(images.taille), images.legende);
+        images.plume != 0 ? images.plume : PlumeAffiche(images.taille), images.legende,
+        images.coloriage.value_or(ColoriageParDefaut(images.nombre)));
     if (images.legende) FermeGraphique();
   } else {
     // The captions need the screen's font.
@@ -246,8 +256,12 @@ bool Dessine(const OptionsImages& images) {
     }
     {
       Avancement avance("atlas");
+      // One colouring for every cell, by the largest number.
+      const Coloriage coloriage = images.coloriage.value_or(
+          ColoriageParDefaut(images.gamme ? images.nombre_fin : images.nombre));
       ecrit = EcritAtlas(
-          vignettes, images.taille, images.fichier, [&](double p) { avance(p); }, 0, titre);
+          vignettes, images.taille, images.fichier, [&](double p) { avance(p); }, 0, titre,
+          coloriage);
     }
     FermeGraphique();
   }

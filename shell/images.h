@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/process/config.h"
+#include "posters/poster.h"
 
 struct OptionsImages {
   enum class Genre : uint8_t { Aucune, Affiche, Atlas };
@@ -18,8 +20,9 @@ struct OptionsImages {
   bool gamme = false;
   int32_t base = 0;
   int32_t taille = 0;
-  int32_t plume = 0;     // --pen; 0 for the poster's default
-  bool legende = false;  // --caption
+  int32_t plume = 0;                   // --pen; 0 for the poster's default
+  bool legende = false;                // --caption
+  std::optional<Coloriage> coloriage;  // --colours; by default, by the largest number
   std::string fichier;
 };
 

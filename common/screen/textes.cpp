@@ -177,6 +177,7 @@ constexpr Textes kFrancais = {
     .legende_affiche = "%d / %d   période %d"_cp,
     .titre_atlas = "Nombre %d, bases 0 à %d"_cp,
     .titre_atlas_gamme = "Nombres %d à %d, base %d   (premiers en jaune)"_cp,
+    .coloriage_densite = "   densité"_cp,
 };
 
 constexpr Textes kAnglais = {
@@ -348,6 +349,7 @@ constexpr Textes kAnglais = {
     .legende_affiche = "%d / %d   period %d",
     .titre_atlas = "Number %d, bases 0 to %d",
     .titre_atlas_gamme = "Numbers %d to %d, base %d   (primes in yellow)",
+    .coloriage_densite = "   density",
 };
 
 // The language is chosen once at start, before any screen is drawn.

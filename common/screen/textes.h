@@ -150,6 +150,7 @@ struct Textes {
   const char* legende_affiche;    // "%d / %d   période %d", under a poster
   const char* titre_atlas;        // "Nombre %d, bases 0 à %d"
   const char* titre_atlas_gamme;  // "Nombres %d à %d, base %d   (premiers en jaune)"
+  const char* coloriage_densite;  // "   densité", after a caption coloured by density
 };
 
 // The table of the language chosen; French until ChoisitLangue says otherwise.

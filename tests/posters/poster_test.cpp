@@ -17,6 +17,7 @@
 #include "platform/images/png.h"
 #include "platform/screen/graphics.h"
 #include "portrait/portrait.h"
+#include "posters/poster_density.h"
 #include "posters/poster_texts.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"
@@ -399,9 +400,50 @@ TEST_F(Atlas, SameBytesOnEveryCore) {
   std::vector<Vignette> vignettes;
   for (int32_t n = 300; n < 337; ++n) vignettes.push_back({n, 2, std::to_string(n)});
   const std::string un = dossier_ + "/un.png", tous = dossier_ + "/tous.png";
-  ASSERT_TRUE(EcritAtlas(vignettes, 64, un, {}, 1));
-  ASSERT_TRUE(EcritAtlas(vignettes, 64, tous, {}, 5));
-  EXPECT_EQ(read_file(tous), read_file(un));
+  for (Coloriage coloriage : {Coloriage::Ecran, Coloriage::Densite}) {
+    ASSERT_TRUE(EcritAtlas(vignettes, 64, un, {}, 1, "", coloriage));
+    ASSERT_TRUE(EcritAtlas(vignettes, 64, tous, {}, 5, "", coloriage));
+    EXPECT_EQ(read_file(tous), read_file(un));
+  }
+}
+
+// By density every cell shares the density colours, each ranked by its own counts.
+TEST_F(Atlas, ByDensityEachCellRanksItsOwnCounts) {
+  const std::vector<Vignette> vignettes = {{7, 3, "7", true}, {5501, 2, "5501"}, {12, 10, "12"}};
+  const std::string fichier = dossier_ + "/densite.png";
+  ASSERT_TRUE(EcritAtlas(vignettes, 64, fichier, {}, 2, "", Coloriage::Densite));
+  std::string pixels;
+  int w = 0, h = 0;
+  std::vector<uint32_t> couleurs;
+  ASSERT_TRUE(platform::read_indexed_png(fichier, pixels, w, h, couleurs));
+  uint32_t attendues[256];
+  CouleursDensite(attendues);
+  EXPECT_EQ(couleurs, std::vector<uint32_t>(attendues, attendues + 256));
+  const PlanAtlas plan = PlaceAtlas(3, 64);
+  for (size_t i = 0; i < vignettes.size(); ++i) {
+    SCOPED_TRACE(i);
+    ToileComptes comptes;
+    comptes.Prepare(64, 64);
+    DessineDensite(vignettes[i].n, vignettes[i].b, 64, comptes);
+    const EchelleDensite echelle(comptes.pixels);
+    int differences = 0, allumes = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const int x0 = static_cast<int>(i) % plan.colonnes * plan.largeur + plan.marge,
+                  y0 = static_cast<int>(i) / plan.colonnes * plan.hauteur + plan.marge;
+        const auto p = static_cast<uint8_t>(pixels[(y0 + y) * w + x0 + x]);
+        differences += p != echelle(comptes(x, y));
+        allumes += p != 0;
+      }
+    EXPECT_EQ(differences, 0);
+    EXPECT_GT(allumes, 0);
+  }
+  // The marked caption in the density palette's yellow.
+  int jaunes = 0;
+  for (int x = 0; x < plan.largeur; ++x)
+    for (int y = plan.legende_y; y < plan.legende_y + 8; ++y)
+      jaunes += static_cast<uint8_t>(pixels[y * w + x]) == DENSITE_JAUNE;
+  EXPECT_GT(jaunes, 5);
 }
 
 TEST(PeriodeAffiche, IsThePeriodOfOneOverN) {
@@ -497,6 +539,141 @@ TEST_F(Atlas, TitleAndMarkedCaptions) {
   EXPECT_EQ(compte(0, ly, plan.largeur, ly + 8, 15), 0);
   EXPECT_GT(compte(plan.largeur, ly, 2 * plan.largeur, ly + 8, 15), 5);  // 8 in white
   EXPECT_EQ(compte(plan.largeur, ly, 2 * plan.largeur, ly + 8, 16), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Bands of rows on threads against one walk of the whole canvas: the same cells, for the
+// ladder and for the counts, inside the canvas and across its edges, in bands of any height.
+TEST(AfficheEnBandes, SameCellsAsOneWalk) {
+  const std::pair<int32_t, int32_t> paires[] = {
+      {7, 3}, {12, 10}, {97, 0}, {1013, 170}, {5501, 2}, {5550, 5549}, {20011, 2}, {4, 3},
+  };
+  const struct {
+    int32_t taille, plume, largeur, hauteur, x0, y0;
+  } formes[] = {
+      {480, 1, 480, 480, 0, 0},   {500, 3, 500, 500, 0, 0},   {256, 7, 256, 256, 0, 0},
+      {256, 4, 300, 200, -10, 5}, {256, 2, 200, 300, 20, -7},
+  };
+  for (auto [n, b] : paires)
+    for (const auto& f : formes)
+      for (int32_t lignes : {1, 3, 64}) {
+        SCOPED_TRACE(testing::Message() << n << " " << b << " at " << f.taille << " pen " << f.plume
+                                        << " bands of " << lignes);
+        Toile entiere, bandes;
+        entiere.Prepare(f.largeur, f.hauteur);
+        bandes.Prepare(f.largeur, f.hauteur);
+        DessineAfficheRapide(n, b, f.taille, entiere, f.x0, f.y0, {}, f.plume, 1, f.hauteur);
+        DessineAfficheRapide(n, b, f.taille, bandes, f.x0, f.y0, {}, f.plume, 5, lignes);
+        ASSERT_EQ(bandes.pixels, entiere.pixels);
+        ToileComptes comptes_entiers, comptes_bandes;
+        comptes_entiers.Prepare(f.largeur, f.hauteur);
+        comptes_bandes.Prepare(f.largeur, f.hauteur);
+        DessineDensiteRapide(n, b, f.taille, comptes_entiers, f.x0, f.y0, {}, f.plume, 1,
+                             f.hauteur);
+        DessineDensiteRapide(n, b, f.taille, comptes_bandes, f.x0, f.y0, {}, f.plume, 3, lignes);
+        ASSERT_EQ(comptes_bandes.pixels, comptes_entiers.pixels);
+      }
+}
+
+// The counts of the orbit walk against the long divisions with a callback per pixel; and
+// the ladder is the count taken up its rungs: 0, then 2 to 8, then 10, white points 15.
+TEST(Densite, CountsEveryCrossingAsTheLadderClimbs) {
+  const std::pair<int32_t, int32_t> paires[] = {
+      {7, 3}, {12, 10}, {4, 1}, {97, 0}, {360, 5}, {1013, 170}, {5501, 2}, {5498, 2}, {4000, 9},
+  };
+  for (auto [n, b] : paires)
+    for (int32_t plume : {1, 2, 5}) {
+      SCOPED_TRACE(testing::Message() << n << " " << b << " pen " << plume);
+      ToileComptes litterale, rapide;
+      litterale.Prepare(300, 300);
+      rapide.Prepare(300, 300);
+      DessineDensiteLitterale(n, b, 300, litterale, 0, 0, plume);
+      DessineDensiteRapide(n, b, 300, rapide, 0, 0, {}, plume, 4, 7);
+      ASSERT_EQ(rapide.pixels, litterale.pixels);
+      Toile echelle;
+      echelle.Prepare(300, 300);
+      DessineAffiche(n, b, 300, echelle, 0, 0, {}, plume);
+      int ecarts = 0;
+      int allumes = 0;
+      for (int32_t y = 0; y < 300; ++y)
+        for (int32_t x = 0; x < 300; ++x) {
+          const uint32_t c = rapide(x, y);
+          const int attendu = c == COMPTE_BLANC ? 15
+                              : c == 0          ? 0
+                              : c >= 8          ? 10
+                                                : static_cast<int>(c) + 1;
+          ecarts += echelle(x, y) != attendu;
+          allumes += c != 0;
+        }
+      EXPECT_EQ(ecarts, 0);
+      EXPECT_GT(allumes, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Past the screen's palettes the density poster shows the figure: no colour over half the
+// disc, many levels, and the figure's mirror symmetry about the vertical axis (a pixel's
+// level near its mirror's, up to the rounding of the points).
+TEST_F(Affiche, ByDensityTheFigureShowsAtLargeNumbers) {
+  const std::string dossier = make_temp_dir();
+  const int32_t S = 2048;
+  for (int32_t n : {20011, 50021, 100003}) {
+    SCOPED_TRACE(n);
+    const std::string fichier = dossier + "/d.png";
+    ASSERT_TRUE(EcritAffiche(n, 2, S, fichier, {}, PlumeAffiche(S), false, Coloriage::Densite));
+    std::string pixels;
+    int w = 0, h = 0;
+    std::vector<uint32_t> couleurs;
+    ASSERT_TRUE(platform::read_indexed_png(fichier, pixels, w, h, couleurs));
+    ASSERT_EQ(w, S);
+    ASSERT_EQ(couleurs.size(), 256u);
+    const auto at = [&](int x, int y) { return static_cast<uint8_t>(pixels[y * w + x]); };
+    std::vector<int> parts(256, 0);
+    int disque = 0, asymetriques = 0;
+    const double R = 239.0 * S / 480.0 - 3;
+    for (int y = 0; y < S; ++y)
+      for (int x = 1; x < S; ++x) {
+        const double dx = x - S / 2, dy = y - S / 2;
+        if (dx * dx + dy * dy > R * R) continue;
+        ++disque;
+        ++parts[at(x, y)];
+        int ecart = 256;
+        for (int d = -2; d <= 2; ++d)
+          ecart = std::min(ecart, std::abs(at(x, y) - at(S - x + d, y)));
+        asymetriques += ecart > 24;
+      }
+    const int plus = *std::max_element(parts.begin(), parts.end());
+    const auto distinctes = std::count_if(parts.begin(), parts.end(), [](int p) { return p > 0; });
+    EXPECT_LT(plus, disque / 2);
+    EXPECT_GE(distinctes, 32);
+    EXPECT_LT(asymetriques, disque / 100) << asymetriques << " of " << disque;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The share done ends at 1, with or without a caption, in both colourings.
+TEST_F(Affiche, ProgressEndsAtTheWhole) {
+  const std::string dossier = make_temp_dir();
+  for (Coloriage coloriage : {Coloriage::Ecran, Coloriage::Densite})
+    for (bool legende : {false, true}) {
+      SCOPED_TRACE(testing::Message() << legende << static_cast<int>(coloriage));
+      std::vector<double> parts;
+      ASSERT_TRUE(EcritAffiche(
+          5501, 2, 1024, dossier + "/p.png", [&](double p) { parts.push_back(p); }, 2, legende,
+          coloriage));
+      ASSERT_FALSE(parts.empty());
+      EXPECT_EQ(parts.back(), 1.0);
+      EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+    }
 }
 
 }  // namespace

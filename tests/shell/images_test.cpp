@@ -118,6 +118,37 @@ TEST(Atlas, OfANumberAndOfARange) {
   fs::remove_all(dir);
 }
 
+// The colouring by default (the screen's ladder up to 5550, density past it, one for a
+// whole atlas by its largest number) and as --colours asks; a density caption says so.
+TEST(Images, ColoursByDefaultAndOnRequest) {
+  const std::string dir = make_temp_dir();
+  const struct {
+    std::vector<std::string> arguments;
+    size_t couleurs;
+    int largeur;
+  } cas[] = {
+      {{"--poster", "5550", "3", "64", "p.png"}, 16, 64},
+      {{"--poster", "5551", "2", "64", "p.png"}, 256, 64},
+      {{"--poster", "5551", "2", "64", "p.png", "--colours", "screen"}, 16, 64},
+      {{"--poster", "7", "3", "64", "p.png", "--colours", "density"}, 256, 64},
+      // The caption of 5551 in base 2 and two glyphs of margin; by density "   densité" after it.
+      {{"--poster", "5551", "2", "64", "p.png", "--caption", "--colours", "screen"}, 16, 23 * 8},
+      {{"--poster", "5551", "2", "64", "p.png", "--caption"}, 256, 33 * 8},
+      {{"--atlas", "5540-5549", "3", "64", "p.png"}, 16, 4 * 68},
+      {{"--atlas", "5545-5554", "3", "64", "p.png"}, 256, 4 * 68},
+      {{"--atlas", "5545-5554", "3", "64", "p.png", "--colours", "screen"}, 16, 4 * 68},
+      {{"--atlas", "12", "64", "p.png", "--colours", "density"}, 256, 4 * 68},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::PrintToString(c.arguments));
+    ASSERT_EQ(run_program(dir, c.arguments).status, 0);
+    const Png png = LitPng(dir + "/p.png");
+    EXPECT_EQ(png.couleurs.size(), c.couleurs);
+    EXPECT_EQ(png.largeur, c.largeur);
+  }
+  fs::remove_all(dir);
+}
+
 struct Gif {
   GifRead lu;
   std::vector<std::string> images;  // each frame's pixels as colours, to compare with a PNG
@@ -266,6 +297,12 @@ TEST(Images, BadOptionsAreUsageErrors) {
       {{"--atlas", "7", "64", "p.png", "--pen", "2"}, "--pen needs --poster"},
       {{"--caption"}, "--caption needs --poster or --atlas"},
       {{"--poster", "7", "3", "64", "p.png", "--caption", "--caption"}, "--caption given twice"},
+      {{"--colours", "density"}, "--colours needs --poster or --atlas"},
+      {{"--poster", "7", "3", "64", "p.png", "--colours", "grey"},
+       "--colours needs density or screen"},
+      {{"--atlas", "7", "64", "p.png", "--colours"}, "--colours needs density or screen"},
+      {{"--poster", "7", "3", "64", "p.png", "--colours", "screen", "--colours", "screen"},
+       "--colours given twice"},
       {{"--poster", "7", "-1", "64", "p.png"}, "--poster: the base must lie in 0 .. 5549"},
       {{"--poster", "7", "3", "63", "p.png"}, "--poster: the size must lie in 64 .. 8192"},
       {{"--poster", "7", "3", "8193", "p.png"}, "--poster: the size must lie in 64 .. 8192"},

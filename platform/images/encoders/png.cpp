@@ -1,16 +1,17 @@
 #include "platform/images/png.h"
 
 #include <png.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/files/safe_file.h"
+#include "platform/images/encoders/png_bands.h"
 #include "platform/screen/graphics.h"
 
 namespace platform {
@@ -31,42 +32,6 @@ struct File {
   png_longjmp(png, 1);
 }
 void on_warning(png_structp, png_const_charp) {}
-
-void append_bytes(png_structp png, png_bytep data, png_size_t length) {
-  auto* out = static_cast<std::string*>(png_get_io_ptr(png));
-  out->append(reinterpret_cast<const char*>(data), length);
-}
-void no_flush(png_structp) {}
-
-// libpng reports errors by longjmp: nothing with a destructor lives inside these two.
-bool write_rows(std::string* out, const PngRows& rows, int width, int height,
-                const png_color* colours, int count, std::vector<png_byte>& row) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
-  if (png == nullptr) return false;
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_set_write_fn(png, out, append_bytes, no_flush);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  // Screens are runs of a few colours: run-length matching, no filter, is as small as the
-  // default and several times faster.
-  png_set_compression_level(png, 1);
-  png_set_compression_strategy(png, Z_RLE);
-  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-  png_set_PLTE(png, info, colours, count);
-  png_write_info(png, info);
-  for (int y = 0; y < height; ++y) {
-    rows(y, row.data());
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return true;
-}
 
 // Reads the header and the palette; the rows are read next by read_rows.
 bool read_header(std::FILE* f, png_structp png, png_infop info, int& width, int& height,
@@ -101,15 +66,14 @@ bool encode_indexed_png(std::string& out, int width, int height, const uint32_t*
     note_write_failure(EINVAL);
     return false;
   }
-  std::vector<png_color> table(static_cast<std::size_t>(colours));
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    table[i].red = static_cast<png_byte>(palette[i] >> 16);
-    table[i].green = static_cast<png_byte>(palette[i] >> 8);
-    table[i].blue = static_cast<png_byte>(palette[i]);
-  }
-  std::vector<png_byte> row(static_cast<std::size_t>(width));
   std::string bytes;
-  if (!write_rows(&bytes, rows, width, height, table.data(), colours, row)) {
+  try {
+    write_png_bands(width, height, palette, colours, rows, 0,
+                    [&](const uint8_t* data, std::size_t length) {
+                      bytes.append(reinterpret_cast<const char*>(data), length);
+                      return true;
+                    });
+  } catch (const std::bad_alloc&) {
     note_write_failure(ENOMEM);
     return false;
   }
@@ -181,10 +145,15 @@ bool save_screen_png(const std::string& path, int scale) {
   uint32_t palette[kPaletteSize];
   for (int i = 0; i < kPaletteSize; ++i) palette[i] = palette_rgb(i);
   const uint8_t* screen = screen_pixels();
-  // Each pixel becomes a scale x scale block, one enlarged row at a time.
+  // Each pixel becomes a scale x scale block, one enlarged row at a time; at scale 1 the
+  // rows are the screen's own.
   return write_indexed_png(path, kScreenWidth * scale, kScreenHeight * scale, palette, kPaletteSize,
                            [&](int y, uint8_t* row) {
                              const uint8_t* source = screen + (y / scale) * kScreenWidth;
+                             if (scale == 1) {
+                               std::memcpy(row, source, kScreenWidth);
+                               return;
+                             }
                              for (int x = 0; x < kScreenWidth; ++x)
                                std::memset(row + x * scale, source[x],
                                            static_cast<std::size_t>(scale));
