@@ -11,13 +11,13 @@ void console_reset();
 
 namespace input {
 void reset_keyboard();
-bool key_present();       // a key or the second code of an extended key is waiting
-void request_break();     // Ctrl+C / Ctrl+Break: the next key test or wait throws
-void request_close();     // the screen was closed
-void throw_if_ended();    // throws BreakRequested or WindowClosed when requested
-bool end_requested();     // a break or a close is on its way
-bool pair_waits();        // a pair is requested while the main loop waits for it
-void want_pair(bool on);  // the wait under way gives up for a requested pair
+bool key_present();          // a key or the second code of an extended key is waiting
+void request_break();        // Ctrl+C / Ctrl+Break: the next key test or wait throws
+void request_close();        // the screen was closed
+void throw_if_ended();       // throws BreakRequested or WindowClosed when requested
+bool end_requested();        // a break or a close is on its way
+bool request_waits();        // the page made a request while the main loop waits for one
+void want_request(bool on);  // the wait under way gives up for a request of the page
 void reset_pointer();
 bool pointer_present();  // a pointer event is waiting and the program wants it
 bool pointer_wanted();   // the program waits for a key or a pointer event

@@ -23,12 +23,9 @@ void wait_for_key();
 // Returns true when a key is waiting.
 bool wait_for_key_until(int64_t deadline_ms);
 
-// A pair asked for from outside the keys (the page's address): 2 <= number <= 5550 and
-// 0 <= base <= 5549, others are ignored. The main loop takes it at its next wait.
-void request_pair(int32_t number, int32_t base);
-bool take_requested_pair(int32_t& number, int32_t& base);
-// As wait_for_key, but also gives up when a pair is requested: true when a key is waiting.
-bool wait_for_key_or_pair();
+// As wait_for_key, but also gives up when the page makes a request (channel.h): true when
+// a key is waiting.
+bool wait_for_key_or_request();
 
 // With on, SIGTERM and SIGHUP (a kill, a logout) end the program as a closed window does, at
 // its next wait; without, they have their default effect again.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/channel.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -16,9 +17,6 @@ struct Placed {
 };
 
 ScreenKind g_kind = ScreenKind::Keys;
-bool g_has_pair = false;
-int32_t g_number = 0;
-int32_t g_base = 0;
 bool g_tracking = false;
 std::vector<Placed> g_texts;
 
@@ -32,25 +30,10 @@ bool overlaps(const Placed& a, int x, int y, int width) {
 
 void set_screen_kind(ScreenKind kind) {
   g_kind = kind;
-  if (kind != ScreenKind::Portrait) g_has_pair = false;
 }
 
 ScreenKind screen_kind() {
   return g_kind;
-}
-
-void set_portrait_pair(int32_t number, int32_t base) {
-  g_kind = ScreenKind::Portrait;
-  g_has_pair = true;
-  g_number = number;
-  g_base = base;
-}
-
-bool portrait_pair(int32_t& number, int32_t& base) {
-  if (g_kind != ScreenKind::Portrait || !g_has_pair) return false;
-  number = g_number;
-  base = g_base;
-  return true;
 }
 
 void track_screen_texts(bool on) {
@@ -75,27 +58,24 @@ namespace screen_text {
 
 struct Saved {
   ScreenKind kind;
-  bool has_pair;
-  int32_t number, base;
+  channel::Said said;
   std::vector<Placed> texts;
 };
 
 std::shared_ptr<const Saved> save() {
-  return std::make_shared<const Saved>(Saved{g_kind, g_has_pair, g_number, g_base, g_texts});
+  return std::make_shared<const Saved>(Saved{g_kind, channel::said(), g_texts});
 }
 
 void restore(const std::shared_ptr<const Saved>& saved) {
   if (saved == nullptr) return;
   g_kind = saved->kind;
-  g_has_pair = saved->has_pair;
-  g_number = saved->number;
-  g_base = saved->base;
+  channel::set_said(saved->said);
   if (g_tracking) g_texts = saved->texts;
 }
 
 void cleared() {
   g_kind = ScreenKind::Keys;
-  g_has_pair = false;
+  channel::set_said({});
   g_texts.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/channel.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
@@ -73,10 +74,10 @@ EM_JS(void, js_download_png, (const char* name), {
 EM_JS(void, js_reading_text, (int on), { Module.portraitPage.readingText(on != 0); });
 EM_JS(void, js_ended, (), { Module.portraitPage.ended(); });
 EM_JS(int, js_test_mode, (), { return Module.portraitPage.testMode ? 1 : 0; });
-// At each wait: what the screen waits for (0 its own keys, 1 any key, 2 a portrait), the
-// pair of a portrait, and the screen's texts, one a line.
-EM_JS(void, js_screen, (int kind, int number, int base, const char* texts), {
-  Module.portraitPage.screen(kind, number, base, UTF8ToString(texts));
+// At each wait: what the screen waits for (0 its own keys, 1 any key, 2 a portrait), what
+// it said through the channel (a JSON object), and the screen's texts, one a line.
+EM_JS(void, js_screen, (int kind, const char* said, const char* texts), {
+  Module.portraitPage.screen(kind, UTF8ToString(said), UTF8ToString(texts));
 });
 // Ctrl+G: the page records the screens it shows into this animation, or ends it.
 EM_JS(void, js_record, (const char* name), { Module.portraitPage.record(UTF8ToString(name)); });
@@ -185,7 +186,7 @@ class Page final : public backend::Backend {
     for (;;) {
       input::throw_if_ended();
       if (input::key_present() || input::pointer_present()) return true;
-      if (input::pair_waits()) return false;
+      if (input::request_waits()) return false;
       double ms = -1;
       if (has_deadline) {
         const int64_t left = deadline_ms - clock_ms();
@@ -227,15 +228,14 @@ class Page final : public backend::Backend {
 
  private:
   static void tell_screen() {
-    int32_t number = 0, base = 0;
-    const bool portrait = portrait_pair(number, base);
     const ScreenKind kind = screen_kind();
     std::string texts;
     for (const std::string& text : screen_texts()) {
       texts += text;
       texts += '\n';
     }
-    js_screen(kind == ScreenKind::AnyKey ? 1 : portrait ? 2 : 0, number, base, texts.c_str());
+    const int code = kind == ScreenKind::AnyKey ? 1 : kind == ScreenKind::Portrait ? 2 : 0;
+    js_screen(code, channel::said_json().c_str(), texts.c_str());
   }
 
   static bool test_mode() {
@@ -320,9 +320,10 @@ EMSCRIPTEN_KEEPALIVE void portrait_close() {
   platform::input::request_close();
 }
 
-// The page's address names a pair: shown when the main loop next waits, or at the start.
-EMSCRIPTEN_KEEPALIVE void portrait_goto(int number, int base) {
-  platform::request_pair(number, base);
+// The page's request (its address's fragment), for the program to take when its main loop
+// next waits, or at the start.
+EMSCRIPTEN_KEEPALIVE void portrait_request(const char* text) {
+  platform::channel::request(text != nullptr ? text : "");
 }
 
 // New files were uploaded: the program ends at once, writing nothing.

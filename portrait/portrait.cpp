@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/lien.h"
 #include "common/screen.h"
 #include "common/state.h"
 #include "common/textes.h"
@@ -11,7 +12,6 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
-#include "platform/screen_text.h"
 
 // The census's arrays, allocated once at start: every portrait on every screen draws with
 // them, and none allocates.
@@ -120,7 +120,7 @@ FinRecensement Portrait(int32_t n, int32_t b) {
 FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
   platform::set_caption_pair(n, b);
   platform::clearviewport();
-  platform::set_portrait_pair(n, b);
+  DitPaire(n, b);
   ChargePalette(TabPalettes[NiveauPalette(n)]);
 
   if (b == 0) {

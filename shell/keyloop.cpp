@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/deplacements.h"
+#include "common/lien.h"
 #include "common/screen.h"
 #include "common/state.h"
 #include "common/textes.h"
@@ -213,12 +214,12 @@ void BoucleTouches() {
     if (etat.derniere_touche == TOUCHE_ESC) break;
     if (platform::key_waiting()) continue;
     // A pair asked for from outside the keys (the page's address) is shown as a key would.
-    if (platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base)) {
+    if (PrendPaireDemandee(etat.gl_Nombre, etat.gl_Base)) {
       Redessine();
       continue;
     }
     if (!PointageOffert()) {
-      platform::wait_for_key_or_pair();
+      platform::wait_for_key_or_request();
       continue;
     }
     // On a portrait the mouse and a tap point at residues; they are no keys.

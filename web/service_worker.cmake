@@ -1,7 +1,6 @@
 # Writes site/sw.js from web/sw.js.in with a hash of every file it keeps, only when it
-# changes.  cmake -DSITE=... -DTEMPLATE=... -P service_worker.cmake
-set(files index.html page.js page.css gifenc.js manifest.webmanifest icon-192.png icon-512.png
-  portrait.js portrait.wasm portrait.data)
+# changes.  cmake -DSITE=... -DTEMPLATE=... -DPAGE_FILES=a;b;... -P service_worker.cmake
+set(files ${PAGE_FILES} gifenc.js portrait.js portrait.wasm portrait.data)
 set(all "")
 set(listed "")
 foreach(file ${files})
