@@ -9,6 +9,7 @@
 #include "platform/internal.h"
 #include "platform/keyboard.h"
 #include "platform/screen_buffer.h"
+#include "platform/screen_text.h"
 
 namespace platform {
 
@@ -118,6 +119,7 @@ void console_printf(const char* format, ...) {
 void console_puts(const char* text) {
   if (text == nullptr) return;
   log::console(text);
+  screen_text::console_written(text);
   write_text(text);
 }
 

@@ -19,6 +19,9 @@ struct Placed {
 ScreenKind g_kind = ScreenKind::Keys;
 bool g_tracking = false;
 std::vector<Placed> g_texts;
+// The console's output since the screen was cleared, its last kConsoleKept bytes.
+std::string g_console;
+constexpr std::size_t kConsoleKept = 4096;
 
 constexpr unsigned char kFullBlock = 219;
 
@@ -39,6 +42,7 @@ ScreenKind screen_kind() {
 void track_screen_texts(bool on) {
   g_tracking = on;
   g_texts.clear();
+  g_console.clear();
 }
 
 std::vector<std::string> screen_texts() {
@@ -51,6 +55,14 @@ std::vector<std::string> screen_texts() {
   std::vector<std::string> out;
   out.reserve(order.size());
   for (const Placed* p : order) out.push_back(cp437_to_utf8(p->bytes));
+  std::size_t start = 0;
+  while (start < g_console.size()) {
+    std::size_t end = g_console.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = g_console.size();
+    const std::string line = g_console.substr(start, end - start);
+    if (line.find_first_not_of(' ') != std::string::npos) out.push_back(cp437_to_utf8(line));
+    start = end + 1;
+  }
   return out;
 }
 
@@ -60,23 +72,28 @@ struct Saved {
   ScreenKind kind;
   channel::Said said;
   std::vector<Placed> texts;
+  std::string console;
 };
 
 std::shared_ptr<const Saved> save() {
-  return std::make_shared<const Saved>(Saved{g_kind, channel::said(), g_texts});
+  return std::make_shared<const Saved>(Saved{g_kind, channel::said(), g_texts, g_console});
 }
 
 void restore(const std::shared_ptr<const Saved>& saved) {
   if (saved == nullptr) return;
   g_kind = saved->kind;
   channel::set_said(saved->said);
-  if (g_tracking) g_texts = saved->texts;
+  if (g_tracking) {
+    g_texts = saved->texts;
+    g_console = saved->console;
+  }
 }
 
 void cleared() {
   g_kind = ScreenKind::Keys;
   channel::set_said({});
   g_texts.clear();
+  g_console.clear();
 }
 
 void drawn(int x, int y, const char* bytes) {
@@ -92,6 +109,12 @@ void drawn(int x, int y, const char* bytes) {
     says = c != kFullBlock && c != ' ';
   }
   if (says) g_texts.push_back({x, y, width, std::string(bytes, length)});
+}
+
+void console_written(const char* bytes) {
+  if (!g_tracking) return;
+  g_console += bytes;
+  if (g_console.size() > kConsoleKept) g_console.erase(0, g_console.size() - kConsoleKept);
 }
 
 void reset() {

@@ -31,6 +31,8 @@ void restore(const std::shared_ptr<const Saved>& saved);
 // The graphics' calls.
 void cleared();
 void drawn(int x, int y, const char* bytes);
+// The console's, after the texts drawn: its prompts and messages since the last clearing.
+void console_written(const char* bytes);
 void reset();
 }  // namespace screen_text
 

@@ -7,6 +7,7 @@
 #include "common/voie.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
+#include "platform/channel.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
@@ -64,6 +65,7 @@ void ColonneAbondance(int32_t n, int couleur_nb_bases) {
   const int32_t NbBases = voie == Voie::Litterale ? NbBasesPerUniq(n) : NbBasesPerUniqDe(n);
   platform::setcolor(couleur_nb_bases);
   TexteDroite(15, Txt().nb_bases, NbBases);
+  platform::channel::say("single_period_bases", NbBases);
   platform::setcolor(COULEUR_REPERE);
   const double Abondance = static_cast<double>(NbBases) / (n - 1) * 100.0;
   TexteDroite(1, Txt().abondance, Abondance);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/faits.h"
 #include "common/lien.h"
 #include "common/screen.h"
 #include "common/state.h"
@@ -135,6 +136,7 @@ FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
   if (n < NOMBRE_ETIQUETTES) Etiquettes(n);
 
   const int32_t inv = BaseInverse(n, b);
+  DitFaits(n, b, inv);
   if (inv != 0) {
     platform::setcolor(b < inv ? COULEUR_NOTE : b == inv ? COULEUR_TOUCHE : COULEUR_TEXTE);
     Texte(X_GAUCHE, Y_INVERSE, "BInv=%d+%dn", inv, n);
@@ -174,7 +176,10 @@ FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
     platform::putpixel(haut.x, haut.y, COULEUR_TOUCHE);
     Texte(X_GAUCHE, Y_FIN, "%s", Txt().fin);
     TexteCentre(Y_TOUJOURS_JUSTE, "%s", Txt().toujours_juste);
+    DitRecensement(0, 0, true);
     return FinRecensement::Complet;
   }
-  return RecensePeriodes(gl_Recensement, voie, n, b, inv, g, e1, e2);
+  const FinRecensement fin = RecensePeriodes(gl_Recensement, voie, n, b, inv, g, e1, e2);
+  DitRecensement(gl_Recensement.NoPer, gl_Recensement.LngPer, fin == FinRecensement::Complet);
+  return fin;
 }

@@ -76,7 +76,7 @@ std::string ConstatsInit(std::FILE* f) {
   int32_t b = lecture.valeurs[1];
   switch (GardePaireDepart(n, b)) {
     case PaireGardee::NombreRemplace:
-      ajoute(Constat(2, "number", lecture.valeurs[0], n, 0));
+      ajoute(Constat(2, "number", lecture.valeurs[0], n, b));
       break;
     case PaireGardee::BaseRamenee:
       ajoute(Constat(4, "base", lecture.valeurs[1], b, n - 1));

@@ -2,7 +2,8 @@
 // or as the gallery: the values they would replace, as a JSON array, one object a value.
 //   gallery:  {"line", "value": "number" | "base", "key", "shift", "missing", "text"}
 //   INIT.TXT: {"line", "value": "number" | "base" | "start" | "length", "read",
-//              "replacement", "limit"}
+//              "replacement", "limit"}: limit is n - 1 for a base, and for a number the
+//              base that replaces the line's along with it.
 // The reader's rules stay in the readers; the page only words what they found.
 #pragma once
 #include <string>

@@ -1,6 +1,7 @@
 #include "shell/pointage.h"
 
 #include "common/deplacements.h"
+#include "common/faits.h"
 #include "common/screen.h"
 #include "common/state.h"
 #include "common/touches.h"
@@ -43,6 +44,7 @@ void Dessine(const Pointage& p) {
   const int32_t k = id >= 0 ? p.periodes.dividendes[static_cast<std::size_t>(id)] : p.residu;
   SurlignePeriode(p.n, p.b, k);
   DessineBandeau(p.n, p.b, p.residu, d);
+  DitDeveloppement(p.n, p.b, p.residu, d);
 }
 
 // Tab and Shift+Tab: the next or previous period after the one pointed at.

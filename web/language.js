@@ -87,6 +87,32 @@ const ENGLISH = {
   'L\'adresse de la page finit par #N,B, la paire affichée : un lien ouvre sa paire.':
     'The page\'s address ends with #N,B, the pair on show: a link opens its pair.',
   'enregistrer une animation, portrait-N-B.gif, téléchargée au second Ctrl+G': 'record an animation, portrait-N-B.gif, downloaded at the second Ctrl+G',
+  'Marcher': 'Walk',
+  'Expliquer': 'Explain',
+  'Garder': 'Keep',
+  'Galerie': 'Gallery',
+  'Toutes les touches': 'All keys',
+  'Nombre − 1': 'Number − 1',
+  'Nombre + 1': 'Number + 1',
+  'Base − 1': 'Base − 1',
+  'Base + 1': 'Base + 1',
+  'Nombre premier précédent': 'Previous prime',
+  'Nombre premier suivant': 'Next prime',
+  '50 nombres premiers plus bas': '50 primes down',
+  '50 nombres premiers plus haut': '50 primes up',
+  'Le plan des résidus': 'The plan of the residues',
+  'Période précédente': 'Previous period',
+  'Période suivante': 'Next period',
+  'Résidu − 1': 'Residue − 1',
+  'Résidu + 1': 'Residue + 1',
+  'La période entière': 'The whole period',
+  'La légende': 'The legend',
+  'Montrer la fraction': 'Show the fraction',
+  'Garder la paire sous F12': 'Keep the pair under F12',
+  'Télécharger l\'écran': 'Download the screen',
+  'Enregistrer une animation': 'Record an animation',
+  'Portrait : les développements périodiques des fractions, dessinés sur le cercle des résidus':
+    'Portrait: the periodic expansions of fractions, drawn on the circle of the residues',
 };
 export function translatePage() {
   document.documentElement.lang = language;
@@ -101,6 +127,8 @@ export function translatePage() {
       node.nodeValue = node.nodeValue.replace(text, ENGLISH[text]);
     }
   }
+  const description = document.querySelector('meta[name="description"]');
+  if (ENGLISH[description.content]) description.content = ENGLISH[description.content];
   for (const element of document.querySelectorAll('[aria-label]')) {
     const label = element.getAttribute('aria-label');
     if (Object.prototype.hasOwnProperty.call(ENGLISH, label)) element.setAttribute('aria-label', ENGLISH[label]);

@@ -13,7 +13,7 @@
 import { HEIGHT, WIDTH, canvas, context, download, literal, pad, params, restart, runtimeStarted, say, stage, state, testMode, wake } from './core.js';
 import { language, tr, translatePage } from './language.js';
 import { FILES, anotherRunning, startBeating, stopBeating, store, storedBytes } from './storage.js';
-import './keys.js';
+import { nextTyped, typingLeft } from './keys.js';
 import './pointer.js';
 import { offerFrame, record, setTitle, stopRecording } from './recorder.js';
 import { askForPair } from './links.js';
@@ -22,6 +22,7 @@ import './uploads.js';
 
 translatePage();
 
+let typingPending = 0;
 let shownImage = null;
 let shownAt = 0;
 const endedBox = document.getElementById('ended');
@@ -136,6 +137,7 @@ window.Module = {
       if (on) {
         state.waits += 1;
         state.blockedAt = performance.now();
+        if (typingPending === 0 && typingLeft() > 0) typingPending = setTimeout(function () { typingPending = 0; nextTyped(); }, 0);
       }
       state.waiting = on;
     },
@@ -201,8 +203,10 @@ function fit() {
     const height = window.innerHeight;
     cssWidth = upright ? width : Math.min(width, height * WIDTH / HEIGHT);
   } else {
+    // The heading above stays in view with the whole canvas.
+    const heading = document.getElementById('intro').getBoundingClientRect().height + 8;
     const width = full ? window.screen.width : document.documentElement.clientWidth - 16;
-    const height = full ? window.screen.height : window.innerHeight - 16;
+    const height = full ? window.screen.height : window.innerHeight - 16 - heading;
     const factor = Math.floor(Math.min(width * ratio / WIDTH, height * ratio / HEIGHT));
     if (factor >= 1) {
       cssWidth = WIDTH * factor / ratio;
@@ -213,6 +217,8 @@ function fit() {
   canvas.style.width = cssWidth + 'px';
   canvas.style.height = (cssWidth * HEIGHT / WIDTH) + 'px';
 }
+// Every key at hand on a desk; on a phone the keys used less wait in their collapsed group.
+document.getElementById('all-keys').open = !coarse.matches;
 coarse.addEventListener('change', fit);
 window.addEventListener('resize', fit);
 document.addEventListener('fullscreenchange', function () { fit(); canvas.focus(); });

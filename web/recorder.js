@@ -6,7 +6,7 @@ import { tr } from './language.js';
 const FRAME_GAP_MS = 100;
 let programTitle = document.title;
 function showTitle() {
-  const title = programTitle + (state.recording ? ' - enregistrement GIF ' + state.recording.name : '');
+  const title = programTitle + (state.recording ? tr(' - enregistrement GIF ', ' - recording GIF ') + state.recording.name : '');
   // A title set again costs the browser as much as a new one.
   if (document.title !== title) document.title = title;
 }

@@ -82,16 +82,24 @@ async function findingsOf(name, bytes) {
 function problemOf(found) {
   if ('key' in found) {
     const number = found.value === 'number';
-    return 'ligne ' + found.line + ' : ' + (number ? 'le nombre ' : 'la base ') +
-      (found.missing ? 'manque' : JSON.stringify(found.text.trim()) + ' sera remplacé' + (number ? '' : 'e')) +
-      ' au hasard (touche ' + (found.shift ? '<Shift>' : '') + 'F' + found.key + ')';
+    const key = (found.shift ? '<Shift>' : '') + 'F' + found.key;
+    const text = JSON.stringify(found.text.trim());
+    return tr('ligne ' + found.line + ' : ' + (number ? 'le nombre ' : 'la base ') +
+      (found.missing ? 'manque' : text + ' sera remplacé' + (number ? '' : 'e')) + ' au hasard (touche ' + key + ')',
+    'line ' + found.line + ': the ' + (number ? 'number ' : 'base ') +
+      (found.missing ? 'is missing' : text + ' will be replaced') + ' at random (key ' + key + ')');
   }
-  const line = 'ligne ' + found.line + ' : ';
+  const line = tr('ligne ' + found.line + ' : ', 'line ' + found.line + ': ');
   switch (found.value) {
-    case 'number': return line + 'le nombre ' + found.read + ' sera remplacé par ' + found.replacement;
-    case 'base': return line + 'la base ' + found.read + ' sera ramenée entre 0 et ' + found.limit;
-    case 'start': return line + 'la limite inférieure de l\'aléatoire, ' + found.read + ', sera remplacée par ' + found.replacement;
-    default: return line + 'la longueur de l\'aléatoire, ' + found.read + ', sera remplacée par ' + found.replacement;
+    case 'number': return line + tr('le nombre ' + found.read + ' sera remplacé par ' + found.replacement +
+      ' et la base par ' + found.limit + ', sans message',
+    'the number ' + found.read + ' will be replaced by ' + found.replacement + ' and the base by ' + found.limit + ', with no message');
+    case 'base': return line + tr('la base ' + found.read + ' sera remplacée par son résidu ' + found.replacement + ', sans message',
+      'the base ' + found.read + ' will be replaced by its residue ' + found.replacement + ', with no message');
+    case 'start': return line + tr('la limite inférieure de l\'aléatoire, ' + found.read + ', sera remplacée par ' + found.replacement + ', avec un message',
+      'the lower end of the random range, ' + found.read + ', will be replaced by ' + found.replacement + ', with a message');
+    default: return line + tr('la longueur de l\'aléatoire, ' + found.read + ', sera remplacée par ' + found.replacement + ', avec un message',
+      'the length of the random range, ' + found.read + ', will be replaced by ' + found.replacement + ', with a message');
   }
 }
 
@@ -107,7 +115,7 @@ function confirmReplace(text, problems) {
   }));
   if (problems.length > 12) {
     const item = document.createElement('li');
-    item.textContent = '… et ' + (problems.length - 12) + ' autres valeurs.';
+    item.textContent = tr('… et ' + (problems.length - 12) + ' autres valeurs.', '… and ' + (problems.length - 12) + ' more values.');
     list.appendChild(item);
   }
   return new Promise(function (resolve) {
@@ -144,9 +152,11 @@ upload.addEventListener('change', async function () {
         ' It will replace ' + (settingsFile ? 'the settings INIT.TXT' : 'the gallery PORTRAIT.QOR') +
           ' kept in this browser; the old content can be downloaded once.');
       }
-      if (problems.length > 0) {
+      if (problems.length > 0 && settingsFile) {
+        question += tr(' Le programme le lira en remplaçant ces valeurs :', ' The program will read it replacing these values:');
+      } else if (problems.length > 0) {
         question += tr(' Le programme le lira avec une page d\'erreur par valeur qu\'il remplace :',
-          ' The program will read it with an error page for each value it replaces:');
+          ' The program will read it with an error page for each value it replaces at random:');
       }
       if (!await confirmReplace(question, problems)) {
         said.push(tr(file.name + ' : annulé, rien n\'est changé.', file.name + ': cancelled, nothing is changed.'));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/channel.h"
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "tests/support/headless.h"
 
@@ -48,10 +49,22 @@ TEST_F(ScreenText, FullBlocksEraseAndClearingForgets) {
   EXPECT_TRUE(screen_texts().empty());
 }
 
+// The edit mode's prompts: the console's lines after the drawn texts, blank ones left out.
+TEST_F(ScreenText, TheConsolesLinesComeAfterTheDrawnTexts) {
+  clearviewport();
+  outtextxy(1, 1, "Prem=61");
+  console_puts("\nNombre :\n");
+  console_printf("%s\r\n   \n", "Base \x85 choisir :");
+  EXPECT_EQ(screen_texts(), (Lines{"Prem=61", "Nombre :", "Base \u00e0 choisir :"}));
+  clearviewport();
+  EXPECT_TRUE(screen_texts().empty());
+}
+
 TEST_F(ScreenText, NothingIsKeptUntilTheBackendAsks) {
   track_screen_texts(false);
   clearviewport();
   outtextxy(1, 1, "Prem=1013");
+  console_puts("Nombre :");
   EXPECT_TRUE(screen_texts().empty());
 }
 
