@@ -13,6 +13,10 @@ void DitPaire(int32_t n, int32_t b) {
   platform::channel::say("link", TexteLien(n, b));
 }
 
+void DitPaireGardee(int32_t n, int32_t b) {
+  platform::channel::say("kept_link", TexteLien(n, b));
+}
+
 std::string TexteLien(int32_t n, int32_t b) {
   return std::to_string(n) + "," + std::to_string(b);
 }

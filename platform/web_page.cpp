@@ -163,6 +163,8 @@ class Page final : public backend::Backend {
   void close() override {
     if (!g_open) return;
     g_open = false;
+    // What the program said last, the end sequence's words included.
+    tell_screen();
     js_ended();
   }
 

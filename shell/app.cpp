@@ -299,6 +299,8 @@ void SequenceDepart(const Options& options) {
 
 // Returns false when a file could not be written (each failure told).
 bool SequenceFin() {
+  // The pair the files keep, which a slide show's Esc has put back: the page's link follows.
+  DitPaireGardee(etat.gl_Nombre, etat.gl_Base);
   Libere(gl_Recensement.Nb_PeriodeEntiere);
   Libere(gl_Recensement.Nb_Periode);
   Libere(gl_Recensement.Deja);

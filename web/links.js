@@ -1,6 +1,6 @@
 // Links: the address's fragment names the pair on show (#N,B), a link opens its pair, an
 // address edited by hand moves to it; the copy-link button.
-import { say, state, wake } from './core.js';
+import { restart, say, state, wake } from './core.js';
 import { cString } from './keys.js';
 import { tr } from './language.js';
 
@@ -36,10 +36,14 @@ window.addEventListener('hashchange', function () {
 });
 
 // At each wait of a portrait, the address the program gives for it.
+// The pair the program keeps as it ends comes before the screen's.
 export function follow(kind, said) {
-  if (kind !== 2 || typeof said.link !== 'string') return;
-  state.pair = [said.number, said.base];
-  const hash = '#' + said.link;
+  // New files uploaded: their pair, not the address's.
+  if (restart.wanted) return;
+  const kept = typeof said.kept_link === 'string';
+  if (!kept && (kind !== 2 || typeof said.link !== 'string')) return;
+  if (!kept) state.pair = [said.number, said.base];
+  const hash = '#' + (kept ? said.kept_link : said.link);
   // Replaced, not pushed: the back button leaves the page, not the walk.
   if (location.hash !== hash) history.replaceState(history.state, '', hash);
 }

@@ -73,10 +73,12 @@ export function factLines(s) {
   lines.push([tr('Base', 'Base'), s.base + ' (Base=' + (s.base === 0 ? n + 'n' : s.base + '+' + n + 'n') + ')']);
   lines.push([tr('Base inverse', 'Inverse base'), s.inverse ? s.inverse + ' (BInv=' + s.inverse + '+' + n + 'n)' : tr('aucune', 'none')]);
   if ('periods' in s) {
-    lines.push([tr('Périodes', 'Periods'), s.period > 0
-      ? tr(plural(s.periods, 'période', 'périodes') + ' de ' + plural(s.period, 'chiffre', 'chiffres'),
-        plural(s.periods, 'period', 'periods') + ' of ' + plural(s.period, 'digit', 'digits'))
+    lines.push([tr('Périodes', 'Periods'), s.periods > 0 ? String(s.periods)
       : tr('aucune : chaque développement se termine', 'none: every expansion ends')]);
+  }
+  if (s.expansion_period > 0) {
+    lines.push([tr('Période de 1/' + n, 'Period of 1/' + n),
+      tr(plural(s.expansion_period, 'chiffre', 'chiffres'), plural(s.expansion_period, 'digit', 'digits'))]);
   }
   if ('single_period_bases' in s) {
     lines.push([tr('Bases à période unique', 'Single-period bases'),
