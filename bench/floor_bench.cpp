@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bench/ratio.h"
-#include "platform/fast_draw.h"
-#include "platform/graphics.h"
-#include "platform/line.h"
+#include "platform/screen/fast_draw.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/line.h"
 #include "portrait/elements.h"
 #include "portrait/pen.h"
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "bench/ratio.h"
-#include "common/voie.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
+#include "common/state/voie.h"
+#include "platform/process/config.h"
+#include "platform/screen/graphics.h"
+#include "platform/session/session.h"
 
 namespace {
 

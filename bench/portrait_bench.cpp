@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "bench/ratio.h"
-#include "common/state.h"
+#include "common/state/state.h"
 #include "portrait/portrait.h"
 
 namespace {

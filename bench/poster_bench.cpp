@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bench/ratio.h"
-#include "common/voie.h"
-#include "platform/graphics.h"
-#include "portrait/poster.h"
+#include "common/state/voie.h"
+#include "platform/screen/graphics.h"
+#include "posters/poster.h"
 
 namespace {
 

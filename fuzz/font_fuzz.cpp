@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_input.h"
-#include "platform/font.h"
+#include "platform/screen/font.h"
 
 namespace {
 

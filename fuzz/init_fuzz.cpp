@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/state.h"
+#include "common/state/state.h"
 #include "fuzz/fuzz_input.h"
 #include "shell/settings.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/state.h"
+#include "common/state/state.h"
 #include "fuzz/fuzz_input.h"
 #include "gallery/gallery.h"
 #include "shell/app.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "common/state.h"
+#include "common/state/state.h"
 
 // What the reader accepts: every pair the program can store, so that what it writes it reads
 // back unchanged. Numbers as far as the work arrays go, bases as they stand, whatever the
@@ -62,9 +62,3 @@ void GardeSousF12(int32_t n, int32_t b);
 // Ctrl+Fk (shift 0) and Alt+Fk (shift 1): confirm; on o or O store (n, b) in
 // etat.gl_Galerie[k] (Nombre, Base or the Shift pair) and rewrite the file.
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b);
-
-// The two random draws shared by the gallery's replacements and the random modes, each from
-// one generator output r (0 .. 32767). A number is held in 2 .. 5500, from
-// etat.gl_DebutAlea over gl_LongueurAlea; the base of a number below 3 is 1.
-int32_t NombreAleatoire(int r);
-int32_t BaseAleatoire(int r, int32_t n);

@@ -4,18 +4,21 @@
 #include <cstring>
 #include <string>
 
-#include "common/files.h"
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/files.h"
+#include "common/state/state.h"
+#include "common/state/tirages.h"
 #include "gallery/gallery.h"
-#include "platform/clock.h"
-#include "platform/file_system.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
-#include "platform/safe_file.h"
-#include "platform/screen_text.h"
-#include "platform/text.h"
+#include "platform/files/file_system.h"
+#include "platform/files/kept_files.h"
+#include "platform/files/safe_file.h"
+#include "platform/process/clock.h"
+#include "platform/process/report.h"
+#include "platform/process/title.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -31,42 +34,42 @@ void Centre(int y, const char* texte) {
 }
 
 void PageFichierAbsent() {
-  platform::set_caption(Txt().titre_galerie);
+  TitrePage(Txt().titre_galerie);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  Centre(71, Txt().galerie_attention);
+  Centre(YLigne(5), Txt().galerie_attention);
   platform::setcolor(COULEUR_TITRE);
-  Centre(155, Txt().galerie_fichier);
+  Centre(YLigne(11), Txt().galerie_fichier);
   platform::setcolor(COULEUR_NOTE);
-  TexteCentre(99, Txt().galerie_absent, etat.gl_NomFichier.c_str());
+  TexteCentre(YLigne(7), Txt().galerie_absent, etat.gl_NomFichier.c_str());
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, 253, Txt().galerie_sortie);
+  platform::outtextxy(X_GAUCHE, YLigne(18), Txt().galerie_sortie);
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
+  platform::outtextxy(X_GAUCHE, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }
 
 }  // namespace
 
 void PageFichierIllisible(const std::string& nom, int erreur, bool galerie) {
-  platform::set_caption(galerie ? Txt().titre_galerie : Txt().titre_reglages);
+  TitrePage(galerie ? Txt().titre_galerie : Txt().titre_reglages);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  Centre(71, Txt().galerie_attention);
+  Centre(YLigne(5), Txt().galerie_attention);
   if (galerie) {
     platform::setcolor(COULEUR_TITRE);
-    Centre(155, Txt().galerie_fichier);
+    Centre(YLigne(11), Txt().galerie_fichier);
   }
   platform::setcolor(COULEUR_NOTE);
-  TexteCentre(99, Txt().illisible, nom.c_str(), std::strerror(erreur));
+  TexteCentre(YLigne(7), Txt().illisible, nom.c_str(), std::strerror(erreur));
   platform::setcolor(COULEUR_NOTE);
-  TexteCentre(127, "%s", Txt().illisible_garde);
+  TexteCentre(YLigne(9), "%s", Txt().illisible_garde);
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, 253, Txt().galerie_sortie);
+  platform::outtextxy(X_GAUCHE, YLigne(18), Txt().galerie_sortie);
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
+  platform::outtextxy(X_GAUCHE, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }
 
@@ -89,33 +92,34 @@ int TirageDePage() {
 // range shown is the one the reader accepts; a base line that held no number says so, since
 // its 0 lies inside that range.
 void PageErreur(bool base, bool shift, int ligne, int32_t lu, int32_t remplacement) {
-  platform::set_caption(Txt().titre_galerie);
+  TitrePage(Txt().titre_galerie);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  Centre(71, Txt().galerie_erreur);
+  Centre(YLigne(5), Txt().galerie_erreur);
   platform::setcolor(COULEUR_NOTE);
-  TexteCentre(99, Txt().galerie_ligne, ligne);
+  TexteCentre(YLigne(7), Txt().galerie_ligne, ligne);
   platform::setcolor(COULEUR_NOTE);
   if (base && lu == 0)
-    TexteCentre(127, "%s", Txt().galerie_sans_nombre);
+    TexteCentre(YLigne(9), "%s", Txt().galerie_sans_nombre);
   else if (base)
-    TexteCentre(127, Txt().galerie_base_hors, static_cast<long>(lu),
+    TexteCentre(YLigne(9), Txt().galerie_base_hors, static_cast<long>(lu),
                 static_cast<long>(GALERIE_BASE_MAX));
   else
-    TexteCentre(127, Txt().galerie_nombre_hors, static_cast<long>(lu),
+    TexteCentre(YLigne(9), Txt().galerie_nombre_hors, static_cast<long>(lu),
                 static_cast<long>(GALERIE_NOMBRE_MAX));
   platform::setcolor(COULEUR_TITRE);
-  TexteCentre(155, Txt().galerie_revoyez, etat.gl_NomFichier.c_str());
+  TexteCentre(YLigne(11), Txt().galerie_revoyez, etat.gl_NomFichier.c_str());
   platform::setcolor(COULEUR_TOUCHE);
-  TexteCentre(183, shift ? Txt().galerie_touche_shift : Txt().galerie_touche, (ligne - 1) / 5 + 1);
+  TexteCentre(YLigne(13), shift ? Txt().galerie_touche_shift : Txt().galerie_touche,
+              (ligne - 1) / 5 + 1);
   platform::setcolor(COULEUR_TITRE);
-  TexteCentre(211, base ? Txt().galerie_base_aleatoire : Txt().galerie_nombre_aleatoire,
+  TexteCentre(YLigne(15), base ? Txt().galerie_base_aleatoire : Txt().galerie_nombre_aleatoire,
               static_cast<long>(remplacement));
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, 253, Txt().galerie_sortie);
+  platform::outtextxy(X_GAUCHE, YLigne(18), Txt().galerie_sortie);
   platform::setcolor(COULEUR_NOTE);
-  platform::outtextxy(1, Y_INVITE, Txt().invite_touche);
+  platform::outtextxy(X_GAUCHE, Y_INVITE, Txt().invite_touche);
   AttendTouche();
 }
 
@@ -202,20 +206,6 @@ bool FusionneAvecLeFichier(const std::string& chemin) {
 }
 
 }  // namespace
-
-int32_t NombreAleatoire(int r) {
-  const double part = static_cast<double>(r) / 32768.0 * etat.gl_LongueurAlea;
-  const int64_t n = static_cast<int64_t>(etat.gl_DebutAlea) + static_cast<int64_t>(part);
-  if (n < 2) return 2;
-  if (n > NOMBRE_MAX) return NOMBRE_MAX;
-  return static_cast<int32_t>(n);
-}
-
-int32_t BaseAleatoire(int r, int32_t n) {
-  if (n < 3) return 1;
-  const auto t = static_cast<int32_t>(static_cast<double>(r) / 32768.0 * n);
-  return t % (n - 2) + 2;
-}
 
 bool NombreAccepte(const ValeurLue& lue) {
   return lue.valeur >= 2 && lue.valeur <= GALERIE_NOMBRE_MAX;

@@ -2,14 +2,13 @@
 #include <cstdio>
 #include <string>
 
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/state.h"
 #include "gallery/gallery.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/platform.h"
-#include "platform/text.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ struct LigneCentree {
 
 void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
   const bool decale = shift != 0;
-  platform::set_caption(Txt().titre_enregistrement);
+  TitrePage(Txt().titre_enregistrement);
   platform::clearviewport();
   // In drawing order, as the log has them.
   const LigneCentree page[] = {
@@ -44,7 +43,7 @@ void EnregistrePortrait(int16_t shift, int16_t k, int32_t n, int32_t b) {
     TexteCentre(ligne.y, "%s", ligne.texte.c_str());
   }
   platform::setcolor(COULEUR_NOTE);
-  Texte(1, Y_INVITE, "%s", Txt().sauve_invite);
+  Texte(X_GAUCHE, Y_INVITE, "%s", Txt().sauve_invite);
 
   // Nothing is stored before the key is read: a window closed here changes nothing.
   platform::wait_for_key();

@@ -3,18 +3,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/state.h"
-#include "common/textes.h"
-#include "common/voie.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/state.h"
+#include "common/state/voie.h"
 #include "numtheory/modulo.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
 #include "pages/pages.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
-#include "platform/text.h"
+#include "platform/console/console.h"
+#include "platform/screen/graphics.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void ModeEdition(int32_t& nombre, int32_t& base) {
   const int64_t b = base;
   char ligne[kTailleLigne];
 
-  platform::set_caption(Txt().titre_edition);
+  TitrePage(Txt().titre_edition);
   platform::clearviewport();
   platform::console_gotoxy(1, 1);
   platform::console_printf(Txt().edition_nombre, static_cast<long>(NOMBRE_MAX),

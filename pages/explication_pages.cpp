@@ -4,15 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "common/explications.h"
-#include "common/screen.h"
-#include "common/textes.h"
-#include "common/touches.h"
+#include "common/screen/explications.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/screen/touches.h"
 #include "numtheory/expansion.h"
 #include "pages/pages.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void Feuillette(const char* legende_titre, const std::vector<Rangee>& rangees) {
       std::max(1, (static_cast<int>(rangees.size()) + LIGNES_PAR_PAGE - 1) / LIGNES_PAR_PAGE);
   int page = 0;
   for (;;) {
-    platform::set_caption(legende_titre);
+    TitrePage(legende_titre);
     platform::clearviewport();
     platform::set_screen_kind(platform::ScreenKind::AnyKey);
     for (int i = 0; i < LIGNES_PAR_PAGE; ++i) {
@@ -43,17 +42,17 @@ void Feuillette(const char* legende_titre, const std::vector<Rangee>& rangees) {
       const int y = YLigne(i);
       if (!r.libelle.empty()) {
         platform::setcolor(COULEUR_TOUCHE);
-        Texte(1, y, "%s", r.libelle.c_str());
+        Texte(X_GAUCHE, y, "%s", r.libelle.c_str());
       }
       platform::setcolor(r.couleur);
       if (r.colonne < 0) {
         TexteCentre(y, "%s", r.texte.c_str());
       } else if (!r.texte.empty()) {
-        Texte(1 + 8 * r.colonne, y, "%s", r.texte.c_str());
+        Texte(XColonne(r.colonne), y, "%s", r.texte.c_str());
       }
     }
     platform::setcolor(COULEUR_NOTE);
-    Texte(1, Y_INVITE, Txt().explication->invite_pages, page + 1, pages);
+    Texte(X_GAUCHE, Y_INVITE, Txt().explication->invite_pages, page + 1, pages);
     // PgDn on the last page and PgUp on the first draw nothing again.
     for (;;) {
       const int16_t touche = LitTouche();

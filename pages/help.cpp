@@ -1,10 +1,9 @@
-#include "common/screen.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ constexpr PlaceAide kPlaces[Textes::kLignesAide] = {
 }  // namespace
 
 void PageAide() {
-  platform::set_caption(Txt().titre_aide);
+  TitrePage(Txt().titre_aide);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   for (int i = 0; i < Textes::kLignesAide; ++i) {

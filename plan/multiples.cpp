@@ -1,12 +1,12 @@
 // The single-period bases of a prime that divide n - 1, offered on F1 to F10.
-#include "common/screen.h"
-#include "common/textes.h"
-#include "common/voie.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/residues.h"
 #include "plan/plan_internal.h"
-#include "platform/graphics.h"
-#include "platform/text.h"
+#include "platform/screen/graphics.h"
+#include "platform/text/text.h"
 
 namespace plan {
 

@@ -6,21 +6,20 @@
 #include <new>
 #include <vector>
 
-#include "common/deplacements.h"
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
-#include "common/touches.h"
-#include "common/voie.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/screen/touches.h"
+#include "common/state/deplacements.h"
+#include "common/state/state.h"
+#include "common/state/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
 #include "plan/plan_internal.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/platform.h"
-#include "platform/text.h"
+#include "platform/console/console.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
+#include "platform/text/text.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
 
@@ -215,7 +214,7 @@ void AffichePlan(int32_t& n, int32_t& b) {
 
   bool complet = true;
   for (;;) {
-    platform::set_caption_pair(n, b, Txt().titre_plan);
+    TitrePaire(n, b, Txt().titre_plan);
     if (complet) {
       if (EstPremier(n))
         ImagePremier(plan, n, b);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/screen.h"
+#include "common/screen/screen.h"
 #include "portrait/elements.h"
 
 namespace plan {

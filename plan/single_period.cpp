@@ -1,17 +1,17 @@
 // The single-period bases of a prime: the right column, the sweep and the symmetry verdict.
 #include <vector>
 
-#include "common/screen.h"
-#include "common/textes.h"
-#include "common/voie.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
 #include "plan/plan_internal.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/text.h"
+#include "platform/console/console.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
+#include "platform/text/text.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
 

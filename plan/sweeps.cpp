@@ -1,14 +1,14 @@
 // The composite picture's two sweeps, one loop for both paths: they differ only in how a
 // residue is known to be its own inverse, how its share of periods is found and how its line
 // is walked, never in what is drawn or when the key is tested.
-#include "common/screen.h"
-#include "common/voie.h"
+#include "common/screen/screen.h"
+#include "common/state/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
 #include "plan/plan_internal.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
 #include "portrait/elements.h"
 #include "portrait/pen.h"
 

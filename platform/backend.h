@@ -1,9 +1,11 @@
 // The seam under the platform layer: whatever shows the screen, gives the keys and keeps the
-// files. Each backend lives in files of its own: the SDL window (sdl_*.cpp), the headless
-// key script (headless.cpp) and the web page (web_*.cpp). Backends put keys in the queue of
-// keyboard.h, translated through the key table of keymap.h. The builds part at one more
-// seam, the image writers of png.h and gif.h: libpng and giflib on the desktop (png.cpp,
-// gif.cpp), none in the page (web_images.cpp); CMakeLists.txt names each build's files.
+// files. The rooms of the platform call the backend through it; each backend lives in a room
+// of its own under backends/: the headless key script, the SDL window (its module, and the
+// loader the program keeps) and the web page. Backends put keys in the queue of
+// input/keyboard.h, translated through the key table of input/keymap.h. The builds part at
+// one more seam, the image writers of images/png.h and images/gif.h: libpng and giflib on the
+// desktop (images/encoders), none in the page (backends/web); CMakeLists.txt names each
+// build's rooms.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -41,9 +43,14 @@ class Backend {
   virtual bool another_copy_running() { return false; }
 };
 
-Backend& headless();  // headless.cpp
+Backend& headless();  // backends/headless
 Backend& screen();    // the build's own screen: the SDL window, or the web page
-// The backend chosen by configure.
+// The backend chosen by configure (session.cpp).
 Backend& current();
+
+// The headless script and its shots, for the next run.
+void reset_headless(const std::string& script, const std::string& shot_dir);
+// Why the window's module could not be loaded (empty when it was, or was not needed).
+const std::string& window_module_error();
 
 }  // namespace platform::backend

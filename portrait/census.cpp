@@ -1,8 +1,6 @@
 // The census by the literal routines: a long division per dividend, each text drawn when it
 // comes. The loop itself is census_loop.h, shared with the fast path.
-#include "portrait/census.h"
-
-#include "common/screen.h"
+#include "common/screen/screen.h"
 #include "numtheory/cycle.h"
 #include "portrait/census_loop.h"
 #include "portrait/elements.h"
@@ -38,16 +36,4 @@ FinRecensement recensement::RecenseLitteralement(Recensement& r, int32_t n, int3
                                                  int32_t g, int32_t e1, int32_t e2) {
   CheminLitteral chemin(r, n, b);
   return recensement::Recense(r, chemin, n, b, inv, g, e1, e2);
-}
-
-FinRecensement RecensePeriodesLitterale(Recensement& r, int32_t n, int32_t b, int32_t inv,
-                                        int32_t g, int32_t e1, int32_t e2) {
-  CompteEntree(Passage::Recensement, Voie::Litterale);
-  return recensement::RecenseLitteralement(r, n, b, inv, g, e1, e2);
-}
-
-FinRecensement RecensePeriodes(Recensement& r, Voie voie, int32_t n, int32_t b, int32_t inv,
-                               int32_t g, int32_t e1, int32_t e2) {
-  if (voie == Voie::Litterale) return RecensePeriodesLitterale(r, n, b, inv, g, e1, e2);
-  return RecensePeriodesRapide(r, n, b, inv, g, e1, e2);
 }

@@ -1,23 +1,10 @@
-// The census of the periods of a pair, which draws the figure as it goes.
+// The census of the periods of a pair, which draws the figure as it goes: the choice of the
+// path (census_dispatch.cpp), the literal one (census.cpp) or the fast one (census_fast.cpp).
 #pragma once
 #include <cstdint>
-#include <vector>
 
-#include "common/voie.h"
-
-// The census's own state: the work arrays of the literal path, allocated once at start
-// (TAILLE_TABLEAUX entries each), and what the last census counted.
-struct Recensement {
-  std::vector<int16_t> Nb_PeriodeEntiere;  // the n remainders of one expansion
-  std::vector<int16_t> Nb_Periode;         // one period of them
-  std::vector<int32_t> Deja;               // the chords already drawn, a key each
-  int32_t NbDeja = 0;                      // chords drawn (both paths count them)
-  int32_t NoPer = 0;                       // periods drawn
-  int32_t LngPer = 0;                      // the length of the last period met
-};
-
-// How a census ended: every period met, or cut short by a waiting key.
-enum class FinRecensement : uint8_t { Complet, Interrompu };
+#include "common/state/voie.h"
+#include "portrait/recensement.h"
 
 // The census of the periods of n in base b (b not 0), with the figure and its counters, by
 // the chosen path. Resets and fills r's counters; the literal path works in r's arrays.

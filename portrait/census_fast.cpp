@@ -12,12 +12,11 @@
 #include <cstring>
 #include <vector>
 
-#include "common/screen.h"
+#include "common/screen/screen.h"
 #include "numtheory/orbits.h"
-#include "platform/fast_draw.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "portrait/census.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/fast_draw.h"
+#include "platform/screen/graphics.h"
 #include "portrait/census_loop.h"
 #include "portrait/elements.h"
 #include "portrait/pen.h"
@@ -248,7 +247,7 @@ class CheminRapide {
       }
       const Point p = points_[v];
       textes_.Touche(p.x, p.y, p.x, p.y);
-      platform::putpixel(p.x, p.y, 15);
+      platform::putpixel(p.x, p.y, COULEUR_POINT);
       return P;
     }
 
@@ -342,12 +341,8 @@ class CheminRapide {
 
 }  // namespace
 
-FinRecensement RecensePeriodesRapide(Recensement& r, int32_t n, int32_t b, int32_t inv, int32_t g,
-                                     int32_t e1, int32_t e2) {
-  // Two residues: the literal routine is as quick, and its remainder search has a floor there.
-  // A negative base is outside the portrait's range; the literal routine copes with it.
-  CompteEntree(Passage::Recensement, Voie::Rapide);
-  if (n < 3 || b < 0) return recensement::RecenseLitteralement(r, n, b, inv, g, e1, e2);
+FinRecensement recensement::RecenseRapidement(Recensement& r, int32_t n, int32_t b, int32_t inv,
+                                              int32_t g, int32_t e1, int32_t e2) {
   CheminRapide chemin(r, n, b);
   return RecenseSansNettoyage(r, chemin, n, b, inv, g, e1, e2);
 }

@@ -5,13 +5,13 @@
 #pragma once
 #include <cstdint>
 
-#include "common/screen.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
 #include "numtheory/primes.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "portrait/census.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
 #include "portrait/elements.h"
+#include "portrait/recensement.h"
 
 namespace recensement {
 
@@ -34,9 +34,12 @@ void Desaccord(Chemin& c, int32_t y, int32_t x, int32_t g, int32_t e, int32_t n)
   LigneLogarithme(y, x, g, e, n);
 }
 
-// The literal census, uncounted: the fast path hands it the pairs it leaves to it.
+// Each path's census, uncounted: the literal one (census.cpp), and the fast one
+// (census_fast.cpp), for n >= 3 and b >= 0 only.
 FinRecensement RecenseLitteralement(Recensement& r, int32_t n, int32_t b, int32_t inv, int32_t g,
                                     int32_t e1, int32_t e2);
+FinRecensement RecenseRapidement(Recensement& r, int32_t n, int32_t b, int32_t inv, int32_t g,
+                                 int32_t e1, int32_t e2);
 
 template <class Chemin>
 FinRecensement Recense(Recensement& r, Chemin& c, int32_t n, int32_t b, int32_t inv, int32_t g,

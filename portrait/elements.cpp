@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "common/screen.h"
-#include "common/textes.h"
-#include "common/voie.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/voie.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
-#include "platform/channel.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
+#include "platform/channel/channel.h"
+#include "platform/console/console.h"
+#include "platform/process/bell.h"
+#include "platform/screen/graphics.h"
 #include "portrait/pen.h"
 
 namespace {
@@ -45,17 +45,17 @@ void Sonnerie() {
 }
 
 void LigneLogarithme(int32_t y, int32_t b, int32_t g, int32_t e, int32_t n) {
-  Texte(1, y, "%d%c(%d^%d)%d", b, kIdentique, g, e, n);
+  Texte(X_GAUCHE, y, "%d%c(%d^%d)%d", b, kIdentique, g, e, n);
 }
 
 void BarreJauge(double r) {
-  for (int y = 1; y <= 3; ++y) {
+  for (int y = Y_JAUGE_HAUT; y <= Y_JAUGE_BAS; ++y) {
     platform::setcolor(COULEUR_TITRE);
-    platform::moveto(399, y);
-    platform::lineto(640, y);
+    platform::moveto(X_JAUGE, y);
+    platform::lineto(X_JAUGE_FIN, y);
     platform::setcolor(COULEUR_ALERTE);
-    PoseCrayon(399, y);
-    LigneVers(640, y, r);
+    PoseCrayon(X_JAUGE, y);
+    LigneVers(X_JAUGE_FIN, y, r);
   }
 }
 
@@ -64,13 +64,13 @@ void ColonneAbondance(int32_t n, int couleur_nb_bases) {
   CompteEntree(Passage::Abondance, voie);
   const int32_t NbBases = voie == Voie::Litterale ? NbBasesPerUniq(n) : NbBasesPerUniqDe(n);
   platform::setcolor(couleur_nb_bases);
-  TexteDroite(15, Txt().nb_bases, NbBases);
+  TexteDroite(Y_NB_BASES, Txt().nb_bases, NbBases);
   platform::channel::say("single_period_bases", NbBases);
   platform::setcolor(COULEUR_REPERE);
   const double Abondance = static_cast<double>(NbBases) / (n - 1) * 100.0;
-  TexteDroite(1, Txt().abondance, Abondance);
+  TexteDroite(Y_ABONDANCE, Txt().abondance, Abondance);
   platform::setcolor(COULEUR_NOTE);
-  TexteDroite(29, Txt().abond, NbBases, n - 1);
+  TexteDroite(Y_ABOND, Txt().abond, NbBases, n - 1);
   const int32_t h = Pgcd(n - 1, NbBases);
-  TexteDroite(43, Txt().abond, NbBases / h, (n - 1) / h);
+  TexteDroite(Y_ABOND_REDUITE, Txt().abond, NbBases / h, (n - 1) / h);
 }

@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "common/screen/screen.h"
+
 struct Point {
   int32_t x;
   int32_t y;
@@ -35,8 +37,6 @@ Point PointEtiquette(int32_t k, int32_t n);
 // The width of the census's erasures: 13 characters blank a counter and its value.
 constexpr int LARGEUR_GOMME = 13;
 
-// The left column's texts start here.
-constexpr int X_GAUCHE = 1;
 // Rows the portrait's screen and its census share.
 constexpr int Y_FIN = 239;          // "Fin", at the left of the circle
 constexpr int Y_LOG_BASE = 421;     // the logarithm line of the base
@@ -53,6 +53,18 @@ constexpr int Y_FIN_A = 393;          // the total they will reach
 constexpr int Y_PART = 15;            // right: the share of n - 1 on periods
 constexpr int Y_PART_REDUITE = 29;    // right: the same in lowest terms
 constexpr int Y_TOUJOURS_JUSTE = 43;  // centred: every expansion ends (base 0, or n | b^k)
+
+// The gauge: a bar of three rows across the right of the top line, the share in colour 5 over
+// the whole in colour 2.
+constexpr int X_JAUGE = 399;
+constexpr int X_JAUGE_FIN = 640;
+constexpr int Y_JAUGE_HAUT = 1;
+constexpr int Y_JAUGE_BAS = 3;
+// The abundance column, right-aligned from the top.
+constexpr int Y_ABONDANCE = YLigne(0);      // the share of single-period bases, in %
+constexpr int Y_NB_BASES = YLigne(1);       // how many
+constexpr int Y_ABOND = YLigne(2);          // their share of n - 1
+constexpr int Y_ABOND_REDUITE = YLigne(3);  // the same in lowest terms
 
 // The logarithm line "b≡(g^e)n" at (1, y), in the current colour.
 void LigneLogarithme(int32_t y, int32_t b, int32_t g, int32_t e, int32_t n);

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "common/state.h"
+#include "common/state/state.h"
 #include "numtheory/cycle.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
 #include "portrait/elements.h"
 #include "portrait/pen.h"
 
@@ -35,7 +35,7 @@ int32_t DessinePeriode(Recensement& r, int32_t n, int32_t b, int32_t k) {
       ++r.NoPer;
     }
     const Point p = PointResidu(v, n, R);
-    platform::putpixel(p.x, p.y, 15);
+    platform::putpixel(p.x, p.y, COULEUR_POINT);
     return P;
   }
 

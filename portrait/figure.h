@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "portrait/census.h"
+#include "portrait/recensement.h"
 
 // The key of the chord between residues u and v, whichever way it is walked, as Deja keeps
 // it.

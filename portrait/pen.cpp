@@ -1,8 +1,8 @@
 #include "portrait/pen.h"
 
-#include "platform/fast_draw.h"
-#include "platform/graphics.h"
-#include "platform/line.h"
+#include "platform/screen/fast_draw.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/line.h"
 
 // The pen carries from call to call, as the graphics position does: PoseCrayon sets it, each
 // line starts from it and leaves it at its end.

@@ -2,17 +2,16 @@
 
 #include <cmath>
 
-#include "common/faits.h"
-#include "common/lien.h"
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
-#include "common/voie.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/faits.h"
+#include "common/state/lien.h"
+#include "common/state/state.h"
+#include "common/state/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
+#include "platform/console/console.h"
+#include "platform/screen/graphics.h"
 
 // The census's arrays, allocated once at start: every portrait on every screen draws with
 // them, and none allocates.
@@ -119,7 +118,7 @@ FinRecensement Portrait(int32_t n, int32_t b) {
 }
 
 FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
-  platform::set_caption_pair(n, b);
+  TitrePaire(n, b);
   platform::clearviewport();
   DitPaire(n, b);
   ChargePalette(TabPalettes[NiveauPalette(n)]);

@@ -10,20 +10,25 @@
 #include <string>
 #include <vector>
 
-#include "common/files.h"
-#include "common/lien.h"
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/files.h"
+#include "common/state/lien.h"
+#include "common/state/state.h"
 #include "gallery/gallery.h"
 #include "pages/pages.h"
-#include "platform/console.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
-#include "platform/script.h"
-#include "platform/text.h"
+#include "platform/console/console.h"
+#include "platform/files/kept_files.h"
+#include "platform/images/png.h"
+#include "platform/input/keyboard.h"
+#include "platform/input/script.h"
+#include "platform/process/config.h"
+#include "platform/process/ends.h"
+#include "platform/process/report.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
+#include "platform/session/session.h"
+#include "platform/text/text.h"
 #include "portrait/portrait.h"
 #include "shell/dossier.h"
 #include "shell/images.h"
@@ -246,19 +251,19 @@ void Libere(std::vector<T>& tableau) {
 }
 
 void PagePremierDemarrage() {
-  platform::set_caption(Txt().titre_bienvenue);
+  TitrePage(Txt().titre_bienvenue);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  TexteCentre(71, "%s", Txt().bienvenue);
+  TexteCentre(YLigne(5), "%s", Txt().bienvenue);
   platform::setcolor(COULEUR_TEXTE);
-  TexteCentre(141, "%s", Txt().bienvenue_info);
+  TexteCentre(YLigne(10), "%s", Txt().bienvenue_info);
   platform::setcolor(COULEUR_TOUCHE);
-  TexteCentre(183, "%s", Txt().bienvenue_aide);
+  TexteCentre(YLigne(13), "%s", Txt().bienvenue_aide);
   platform::setcolor(COULEUR_TEXTE);
-  TexteCentre(225, "%s", Txt().bienvenue_ecran);
+  TexteCentre(YLigne(16), "%s", Txt().bienvenue_ecran);
   platform::setcolor(COULEUR_NOTE);
-  Texte(1, Y_INVITE, "%s", Txt().invite_touche);
+  Texte(X_GAUCHE, Y_INVITE, "%s", Txt().invite_touche);
 }
 
 // The first portrait is drawn: from now on a lost window ends as Esc does.

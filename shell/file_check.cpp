@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gallery/gallery.h"
-#include "platform/channel.h"
+#include "platform/channel/channel.h"
 #include "shell/settings.h"
 
 namespace {

@@ -7,12 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "common/screen.h"
-#include "common/state.h"
+#include "common/screen/screen.h"
+#include "common/state/state.h"
 #include "numtheory/primes.h"
-#include "platform/safe_file.h"
-#include "portrait/poster.h"
-#include "portrait/poster_texts.h"
+#include "platform/files/safe_file.h"
+#include "platform/images/png.h"
+#include "platform/images/recording.h"
+#include "platform/process/config.h"
+#include "platform/process/report.h"
+#include "posters/poster.h"
+#include "posters/poster_texts.h"
 #include "shell/settings.h"
 #include "shell/sorties.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/process/config.h"
 
 struct OptionsImages {
   enum class Genre : uint8_t { Aucune, Affiche, Atlas };

@@ -3,24 +3,24 @@
 
 #include <cstdint>
 
-#include "common/deplacements.h"
-#include "common/lien.h"
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/textes.h"
-#include "common/touches.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/screen/touches.h"
+#include "common/state/deplacements.h"
+#include "common/state/lien.h"
+#include "common/state/state.h"
+#include "common/state/tirages.h"
 #include "gallery/gallery.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
 #include "plan/plan.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
-#include "platform/platform.h"
-#include "platform/screen_text.h"
+#include "platform/input/keyboard.h"
+#include "platform/process/clock.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
 #include "portrait/portrait.h"
-#include "shell/pointage.h"
+#include "shell/pointing_loop.h"
 
 namespace {
 
@@ -77,16 +77,16 @@ void BaseInverseOuPage() {
     etat.gl_Base = inverse;
     return;
   }
-  platform::set_caption(Txt().titre_sans_inverse);
+  TitrePage(Txt().titre_sans_inverse);
   platform::clearviewport();
   platform::set_screen_kind(platform::ScreenKind::AnyKey);
   platform::setcolor(COULEUR_TITRE);
-  TexteCentre(71, "%s", Txt().aie_titre);
+  TexteCentre(YLigne(5), "%s", Txt().aie_titre);
   platform::setcolor(COULEUR_TOUCHE);
   if (Reste(b, n) != 0)
-    TexteCentre(127, Txt().sans_inverse, static_cast<long>(b), static_cast<long>(n));
+    TexteCentre(YLigne(9), Txt().sans_inverse, static_cast<long>(b), static_cast<long>(n));
   else
-    TexteCentre(127, Txt().sans_inverse_multiple, static_cast<long>(b), static_cast<long>(n));
+    TexteCentre(YLigne(9), Txt().sans_inverse_multiple, static_cast<long>(b), static_cast<long>(n));
   etat.derniere_touche = LitTouche();
 }
 

@@ -1,14 +1,15 @@
 // The continuous random mode (the slide show of e, E, p, P and Ctrl+E) and the reseed.
 #include <cstdint>
 
-#include "common/deplacements.h"
-#include "common/screen.h"
-#include "common/state.h"
-#include "common/touches.h"
+#include "common/screen/screen.h"
+#include "common/screen/touches.h"
+#include "common/state/deplacements.h"
+#include "common/state/state.h"
+#include "common/state/tirages.h"
 #include "gallery/gallery.h"
-#include "platform/clock.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "platform/input/keyboard.h"
+#include "platform/process/clock.h"
+#include "platform/screen/graphics.h"
 #include "portrait/portrait.h"
 #include "shell/keyloop.h"
 

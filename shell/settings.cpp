@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <string>
 
-#include "common/files.h"
-#include "common/state.h"
-#include "common/textes.h"
+#include "common/screen/textes.h"
+#include "common/state/files.h"
+#include "common/state/state.h"
 #include "gallery/gallery.h"
 #include "numtheory/modulo.h"
-#include "platform/console.h"
-#include "platform/platform.h"
-#include "platform/safe_file.h"
-#include "platform/text.h"
+#include "platform/console/console.h"
+#include "platform/files/safe_file.h"
+#include "platform/process/report.h"
+#include "platform/text/text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_system.h"
+#include "platform/files/file_system.h"
 #include "shell/settings.h"
 
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/process/config.h"
 
 // Whether two names are the same file: the same inode when it exists (through links, hard or
 // symbolic), the same place after symbolic links when neither exists yet.

@@ -1,20 +1,19 @@
 #!/bin/sh
-# Only the window backend (platform/sdl_*) includes SDL: the other backends and every folder
-# above the platform know the program's own names alone.
+# Only the window's module (platform/backends/sdl/module/) includes SDL: the other backends and
+# every folder above the platform know the program's own names alone.
 # Usage: window_test.sh SOURCE_DIR
 set -eu
 cd "$1"
 status=0
-for file in platform/*.cpp platform/*.h numtheory/* common/* portrait/* pages/* gallery/* \
-  plan/* shell/*; do
-  [ -f "$file" ] || continue
+for file in $(find platform numtheory common portrait posters pages gallery plan shell -type f \
+  \( -name '*.cpp' -o -name '*.h' \)); do
   case $file in
-  platform/sdl_*) continue ;;
+  platform/backends/sdl/module/*) continue ;;
   esac
   if grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$file"; then
-    echo "FAIL: $file includes SDL, outside the window backend" >&2
+    echo "FAIL: $file includes SDL, outside the window's module" >&2
     status=1
   fi
 done
-[ "$status" -eq 0 ] && echo "only the window backend includes SDL"
+[ "$status" -eq 0 ] && echo "only the window's module includes SDL"
 exit "$status"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "pages/pages.h"
-#include "platform/graphics.h"
-#include "platform/text.h"
+#include "platform/screen/graphics.h"
+#include "platform/text/text.h"
 #include "tests/support/headless.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "pages/pages.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
+#include "platform/process/ends.h"
+#include "platform/screen/graphics.h"
 #include "tests/support/headless.h"
 #include "tests/support/reference.h"
 

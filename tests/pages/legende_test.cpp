@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/text.h"
+#include "platform/screen/graphics.h"
+#include "platform/text/text.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"

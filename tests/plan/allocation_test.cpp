@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "common/screen.h"
-#include "common/state.h"
+#include "common/screen/screen.h"
+#include "common/state/state.h"
 #include "plan/plan.h"
 #include "tests/support/headless.h"
 

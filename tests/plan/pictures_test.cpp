@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "plan/plan.h"
-#include "platform/line.h"
+#include "platform/screen/line.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"

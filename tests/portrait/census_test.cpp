@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/state.h"
-#include "common/voie.h"
-#include "platform/keyboard.h"
+#include "common/state/state.h"
+#include "common/state/voie.h"
+#include "platform/input/keyboard.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
 #include "tests/support/reference.h"

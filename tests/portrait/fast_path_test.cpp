@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/state.h"
-#include "common/voie.h"
-#include "platform/graphics.h"
+#include "common/state/state.h"
+#include "common/state/voie.h"
+#include "platform/screen/graphics.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
 #include "tests/support/fixtures.h"

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/state.h"
-#include "platform/keyboard.h"
-#include "platform/line.h"
+#include "common/state/state.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/line.h"
 #include "portrait/pen.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/line.h"
+#include "platform/screen/graphics.h"
+#include "platform/screen/line.h"
 #include "tests/support/headless.h"
 
 namespace {

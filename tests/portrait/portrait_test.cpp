@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/state.h"
-#include "platform/graphics.h"
+#include "common/state/state.h"
+#include "platform/process/config.h"
+#include "platform/screen/graphics.h"
+#include "platform/session/session.h"
 #include "tests/support/headless.h"
 
 namespace {

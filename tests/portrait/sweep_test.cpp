@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/voie.h"
-#include "platform/platform.h"
+#include "common/state/voie.h"
+#include "platform/process/config.h"
+#include "platform/session/session.h"
 #include "portrait/portrait.h"
 #include "tests/support/headless.h"
 #include "tests/support/voies.h"

@@ -7,8 +7,8 @@
 #include <new>
 #include <string>
 
-#include "common/state.h"
-#include "common/voie.h"
+#include "common/state/state.h"
+#include "common/state/voie.h"
 #include "portrait/census.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/run.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/png.h"
+#include "platform/images/png.h"
+#include "platform/screen/graphics.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/gif_reader.h"
 #include "tests/support/journal.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
+#include "platform/process/title.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/run.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png.h"
+#include "platform/images/png.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/gif_reader.h"
 #include "tests/support/journal.h"

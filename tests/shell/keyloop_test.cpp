@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/lien.h"
-#include "platform/channel.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
+#include "common/state/lien.h"
+#include "platform/channel/channel.h"
+#include "platform/input/keyboard.h"
+#include "platform/screen/graphics.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"

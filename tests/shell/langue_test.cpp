@@ -15,9 +15,13 @@
 #include <utility>
 #include <vector>
 
-#include "common/textes.h"
-#include "platform/platform.h"
-#include "platform/safe_file.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "platform/files/safe_file.h"
+#include "platform/process/config.h"
+#include "platform/process/report.h"
+#include "platform/process/title.h"
+#include "platform/session/session.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
@@ -326,28 +330,31 @@ TEST(Langue, ChosenByTheEnvironmentUnlessTheCommandLineSays) {
   EXPECT_EQ(premiere({"--lang", "en"}, "fr"), "Seed = 3");
 }
 
-// The title's own words follow the language; a new run starts from French again.
+// The title's own words follow the language; a new run keeps none of the last run's, and its
+// start gives its own.
 TEST(Langue, TheTitleSaysInEnglishWhatIsNotSaved) {
   Headless ecran;
   platform::initgraph();
   ChoisitLangue(Langue::Anglais);
-  platform::set_caption_pair(7, 3);
+  TitrePaire(7, 3);
   platform::note_write_failure(ENOSPC);
   testing::internal::CaptureStderr();
   platform::report_write("INIT.TXT", false);
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(platform::window_title(), "Portrait 7 3 - not saved: INIT.TXT");
   platform::closegraph();
-  // Each run configures the platform afresh: its words are French until it says otherwise.
+  platform::closegraph();
+  // Each run configures the platform afresh: none of the English words stays.
   platform::configure(ecran.config());
   platform::initgraph();
-  platform::set_caption_pair(7, 3);
+  TitrePaire(7, 3);
   platform::note_write_failure(ENOSPC);
   testing::internal::CaptureStderr();
   platform::report_write("INIT.TXT", false);
   testing::internal::GetCapturedStderr();
-  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - non enregistré : INIT.TXT");
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3INIT.TXT");
   ChoisitLangue(Langue::Francais);
+  EXPECT_EQ(platform::window_title(), "Portrait 7 3 - non enregistré : INIT.TXT");
   platform::closegraph();
 }
 

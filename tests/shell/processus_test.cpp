@@ -16,6 +16,7 @@
 
 #include "shell/app.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/gif_reader.h"
 #include "tests/support/run.h"
 
 namespace fs = std::filesystem;
@@ -63,7 +64,7 @@ TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
     write_file(dir + "/INIT.TXT", init);
     write_file(dir + "/g.qor", galerie);
     // A slide show of most of a day of virtual time: it runs until the signal comes.
-    const pid_t enfant = Lance(dir, journal, {"--keys", "e wait:80000", "g.qor"});
+    const pid_t enfant = Lance(dir, journal, {"--keys", "e wait:80000", "--gif", "a.gif", "g.qor"});
     ASSERT_TRUE(AttendLigne(journal, "text 1 29 "));
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_EQ(kill(enfant, c.signal), 0);
@@ -72,12 +73,16 @@ TEST(Signaux, TermEtHupGardentLaPaireIntNEcritRien) {
     if (c.ecrit) {
       ASSERT_TRUE(WIFEXITED(statut));
       EXPECT_EQ(WEXITSTATUS(statut), 0);
-      // Rewritten by the program, with its captions.
+      // Rewritten by the program, with its captions; the animation written at the end.
       EXPECT_EQ(Lignes(read_file(dir + "/INIT.TXT"))[0], "Au d\xE9marrage on affiche le nombre:");
+      GifRead gif;
+      EXPECT_TRUE(read_gif(dir + "/a.gif", gif));
+      EXPECT_FALSE(gif.frames.empty());
     } else {
       ASSERT_TRUE(WIFSIGNALED(statut));
       EXPECT_EQ(WTERMSIG(statut), SIGINT);
       EXPECT_EQ(read_file(dir + "/INIT.TXT"), init);
+      EXPECT_FALSE(fs::exists(dir + "/a.gif"));
     }
     EXPECT_EQ(read_file(dir + "/g.qor"), galerie);
     fs::remove(journal);

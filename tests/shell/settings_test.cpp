@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "common/state.h"
-#include "platform/keyboard.h"
+#include "common/state/state.h"
+#include "platform/input/keyboard.h"
+#include "platform/process/ends.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"

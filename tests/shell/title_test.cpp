@@ -1,11 +1,12 @@
 // The window title names the screen on show: the run below ends on that screen, its key
 // script used up there.
+#include "platform/process/title.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
-#include "platform/platform.h"
 #include "tests/support/fixtures.h"
 
 namespace {

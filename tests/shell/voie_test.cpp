@@ -1,7 +1,7 @@
 // Every place that parts takes the path chosen, and only that one: the portrait's census,
 // the plan's sweeps of a composite and of a prime, the inverses of its multiples, the count
 // of a prime's single-period bases, and the edit mode's list.
-#include "common/voie.h"
+#include "common/state/voie.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "common/state.h"
+#include "common/state/state.h"
 #include "pages/pages.h"
 #include "plan/plan.h"
 #include "portrait/portrait.h"

@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "common/screen.h"
-#include "common/state.h"
+#include "common/screen/screen.h"
+#include "common/screen/textes.h"
+#include "common/state/state.h"
 #include "plan/plan.h"
+#include "platform/process/config.h"
+#include "platform/process/log.h"
+#include "platform/session/session.h"
 #include "portrait/portrait.h"
 #include "tests/support/run.h"
 
@@ -20,6 +24,8 @@ platform::Config config_headless(const std::string& touches, const std::string& 
 
 Headless::Headless(const std::string& touches) : dossier_(make_temp_dir()) {
   platform::configure(config(touches));
+  // As the program's start does: the platform's words from the texts of the language.
+  ChoisitLangue(LangueCourante());
 }
 
 Headless::~Headless() {
@@ -74,6 +80,7 @@ void HeadlessTest::Ouvre(const std::string& touches) {
 
 void HeadlessTest::Ouvre(const platform::Config& config) {
   platform::configure(config);
+  ChoisitLangue(LangueCourante());
   platform::initgraph();
   ASSERT_EQ(platform::graphresult(), platform::grOk)
       << platform::grapherrormsg(platform::graphresult());

@@ -25,8 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/graphics.h"
-#include "platform/platform.h"
+#include "platform/process/config.h"
+#include "platform/screen/graphics.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
 

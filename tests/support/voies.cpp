@@ -2,9 +2,10 @@
 
 #include <cstdio>
 
-#include "common/voie.h"
-#include "platform/graphics.h"
-#include "platform/platform.h"
+#include "common/state/voie.h"
+#include "platform/process/ends.h"
+#include "platform/screen/graphics.h"
+#include "platform/session/session.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"
 

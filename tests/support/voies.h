@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/voie.h"
-#include "platform/keyboard.h"
+#include "common/state/voie.h"
+#include "platform/input/keyboard.h"
 
 // How many times each path of each place was entered while a screen was drawn.
 using TableEntrees = std::array<std::array<uint64_t, 2>, NB_PASSAGES>;

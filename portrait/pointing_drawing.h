@@ -1,0 +1,32 @@
+// A pointed residue drawn over a finished or interrupted portrait: the chords of its period
+// in a colour of their own, and a strip at the bottom with its digits.
+#pragma once
+#include <cstdint>
+
+#include "numtheory/expansion.h"
+
+// Plain pixels of colours no portrait draws, made bright while a residue is pointed.
+constexpr int COULEUR_POINTEE = 11;
+constexpr int COULEUR_BANDEAU = 12;
+// The strip: from this row to the bottom of the screen.
+constexpr int Y_BANDEAU = 446;
+// The longest line of the strip, in characters from x = 1.
+constexpr int LARGEUR_BANDEAU = 79;
+// Its lines: the digits, then the lengths and the keys.
+constexpr int Y_BANDEAU_CHIFFRES = Y_BANDEAU + 5;
+constexpr int Y_BANDEAU_LONGUEURS = Y_BANDEAU + 19;
+
+// Gives colours 11 and 12 their pointing values; the others stay as they are.
+void PalettePointage();
+
+// Draws, in COULEUR_POINTEE, the period of the dividend k the way the census drew it: its
+// chords in the order of the division, a period of length 2 as one chord, a period of length 1
+// as its pixel, an expansion that ends as the pixel at the top. Changes no state.
+void SurlignePeriode(int32_t n, int32_t b, int32_t k);
+
+// The strip of residue r of n in base b, whose expansion is d: the digits, then the lengths.
+void DessineBandeau(int32_t n, int32_t b, int32_t r, const Developpement& d);
+
+// The residue 1 .. n - 1 whose point of the figure is nearest to the pixel (x, y), within
+// 4 pixels, the smaller residue on a tie; -1 when there is none.
+int32_t ResiduSous(int32_t n, int32_t x, int32_t y);

@@ -1,0 +1,19 @@
+// Pointing at a residue of the portrait on screen: its period highlighted, its digits in a
+// strip; the screen and palette put back when it ends, never drawn again.
+#pragma once
+#include <cstdint>
+
+#include "platform/input/pointer.h"
+
+// Can the portrait of the current pair be pointed at (its base is not a multiple of n)?
+bool PointageOffert();
+
+// Tab and Shift+Tab in the main loop: points at the first or the last period and keeps
+// pointing until a key ends it. Returns the key that ended it, to be acted on, or 0 (Esc, or
+// the mouse left the points).
+int16_t PointeParTouche(int16_t touche);
+// A pointer event in the main loop: points at the residue under it, if any. Returns as above.
+int16_t PointeParPointeur(const platform::PointerEvent& evenement);
+
+// The legend page over the screen on show, which it puts back afterwards.
+void LegendeSurEcran();
