@@ -92,6 +92,8 @@ const ENGLISH = {
   'Garder': 'Keep',
   'Galerie': 'Gallery',
   'Toutes les touches': 'All keys',
+  'Légende en texte': 'Legend as text',
+  'La légende': 'The legend',
   'Période précédente': 'Previous period',
   'Période suivante': 'Next period',
   'n −, nombre − 1': 'n −, number − 1',

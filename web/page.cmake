@@ -18,7 +18,7 @@ add_dependencies(portrait_exe page_fonts)
 
 # The page's own files: the page, its modules (page.js imports the others), its style.
 set(PORTRAIT_PAGE_FILES index.html page.js core.js language.js storage.js uploads.js keys.js
-  pointer.js recorder.js links.js panel.js page.css manifest.webmanifest icon-192.png icon-512.png)
+  pointer.js recorder.js links.js panel.js legend.js page.css manifest.webmanifest icon-192.png icon-512.png)
 foreach(file ${PORTRAIT_PAGE_FILES})
   configure_file(${CMAKE_SOURCE_DIR}/web/${file} ${PORTRAIT_SITE}/${file} COPYONLY)
 endforeach()
@@ -53,6 +53,6 @@ target_link_options(portrait_exe PRIVATE
   "SHELL:-sASYNCIFY_STACK_SIZE=65536"
   "SHELL:-sALLOW_MEMORY_GROWTH=1"
   "SHELL:-sENVIRONMENT=web"
-  "SHELL:-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_portrait_key,_portrait_pointer,_portrait_close,_portrait_break,_portrait_request,_portrait_check_file]"
+  "SHELL:-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_portrait_key,_portrait_pointer,_portrait_close,_portrait_break,_portrait_request,_portrait_check_file,_portrait_legend]"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS,ENV,UTF8ToString]"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts")

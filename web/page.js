@@ -10,6 +10,7 @@
 //   recorder.js  Ctrl+G's animation and the title
 //   links.js     the address's pair, the copy-link button
 //   panel.js     what the program says beside the canvas
+//   legend.js    the legend of the ? pages as text
 import { HEIGHT, WIDTH, canvas, context, download, literal, pad, params, restart, runtimeStarted, say, stage, state, testMode, wake } from './core.js';
 import { language, tr, translatePage } from './language.js';
 import { FILES, anotherRunning, startBeating, stopBeating, store, storedBytes } from './storage.js';
@@ -19,6 +20,7 @@ import { offerFrame, record, setTitle, stopRecording } from './recorder.js';
 import { askForPair } from './links.js';
 import { screen } from './panel.js';
 import './uploads.js';
+import './legend.js';
 
 translatePage();
 

@@ -1163,7 +1163,7 @@ for (const size of SIZES) {
         keys: e.getAttribute('aria-keyshortcuts'), id: e.id })));
     for (const c of controls) {
       if (c.box.width < 44 || c.box.height < 44) problems.push(`${c.name} is ${c.box.width}x${c.box.height}`);
-      if (!c.keys && c.id !== 'copy-link' && c.id !== 'fraction-text') problems.push(`${c.name} names no key`);
+      if (!c.keys && !['copy-link', 'fraction-text', 'legend-button'].includes(c.id)) problems.push(`${c.name} names no key`);
     }
     const keys = Object.fromEntries(await page.evaluate(() => Array.from(document.querySelectorAll('#touch [aria-keyshortcuts]'),
       (e) => [e.getAttribute('aria-keyshortcuts'), true])));
@@ -1224,6 +1224,71 @@ await withPage('no French word in the English page', async (page) => {
   const french = /[àâçéèêëîïôûùœ]|\b(le|la|les|des|du|une?|est|et|sur|par|pour|nombre|touches?|écran|ligne|remplacée?|hasard|sans)\b/i;
   const problems = strings.filter((t) => french.test(t)).map((t) => `"${t}"`);
   if (!/expansions/.test(manifest.description)) problems.push('the manifest has no English description');
+  return problems;
+});
+
+// The legend as text: the same table as the ? pages, in both languages, every label and title
+// of the text among the texts the pages draw.
+for (const lang of ['fr', 'en']) {
+  await withPage(`the legend as text is the ? pages' table in ${lang}`, async (page) => {
+    await start(page, false, lang === 'en' ? 'en' : '');
+    for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+    await page.click('#legend-button');
+    await page.waitForFunction(() => !document.getElementById('legend-text').hidden);
+    const text = await page.evaluate(() => ({
+      labels: Array.from(document.querySelectorAll('#legend-rows dt'), (e) => e.textContent),
+      sentences: Array.from(document.querySelectorAll('#legend-rows dd'), (e) => e.textContent),
+      titles: Array.from(document.querySelectorAll('#legend-rows h3'), (e) => e.textContent),
+      sizes: Array.from(document.querySelectorAll('#legend-rows dt, #legend-rows dd'), (e) => parseFloat(getComputedStyle(e).fontSize)) }));
+    await page.focus('#screen');
+    const drawn = new Set();
+    await press(page, '?');
+    for (let i = 0; i < 4; ++i) {
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      for (const line of await page.evaluate(() => Array.from(document.querySelectorAll('#screen-text li'), (li) => li.textContent))) drawn.add(line.trim());
+      await press(page, 'PgDn');
+    }
+    const problems = [];
+    if (text.labels.length < 20) problems.push(`${text.labels.length} labels`);
+    for (const label of text.labels) if (!drawn.has(label)) problems.push(`"${label}" is on no page`);
+    const spaced = new Set(Array.from(drawn, (line) => line.replace(/(?<=\S) (?=\S)/g, '').replace(/ {2,}/g, ' ')));
+    for (const title of text.titles) if (!spaced.has(title)) problems.push(`the title "${title}" is on no page`);
+    // Each sentence starts as its first row on the page does.
+    for (const sentence of text.sentences) {
+      if (![...drawn].some((line) => line.length > 8 && sentence.startsWith(line))) problems.push(`"${sentence}" is on no page`);
+    }
+    if (Math.min(...text.sizes) < 14) problems.push(`text of ${Math.min(...text.sizes)} px`);
+    return problems.slice(0, 10);
+  }, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+}
+
+// The live region of a portrait announces briefly (the pair and the expansion), at most once
+// a second while the mouse runs over the residues.
+await withPage('the announcements are brief and at most one a second', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter', 'Ctrl+PgUp']) await press(page, word);
+  await page.evaluate(() => {
+    window.announced = [];
+    new MutationObserver(() => window.announced.push([performance.now(), document.getElementById('announce').textContent]))
+      .observe(document.getElementById('announce'), { childList: true, characterData: true, subtree: true });
+  });
+  for (let i = 0; i < 40; ++i) {
+    const [x, y] = await clientPoint(page, Math.trunc(319 + 239 * Math.sin(i / 6)), Math.trunc(240 - 239 * Math.cos(i / 6)));
+    await page.mouse.move(x, y);
+    await page.waitForTimeout(50);
+  }
+  await page.waitForTimeout(1200);
+  const announced = await page.evaluate(() => window.announced);
+  const problems = [];
+  if (announced.length < 2) problems.push(`${announced.length} announcement(s) while the mouse pointed for 2 s`);
+  for (let i = 1; i < announced.length; ++i) {
+    if (announced[i][0] - announced[i - 1][0] < 990) problems.push(`two announcements ${Math.round(announced[i][0] - announced[i - 1][0])} ms apart`);
+  }
+  for (const [, text] of announced) {
+    if (text.length > 160 || !/^Nombre \d+, base \d+\./.test(text)) problems.push(`announced "${text}"`);
+  }
+  const live = await page.evaluate(() => document.getElementById('announce').getAttribute('aria-live'));
+  if (live !== 'polite') problems.push(`aria-live is ${live}`);
   return problems;
 });
 
