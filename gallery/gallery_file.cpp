@@ -28,6 +28,9 @@ constexpr const char* kLegende[] = {"", "1 - Nombre pour la touche", "2 - Base p
                                     "4 - Base pour <Shift> la touche"};
 // How long a write waits for another copy's write of the same gallery.
 constexpr int kAttenteVerrouMs = 2000;
+// How many times a write is made again when another copy's write came between its reading
+// and its check.
+constexpr int kEssaisSansVerrou = 3;
 
 void Centre(int y, const char* texte) {
   platform::outtextxy(XCentre(texte), y, texte);
@@ -205,6 +208,29 @@ bool FusionneAvecLeFichier(const std::string& chemin) {
   return !lecture.notes;
 }
 
+// Whether the file holds every pair this copy stored since it last wrote or read it.
+bool LeFichierGardeNosPaires(const std::string& chemin) {
+  std::FILE* fichier = OuvreLecture(chemin);
+  if (fichier == nullptr) return false;
+  const LectureGalerie lecture = LitTexteGalerie(fichier);
+  std::fclose(fichier);
+  for (std::size_t k = 1; k <= 12; ++k) {
+    const EntreeGalerie& ici = etat.gl_Galerie[k];
+    const EntreeGalerie& su = etat.galerie_fichier[k];
+    for (std::size_t moitie = 0; moitie < 2; ++moitie) {
+      const int32_t n = moitie == 0 ? ici.Nombre : ici.NombreShift;
+      const int32_t b = moitie == 0 ? ici.Base : ici.BaseShift;
+      const bool notre = etat.galerie_changee[k][moitie] ||
+                         n != (moitie == 0 ? su.Nombre : su.NombreShift) ||
+                         b != (moitie == 0 ? su.Base : su.BaseShift);
+      if (notre && (lecture.valeurs[4 * (k - 1) + 2 * moitie].valeur != n ||
+                    lecture.valeurs[4 * (k - 1) + 2 * moitie + 1].valeur != b))
+        return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool NombreAccepte(const ValeurLue& lue) {
@@ -302,23 +328,23 @@ bool EcritGalerie() {
     return platform::report_write(chemin, false);
   }
   // Under the lock no other copy writes between the reading and the writing; it is never
-  // held across a wait for a key.
+  // held across a wait for a key. Without it the file is merged all the same, and checked
+  // after the write for what another copy may have written at that very moment.
   const platform::FileLock verrou(chemin, kAttenteVerrouMs);
-  if (verrou.timed_out())
-    std::fprintf(stderr, "portrait: %s is locked by another copy: written without merging\n",
-                 chemin.c_str());
-  // What the user wrote in the file meanwhile is kept as a copy too.
-  if (verrou.held() && !etat.galerie_a_sauvegarder) {
+  for (int essai = 1;; ++essai) {
+    // What the user wrote in the file meanwhile is kept as a copy too.
     platform::refresh_kept_file(chemin);
     if (!FusionneAvecLeFichier(chemin)) etat.galerie_a_sauvegarder = true;
+    if (etat.galerie_a_sauvegarder) {
+      if (!GardeCopie(chemin)) return false;
+      etat.galerie_a_sauvegarder = false;
+    }
+    if (!SauveFichier(chemin, TexteGalerie())) return false;
+    if (essai == kEssaisSansVerrou || LeFichierGardeNosPaires(chemin)) break;
   }
-  if (etat.galerie_a_sauvegarder) {
-    if (!GardeCopie(chemin)) return false;
-    etat.galerie_a_sauvegarder = false;
-  }
-
-  const std::string texte = TexteGalerie();
-  if (!SauveFichier(chemin, texte)) return false;
+  if (!verrou.held())
+    platform::report_note(chemin + " merged without the lock: " + verrou.why_not(),
+                          Txt().titre_sans_verrou + chemin);
   etat.galerie_changee = {};
   etat.galerie_fichier = etat.gl_Galerie;
   return true;

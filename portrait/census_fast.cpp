@@ -62,13 +62,14 @@ class TextesDiffere {
   void Touche(int x0, int y0, int x1, int y1) {
     if (attente_ == 0) return;
     const int xmin = x0 < x1 ? x0 : x1, xmax = x0 < x1 ? x1 : x0;
-    if (xmin > kGommeLargeur + kMarge || xmax < 1 - kMarge) return;
+    if (xmin > kGommeLargeur + kMargeX || xmax < 1 - kMargeX) return;
     const int ymin = y0 < y1 ? y0 : y1, ymax = y0 < y1 ? y1 : y0;
     for (std::size_t i = 0; i < kRangs.size(); ++i) {
       if ((attente_ & (1u << i)) == 0) continue;
-      const int haut = kRangs[i] - kMarge, bas = kRangs[i] + kHauteurTexte - 1 + kMarge;
+      const int haut = kRangs[i], bas = kRangs[i] + kHauteurTexte - 1;
       if (ymin > bas || ymax < haut) continue;
-      if (SegmentRencontre(x0, y0, x1, y1, 1 - kMarge, haut, kGommeLargeur + kMarge, bas)) Vide(i);
+      if (SegmentRencontre(x0, y0, x1, y1, 1 - kMargeX, haut, kGommeLargeur + kMargeX, bas))
+        Vide(i);
     }
   }
 
@@ -91,8 +92,10 @@ class TextesDiffere {
     std::array<Op, kOpsParRang> ops{};
   };
 
-  // A line's pixels stray less than a pixel from its segment: the margin covers them.
-  static constexpr int kMarge = 2;
+  // A line's pixels stray less than a pixel from its segment. Near the blocks' lower right
+  // corner a chord can pass just outside both edges and still light the corner pixel: the
+  // blocks are widened across; no chord of a portrait needs them taller.
+  static constexpr int kMargeX = 2;
 
   // Whether the segment meets the rectangle [xa, xb] x [ya, yb] (Liang-Barsky clipping).
   static bool SegmentRencontre(int x0, int y0, int x1, int y1, int xa, int ya, int xb, int yb) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing. With --web, also
+# Installs the Debian packages the build needs, only those that are missing, and PARI/GP for
+# the tests (a failure there is reported and the tests against it skip). With --web, also
 # what the web page needs (emscripten, node-acorn, chromium; from npm the page's GIF encoder
 # and playwright-core for its tests); a failure there is reported, and the web steps then
 # skip, except under CI=true, where it fails the run.
@@ -36,6 +37,12 @@ install_missing() {
 install_missing build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev libgif-dev \
   console-data \
   libgtest-dev libbenchmark-dev clang-format-14 clang-14 libclang-rt-14-dev xvfb xauth x11-utils
+
+# The number theory tests' outside oracle, PARI/GP: without it they skip, except under CI=true.
+if ! install_missing pari-gp; then
+  echo "scripts/deps.sh: pari-gp could not be installed: the tests against gp will skip" >&2
+  [ "${CI:-}" = true ] && exit 1
+fi
 
 if [ "$web" -eq 1 ]; then
   web_packages=(emscripten node-acorn chromium python3)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,13 +113,20 @@ std::string TexteUsage() {
   return kUsageOptions + ListeTouches();
 }
 
-// --lang, else PORTRAIT_LANG, else French; an environment word that names no language is
-// left aside, as an unset one.
+// --lang, else PORTRAIT_LANG read as a locale name (its language before '_', '.' or '@':
+// en_US.UTF-8 is English), else French. Unset, empty, C and POSIX are French without a word;
+// any other value is French with a warning. The system's own locale is never read, so that
+// no one's screens change language on their own.
 Langue LangueDuDepart(const Options& options) {
   if (options.langue) return *options.langue;
+  const char* valeur = std::getenv("PORTRAIT_LANG");
+  if (valeur == nullptr) return Langue::Francais;
+  const std::string nom = valeur;
+  const std::string mot = nom.substr(0, nom.find_first_of("_.@"));
   Langue langue = Langue::Francais;
-  const char* mot = std::getenv("PORTRAIT_LANG");
-  if (mot != nullptr && LangueDuMot(mot, langue)) return langue;
+  if (nom.empty() || mot == "C" || mot == "POSIX" || LangueDuMot(mot, langue)) return langue;
+  std::fprintf(stderr, "portrait: PORTRAIT_LANG=%s names no language of the program: French\n",
+               valeur);
   return Langue::Francais;
 }
 
@@ -140,9 +148,19 @@ bool Entier(const std::string& texte, long long& valeur) {
   return errno == 0;
 }
 
+// The options that take a value: each may be given once. --poster and --atlas, one picture
+// at a time, say so themselves.
+bool PrendUneValeur(const std::string& mot) {
+  static const std::set<std::string> kOptions = {"--keys",     "--shot", "--log",    "--dir",
+                                                 "--font-dir", "--lang", "--render", "--start",
+                                                 "--scale",    "--pen",  "--gif"};
+  return kOptions.count(mot) != 0;
+}
+
 // Returns an empty string, or what is wrong with the command line.
 std::string LitOptions(int argc, char** argv, Options& options) {
   bool fin_options = false;
+  std::set<std::string> donnees;
   for (int i = 1; i < argc; ++i) {
     const std::string mot = argv[i];
     // Before "--", a word that begins with '-' is an option, never a file name.
@@ -155,6 +173,7 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       cible = argv[++i];
       return true;
     };
+    if (PrendUneValeur(mot) && !donnees.insert(mot).second) return mot + " given twice";
     if (mot == "--") {
       fin_options = true;
     } else if (mot == "--headless") {

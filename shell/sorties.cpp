@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/files/file_system.h"
+#include "platform/process/log.h"
 #include "shell/settings.h"
 
 namespace fs = std::filesystem;
@@ -115,9 +116,8 @@ std::string VerifieSorties(const platform::Config& config, const std::string& im
              (erreur ? erreur.message() : std::strerror(ENOTDIR));
   }
   if (!config.log_file.empty()) {
-    // Created now without emptying it: the run empties it when it starts.
-    if (const std::string raison = platform::create_without_emptying(config.log_file);
-        !raison.empty())
+    // Opened now for the whole run, without emptying it: the run empties it when it starts.
+    if (const std::string raison = platform::open_log(config.log_file); !raison.empty())
       return "--log: cannot create " + config.log_file + ": " + raison;
   }
   return {};

@@ -16,9 +16,7 @@ endforeach()
 add_custom_target(page_fonts DEPENDS ${font_files})
 add_dependencies(portrait_exe page_fonts)
 
-# The page's own files: the page, its modules (page.js imports the others), its style.
-set(PORTRAIT_PAGE_FILES index.html page.js core.js language.js storage.js uploads.js keys.js
-  pointer.js recorder.js links.js panel.js legend.js page.css manifest.webmanifest icon-192.png icon-512.png)
+include(${CMAKE_SOURCE_DIR}/web/page_files.cmake)
 foreach(file ${PORTRAIT_PAGE_FILES})
   configure_file(${CMAKE_SOURCE_DIR}/web/${file} ${PORTRAIT_SITE}/${file} COPYONLY)
 endforeach()
@@ -41,7 +39,6 @@ file(CONFIGURE OUTPUT ${PORTRAIT_SITE}/gifenc.js @ONLY CONTENT
 # The service worker, named after a hash of every file of the site, after each build.
 add_custom_target(page_worker ALL
   COMMAND ${CMAKE_COMMAND} -DSITE=${PORTRAIT_SITE} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
-    "-DPAGE_FILES=${PORTRAIT_PAGE_FILES}"
     -P ${CMAKE_SOURCE_DIR}/web/service_worker.cmake
   VERBATIM)
 add_dependencies(page_worker portrait_exe)

@@ -130,13 +130,14 @@ function announcement() {
 }
 function announce(portrait) {
   if (!portrait) return;
+  // A pending announcement says the latest screen when its time comes.
+  if (announceTimer !== null) return;
   const now = performance.now();
   if (now - announcedAt >= GAP_MS) {
     announcedAt = now;
     announcer.textContent = announcement();
     return;
   }
-  if (announceTimer !== null) return;
   announceTimer = setTimeout(function () {
     announceTimer = null;
     if (state.kind !== 2) return;

@@ -21,6 +21,7 @@ constexpr Textes kFrancais = {
     .titre_enregistre = " - enregistré : ",
     .titre_non_enregistre = " - non enregistré : ",
     .titre_gif = " - enregistrement GIF ",
+    .titre_sans_verrou = " - fusionné sans verrou : ",
 
     .invite_touche = "Appuyez sur une touche pour continuer",
     .invite_touche_plan = "Appuyez sur une touche",
@@ -192,6 +193,7 @@ constexpr Textes kAnglais = {
     .titre_enregistre = " - saved: ",
     .titre_non_enregistre = " - not saved: ",
     .titre_gif = " - recording GIF ",
+    .titre_sans_verrou = " - merged without the lock: ",
 
     .invite_touche = "Press a key to continue",
     .invite_touche_plan = "Press a key",

@@ -31,6 +31,7 @@ struct Textes {
   const char* titre_enregistre;      // before the screenshot just saved
   const char* titre_non_enregistre;  // before the files not saved
   const char* titre_gif;             // before the recording's file
+  const char* titre_sans_verrou;     // before a file merged without its lock
 
   // Prompts.
   const char* invite_touche;       // "press a key to continue"

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 namespace platform {
 
@@ -44,13 +43,6 @@ FileStatus file_status(const std::string& path, bool follow_links) {
   status.device = static_cast<uint64_t>(st.st_dev);
   status.inode = static_cast<uint64_t>(st.st_ino);
   return status;
-}
-
-std::string create_without_emptying(const std::string& path) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) return std::strerror(errno);
-  close(fd);
-  return {};
 }
 
 }  // namespace platform

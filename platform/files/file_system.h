@@ -23,8 +23,4 @@ struct FileStatus {
 // (a symbolic link exists even when what it points to does not).
 FileStatus file_status(const std::string& path, bool follow_links = true);
 
-// Creates `path` when it is missing, without emptying it or blocking on a FIFO. Empty, or the
-// system's reason.
-std::string create_without_emptying(const std::string& path);
-
 }  // namespace platform

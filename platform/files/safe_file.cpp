@@ -14,6 +14,8 @@
 #include <random>
 #include <thread>
 
+#include "platform/files/system_calls.h"
+
 namespace fs = std::filesystem;
 
 namespace platform {
@@ -28,6 +30,10 @@ constexpr const char* kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRS
 // The reason of the last failed write, kept for the message that tells it.
 std::string g_failure;
 
+const SystemCalls& sys() {
+  return system_calls();
+}
+
 bool fail(int error) {
   g_failure = std::strerror(error);
   return false;
@@ -35,7 +41,7 @@ bool fail(int error) {
 
 bool write_all(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
-    const ssize_t written = write(fd, bytes, size);
+    const ssize_t written = sys().write(fd, bytes, size);
     if (written < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -65,7 +71,8 @@ fs::path folder_of(const fs::path& target) {
 }
 
 bool write_in_place(const fs::path& path, const FileWriter& writer) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int fd =
+      sys().open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return fail(errno);
   // Not blocking was for the open (a FIFO without a reader); a full pipe is waited for.
   const int flags = fcntl(fd, F_GETFL);
@@ -76,11 +83,16 @@ bool write_in_place(const fs::path& path, const FileWriter& writer) {
   return ok || fail(error);
 }
 
-void sync_folder(const fs::path& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
+// The rename reaches the disk only with its folder; a failed sync is told, as the new file
+// may not outlive a power cut.
+bool sync_folder(const fs::path& folder) {
+  const int fd = sys().open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  // A folder the user may write to but not open is not synced, as before.
+  if (fd < 0) return true;
+  const bool ok = sys().fsync(fd) == 0;
+  const int error = errno;
   close(fd);
+  return ok || fail(error);
 }
 
 std::string unique_part() {
@@ -109,7 +121,7 @@ void set_mode(int fd, bool exists, const struct stat& old) {
 
 // Writes, flushes and closes fd; on failure fd is closed and the reason kept.
 bool write_and_sync(int fd, const FileWriter& writer) {
-  if (!writer(fd) || fsync(fd) != 0) {
+  if (!writer(fd) || sys().fsync(fd) != 0) {
     const int error = errno;
     close(fd);
     return fail(error);
@@ -143,10 +155,10 @@ std::string link_refusal(const std::string& path) {
 // temporary name only for the moment of the rename.
 Outcome replace_through_unnamed(const fs::path& folder, const fs::path& target, bool exists,
                                 const struct stat& old, const FileWriter& writer) {
-  const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  const int fd = sys().open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) return Outcome::Unavailable;
   set_mode(fd, exists, old);
-  if (!writer(fd) || fsync(fd) != 0) {
+  if (!writer(fd) || sys().fsync(fd) != 0) {
     const int error = errno;
     close(fd);
     fail(error);
@@ -156,14 +168,14 @@ Outcome replace_through_unnamed(const fs::path& folder, const fs::path& target, 
   const std::string name = target.filename().string();
   for (int tries = 0; tries < 20; ++tries) {
     const fs::path temporary = folder / temporary_name(name, getpid(), unique_part());
-    if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+    if (sys().linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
       if (errno == EEXIST) continue;
       break;
     }
     close(fd);
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
+    if (sys().rename(temporary.c_str(), target.c_str()) != 0) {
       const int error = errno;
-      unlink(temporary.c_str());
+      sys().unlink(temporary.c_str());
       fail(error);
       return Outcome::Unavailable;
     }
@@ -180,7 +192,7 @@ Outcome replace_through_named(const fs::path& folder, const fs::path& target, bo
   for (int tries = 0; tries < 20; ++tries) {
     const fs::path temporary = folder / temporary_name(name, getpid(), unique_part());
     const int fd =
-        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        sys().open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
       if (errno == EEXIST) continue;
       fail(errno);
@@ -189,12 +201,12 @@ Outcome replace_through_named(const fs::path& folder, const fs::path& target, bo
     set_mode(fd, exists, old);
     // Once the new bytes have failed to reach the disk, the old file is left as it was.
     if (!write_and_sync(fd, writer)) {
-      unlink(temporary.c_str());
+      sys().unlink(temporary.c_str());
       return Outcome::Failed;
     }
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
+    if (sys().rename(temporary.c_str(), target.c_str()) != 0) {
       const int error = errno;
-      unlink(temporary.c_str());
+      sys().unlink(temporary.c_str());
       fail(error);
       return Outcome::Failed;
     }
@@ -258,14 +270,15 @@ namespace {
 // a copy of, which a new file takes instead of those of a plain creation.
 bool replace(const std::string& path, const FileWriter& writer, const struct stat* copied) {
   if (path.empty()) return fail(ENOENT);
-  // A pipe reached through /dev/stdout links to a name ("pipe:[N]") that is no path.
-  struct stat named {};
-  if (stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
-    return write_in_place(path, writer);
+  // The link rule first: a planted link to a FIFO or a device is refused like any other.
   if (const std::string refused = link_refusal(path); !refused.empty()) {
     g_failure = refused;
     return false;
   }
+  // A pipe reached through /dev/stdout links to a name ("pipe:[N]") that is no path.
+  struct stat named {};
+  if (stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode))
+    return write_in_place(path, writer);
   fs::path target;
   if (!follow_links(path, target)) return fail(ELOOP);
 
@@ -294,8 +307,7 @@ bool replace(const std::string& path, const FileWriter& writer, const struct sta
   if (outcome == Outcome::Unavailable)
     outcome = replace_through_named(folder, target, exists, old, writer);
   if (outcome != Outcome::Done) return false;
-  sync_folder(folder);
-  return true;
+  return sync_folder(folder);
 }
 
 }  // namespace
@@ -342,14 +354,119 @@ std::string FileLock::name_for(const std::string& path) {
   return (folder_of(target) / ("." + target.filename().string() + ".lock")).string();
 }
 
+namespace {
+
+using LockClock = std::chrono::steady_clock;
+
+// Waits until `end` at most for an exclusive flock on fd: 0, or the errno of the failure
+// (EWOULDBLOCK when the time ran out).
+int lock_until(int fd, LockClock::time_point end) {
+  for (;;) {
+    if (sys().flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    if (LockClock::now() >= end) return EWOULDBLOCK;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+// What stands at a lock file's name when it is not a regular file of the user's, after a
+// space.
+std::string not_a_lock(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return " is a folder";
+  if (S_ISLNK(st.st_mode)) return " is a symbolic link";
+  if (S_ISFIFO(st.st_mode)) return " is a FIFO";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return " is a device";
+  if (!S_ISREG(st.st_mode)) return " is not a regular file";
+  if (st.st_uid != geteuid()) return " belongs to another user";
+  return {};
+}
+
+// Opens the lock file without following a link and without blocking, and only when it is a
+// regular file of the user's: whatever else stands there is never opened for reading or
+// writing, locked or removed. -1 with the reason in `why`.
+int open_lock_file(const std::string& path, std::string& why, bool& created) {
+  for (int tries = 0; tries < 20; ++tries) {
+    struct stat seen {};
+    bool exists = false;
+    // Looked at first through a descriptor that reads and writes nothing.
+    if (const int probe = sys().open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC, 0);
+        probe >= 0) {
+      exists = fstat(probe, &seen) == 0;
+      close(probe);
+      if (!exists) {
+        why = std::string(": ") + std::strerror(errno);
+        return -1;
+      }
+      if (why = not_a_lock(seen); !why.empty()) return -1;
+    } else if (errno != ENOENT) {
+      why = std::string(": ") + std::strerror(errno);
+      return -1;
+    }
+    const int flags =
+        O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (exists ? 0 : O_CREAT | O_EXCL);
+    const int fd = sys().open(path.c_str(), flags, 0600);
+    if (fd < 0) {
+      // Made or removed by another copy meanwhile: looked at again.
+      if (errno == EEXIST || errno == ENOENT) continue;
+      why = errno == ELOOP ? " is a symbolic link" : std::string(": ") + std::strerror(errno);
+      return -1;
+    }
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0 ||
+        (exists && (opened.st_dev != seen.st_dev || opened.st_ino != seen.st_ino))) {
+      close(fd);
+      continue;
+    }
+    if (why = not_a_lock(opened); !why.empty()) {
+      close(fd);
+      return -1;
+    }
+    created = !exists;
+    return fd;
+  }
+  why = " keeps changing";
+  return -1;
+}
+
+// Removes `path` while it still names the file open as fd.
+void unlink_if_same(const std::string& path, int fd) {
+  struct stat held {
+  }, named{};
+  if (fstat(fd, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+      held.st_ino == named.st_ino)
+    sys().unlink(path.c_str());
+}
+
+}  // namespace
+
 FileLock::FileLock(const std::string& path, int timeout_ms) {
   if (path.empty()) return;
   lock_path_ = name_for(path);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  take_lock_file(timeout_ms);
+  if (fd_ >= 0) return;
+  // Copies of the program that cannot have the lock file still take turns on the folder's
+  // own lock, which nothing can be planted in place of.
+  folder_fd_ = sys().open(folder_of(lock_path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+  const auto end = LockClock::now() + std::chrono::milliseconds(timeout_ms);
+  if (folder_fd_ >= 0 && lock_until(folder_fd_, end) != 0) {
+    close(folder_fd_);
+    folder_fd_ = -1;
+  }
+}
+
+void FileLock::take_lock_file(int timeout_ms) {
+  const std::string shown = fs::path(lock_path_).filename().string();
+  const auto end = LockClock::now() + std::chrono::milliseconds(timeout_ms);
   for (;;) {
-    const int fd = open(lock_path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return;
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    std::string why;
+    bool created = false;
+    const int fd = open_lock_file(lock_path_, why, created);
+    if (fd < 0) {
+      why_not_ = shown + why;
+      return;
+    }
+    const int error = lock_until(fd, end);
+    if (error == 0) {
       // The holder before may have removed the file once done: the lock must be on the file
       // that the name still gives.
       struct stat held {
@@ -362,22 +479,27 @@ FileLock::FileLock(const std::string& path, int timeout_ms) {
       close(fd);
       continue;
     }
-    const int error = errno;
+    // A lock file made for nothing is not left behind.
+    if (created && error != EWOULDBLOCK) unlink_if_same(lock_path_, fd);
     close(fd);
-    if (error != EWOULDBLOCK && error != EINTR) return;
-    if (std::chrono::steady_clock::now() >= end) {
+    if (error == EWOULDBLOCK) {
       timed_out_ = true;
-      return;
+      why_not_ = shown + " is held by another process for more than " +
+                 std::to_string(timeout_ms / 1000) + " s";
+    } else {
+      why_not_ = shown + ": " + std::strerror(error);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return;
   }
 }
 
 FileLock::~FileLock() {
-  if (fd_ < 0) return;
-  // Removed while still held, so that no one takes a lock on a name already gone.
-  unlink(lock_path_.c_str());
-  close(fd_);
+  if (fd_ >= 0) {
+    // Removed while still held, so that no one takes a lock on a name already gone.
+    unlink_if_same(lock_path_, fd_);
+    close(fd_);
+  }
+  if (folder_fd_ >= 0) close(folder_fd_);
 }
 
 std::string write_refusal(const std::string& path) {

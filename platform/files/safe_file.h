@@ -30,24 +30,34 @@ bool copy_file_safely(const std::string& source, const std::string& destination)
 std::string write_refusal(const std::string& path);
 
 // An exclusive lock on the file `path` (after symbolic links) among processes: the hidden
-// file .NAME.lock beside it, opened without following a link, mode 0600, locked with flock
-// and removed when the lock is let go. The constructor waits at most `timeout_ms` for
-// another holder. Not held when the lock file cannot be made (its folder is closed, a link
-// stands in its place) or the wait ran out (timed_out).
+// file .NAME.lock beside it, locked with flock and removed when the lock is let go. It is
+// opened without following a link or blocking, and only when it is a regular file of the
+// user's: a folder, a link, a FIFO, a device or another user's file there is never opened for
+// reading or writing, locked or removed. When the lock file cannot be had (such a file, or
+// another holder past `timeout_ms`), the lock of the folder itself is taken instead, waited
+// for as long at most: copies of the program still take turns, as no one can plant a folder
+// in its own place.
 class FileLock {
  public:
   FileLock(const std::string& path, int timeout_ms);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
+  // The lock file is held.
   bool held() const { return fd_ >= 0; }
   bool timed_out() const { return timed_out_; }
+  // Why the lock file is not held, naming it (".g.qor.lock is a folder"); empty when it is.
+  const std::string& why_not() const { return why_not_; }
   // The lock file's name for `path`.
   static std::string name_for(const std::string& path);
 
  private:
+  void take_lock_file(int timeout_ms);
+
   int fd_ = -1;
+  int folder_fd_ = -1;
   bool timed_out_ = false;
+  std::string why_not_;
   std::string lock_path_;
 };
 

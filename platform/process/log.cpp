@@ -1,8 +1,13 @@
 #include "platform/process/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/files/safe_file.h"
@@ -21,6 +26,23 @@ bool g_reported = false;
 // Who tells of a log cut short, above the log: the title names the file not saved, and the
 // bell rings, which the log itself writes.
 void (*g_report_failure)(const std::string& path) = nullptr;
+// The log opened by the check of the command line, for the run to take: a FIFO or a device
+// is opened once, never opened and closed again before the run.
+int g_prepared = -1;
+std::string g_prepared_path;
+
+// The log's own descriptor, the link rule applied first; -1 with errno set, or the reason
+// in `refused`.
+int open_descriptor(const std::string& path, std::string& refused) {
+  refused = write_refusal(path);
+  if (!refused.empty()) return -1;
+  // Not blocking: a FIFO without a reader is refused at once rather than waited for.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return -1;
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
 
 // A log cut short (a full disk, a size limit) is told once, and the run ends with status 1.
 void check(bool ok) {
@@ -57,12 +79,55 @@ void open(const std::string& path) {
   close();
   g_reported = false;
   g_path = path;
-  if (path.empty()) return;
-  g_file = std::fopen(path.c_str(), "wb");
+  int fd = -1;
+  if (g_prepared >= 0 && g_prepared_path == path) {
+    fd = g_prepared;
+  } else if (g_prepared >= 0) {
+    ::close(g_prepared);
+  }
+  g_prepared = -1;
+  if (path.empty()) {
+    if (fd >= 0) ::close(fd);
+    return;
+  }
+  std::string refused;
+  if (fd < 0) fd = open_descriptor(path, refused);
+  // Emptied when the run starts; a FIFO or a device has nothing to empty.
+  struct stat st {};
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0) {
+    ::close(fd);
+    fd = -1;
+  }
+  if (fd >= 0) {
+    g_file = fdopen(fd, "wb");
+    if (g_file == nullptr) ::close(fd);
+  }
   if (g_file != nullptr) std::setvbuf(g_file, nullptr, _IOFBF, 1 << 16);
+  if (!refused.empty()) {
+    g_reported = true;
+    note_write_failure(refused);
+    if (g_report_failure != nullptr) g_report_failure(g_path);
+  }
   g_flushed = Horloge::now();
   check(g_file != nullptr);
 }
+
+}  // namespace platform::log
+
+namespace platform {
+
+std::string open_log(const std::string& path) {
+  if (log::g_prepared >= 0) ::close(log::g_prepared);
+  std::string refused;
+  log::g_prepared = log::open_descriptor(path, refused);
+  log::g_prepared_path = path;
+  if (!refused.empty()) return refused;
+  return log::g_prepared < 0 ? std::strerror(errno) : std::string();
+}
+
+}  // namespace platform
+
+namespace platform::log {
 
 void flush() {
   if (g_file == nullptr) return;
@@ -98,6 +163,11 @@ void console(const char* bytes) {
 void bell() {
   if (g_file == nullptr) return;
   write_line("bell");
+}
+
+void note(const std::string& text) {
+  if (g_file == nullptr) return;
+  write_line("note " + text);
 }
 
 }  // namespace platform::log

@@ -8,6 +8,11 @@ namespace platform {
 // Writes out the log lines held back (they are also written at every wait for a key).
 void flush_log();
 
+// Opens the --log file for the next run, once: the link rule first, then created without
+// being emptied (configure empties it), never blocking (a FIFO without a reader is refused at
+// once). Empty, or the reason.
+std::string open_log(const std::string& path);
+
 }  // namespace platform
 
 // Inside the platform layer.
@@ -26,5 +31,7 @@ void text(int x, int y, int colour, const char* bytes);
 void console(const char* bytes);
 // One line "bell".
 void bell();
+// One line "note TEXT", TEXT as it is.
+void note(const std::string& text);
 
 }  // namespace platform::log

@@ -4,6 +4,8 @@
 
 #include "platform/files/safe_file.h"
 #include "platform/process/bell.h"
+#include "platform/process/clock.h"
+#include "platform/process/log.h"
 #include "platform/process/title.h"
 
 namespace platform {
@@ -21,6 +23,12 @@ bool report_write(const std::string& file, bool ok, bool image) {
   }
   note_written(file, ok, image);
   return ok;
+}
+
+void report_note(const std::string& line, const std::string& title) {
+  std::fprintf(stderr, "portrait: %s\n", line.c_str());
+  log::note(line);
+  note_in_title(title, calendar_clock_ms());
 }
 
 void note_output_failure() {

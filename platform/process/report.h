@@ -10,6 +10,11 @@ namespace platform {
 // Returns ok.
 bool report_write(const std::string& file, bool ok, bool image = false);
 
+// A write that went otherwise than usual, though it went (a file merged without its lock):
+// `line` on the standard error and in the log ("note LINE"), and `title` after the window's
+// title for a few seconds.
+void report_note(const std::string& line, const std::string& title);
+
 // The --log file or a --shot image could not be written in this run.
 bool output_failed();
 // Inside the platform layer: the log or a shot could not be written (told already); the run

@@ -31,10 +31,14 @@ std::vector<NotSaved> g_not_saved;
 constexpr int64_t kSavedNoteMs = 3000;
 std::string g_saved;
 int64_t g_saved_until = 0;
+// A note of a write that went otherwise than usual, shown as long.
+std::string g_note;
+int64_t g_note_until = 0;
 
 void update_title() {
   g_title = g_caption + g_recording_note;
   if (!g_saved.empty()) g_title += g_saved_words + g_saved;
+  g_title += g_note;
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
     g_title += (i == 0 ? g_not_saved_words : ", ") + g_not_saved[i].file;
   backend::current().set_title(g_title);
@@ -52,6 +56,7 @@ void reset_title() {
   g_recording_note.clear();
   g_not_saved.clear();
   g_saved.clear();
+  g_note.clear();
   g_saved_words.clear();
   g_not_saved_words.clear();
 }
@@ -79,10 +84,19 @@ void note_screenshot(const std::string& name, int64_t now_ms) {
   update_title();
 }
 
-void expire_title_note() {
-  if (g_saved.empty() || calendar_clock_ms() < g_saved_until) return;
-  g_saved.clear();
+void note_in_title(const std::string& note, int64_t now_ms) {
+  g_note = note;
+  g_note_until = now_ms + kSavedNoteMs;
   update_title();
+}
+
+void expire_title_note() {
+  const int64_t now = calendar_clock_ms();
+  const bool saved = !g_saved.empty() && now >= g_saved_until;
+  const bool note = !g_note.empty() && now >= g_note_until;
+  if (saved) g_saved.clear();
+  if (note) g_note.clear();
+  if (saved || note) update_title();
 }
 
 const std::string& window_title() {

@@ -31,7 +31,9 @@ void set_recording_note(const std::string& note);
 // The screenshot just saved: the title names it for a few seconds from now_ms (calendar
 // time).
 void note_screenshot(const std::string& name, int64_t now_ms);
-// Drops the screenshot's name from the title once its few seconds are over.
+// A note after the title for as long as the screenshot's name, from now_ms (calendar time).
+void note_in_title(const std::string& note, int64_t now_ms);
+// Drops the screenshot's name and the note from the title once their few seconds are over.
 void expire_title_note();
 // A write of `file` went (ok) or did not: the title names the files not saved, until a later
 // write of it succeeds; an image's failure is cleared by any later image written.

@@ -14,6 +14,8 @@
 #include "common/state/state.h"
 #include "gallery/gallery.h"
 #include "platform/files/safe_file.h"
+#include "platform/files/system_calls.h"
+#include "platform/process/title.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
@@ -482,12 +484,66 @@ TEST(EcritGalerie, PrendLesPairesDUneAutreCopie) {
   EXPECT_EQ(Lignes(read_file(session.chemin("g.qor")))[12], "17");
 }
 
-TEST(EcritGalerie, VerrouTenuAilleursEcritSansFusionEtLeDit) {
+TEST(EcritGalerie, LesNotesDeLUtilisateurNArretentPasLaFusion) {
+  // A gallery with the user's lines after its legend: another copy stores F3 meanwhile, this
+  // one F12. Both are in the file, and the notes stay in their copy.
+  Session session(Touches(0));
+  std::vector<std::string> lignes = LignesGalerie();
+  lignes.push_back("Mes notes");
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  etat.gl_NomFichier = "g.qor";
+  LitGalerie();
+  lignes[11] = "31";
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  GardeSousF12(1013, 170);
+  EXPECT_EQ(etat.gl_Galerie[3].Nombre, 31);
+  const std::vector<std::string> ecrites = Lignes(read_file(session.chemin("g.qor")));
+  ASSERT_EQ(ecrites.size(), 65u);
+  EXPECT_EQ(ecrites[11], "31");
+  EXPECT_EQ(ecrites[56], "1013");
+  EXPECT_EQ(read_file(session.chemin("g.qor.bak")), Joint(lignes));
+}
+
+// Another copy's write that comes right after this one's rename, as one without the lock
+// may: its gallery (entry 3 its own) replaces the file once.
+std::string g_ecriture_concurrente;
+int Renomme(const char* de, const char* vers) {
+  const int r = platform::real_system_calls().rename(de, vers);
+  if (r == 0 && !g_ecriture_concurrente.empty() && fs::path(vers).filename() == "g.qor") {
+    write_file(vers, g_ecriture_concurrente);
+    g_ecriture_concurrente.clear();
+  }
+  return r;
+}
+
+TEST(EcritGalerie, UneEcritureVenueEntreDeuxEstFusionneeAussi) {
+  // The check after the write finds its F12 gone and writes again, with the other's F3.
+  Session session(Touches(0));
+  write_file(session.chemin("g.qor"), Joint(LignesGalerie()));
+  etat.gl_NomFichier = "g.qor";
+  LitGalerie();
+  std::vector<std::string> autre = LignesGalerie();
+  autre[11] = "31";
+  g_ecriture_concurrente = Joint(autre);
+  platform::system_calls().rename = Renomme;
+  GardeSousF12(1013, 170);
+  platform::system_calls() = platform::real_system_calls();
+  EXPECT_TRUE(g_ecriture_concurrente.empty()) << "the other write never came";
+  const std::vector<std::string> ecrites = Lignes(read_file(session.chemin("g.qor")));
+  ASSERT_EQ(ecrites.size(), 65u);
+  EXPECT_EQ(ecrites[11], "31");
+  EXPECT_EQ(ecrites[56], "1013");
+}
+
+TEST(EcritGalerie, VerrouTenuAilleursFusionneQuandMemeEtLeDit) {
+  // Another process keeps the lock past the wait: the other copy's F3 is merged all the
+  // same, and the write says it went without the lock, in the title for a few seconds too.
   Session session;
   etat.gl_NomFichier = "g.qor";
   for (int k = 1; k <= 12; ++k)
     etat.gl_Galerie[static_cast<std::size_t>(k)] = {10 + k, 3, 20 + k, 5};
   etat.galerie_fichier = etat.gl_Galerie;
+  etat.gl_Galerie[7].Nombre = 1013;
   std::vector<std::string> lignes = LignesGalerie();
   lignes[11] = "31";
   write_file(session.chemin("g.qor"), Joint(lignes));
@@ -504,15 +560,22 @@ TEST(EcritGalerie, VerrouTenuAilleursEcritSansFusionEtLeDit) {
     EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(1900));
   }
   EXPECT_TRUE(ecrit);
-  EXPECT_EQ(erreurs, "portrait: g.qor is locked by another copy: written without merging\n");
-  EXPECT_EQ(read_file(session.chemin("g.qor")), Joint(LignesGalerie()));
+  EXPECT_EQ(erreurs,
+            "portrait: g.qor merged without the lock: .g.qor.lock is held by another process "
+            "for more than 2 s\n");
+  EXPECT_NE(platform::window_title().find(" - fusionné sans verrou : g.qor"), std::string::npos)
+      << platform::window_title();
+  std::vector<std::string> attendues = lignes;
+  attendues[31] = "1013";
+  EXPECT_EQ(read_file(session.chemin("g.qor")), Joint(attendues));
   EXPECT_FALSE(fs::exists(session.chemin(".g.qor.lock")));
-  // Free again: the next write merges.
+  // Free again: the next write merges under the lock, without a word.
+  lignes[12] = "17";
   write_file(session.chemin("g.qor"), Joint(lignes));
   testing::internal::CaptureStderr();
   EXPECT_TRUE(EcritGalerie());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(etat.gl_Galerie[3].Nombre, 31);
+  EXPECT_EQ(etat.gl_Galerie[3].Base, 17);
 }
 
 }  // namespace

@@ -59,12 +59,7 @@ void Dessine(int32_t n, int32_t b, Voie voie, bool journal, int touche_apres, Re
   Capte(
       d,
       [&] {
-        etat = Etat{};
-        gl_Recensement = Recensement{};
-        gl_Recensement.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
-        gl_Recensement.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
-        gl_Recensement.Deja.assign(TAILLE_TABLEAUX, 0);
-        gl_Crayon = {};
+        EtatNeufDuRecensement();
         Compteurs& c = r.compteurs;
         c.fin = Portrait(n, b, voie);
         c.NoPer = gl_Recensement.NoPer;
@@ -119,6 +114,17 @@ TEST(VoieRapide, FigurePixelsUnderTheCounterErasers) {
   Compare(62, 1);
   for (int apres : {60, 61, 62, 100}) Compare(62, 61, apres);
   for (int apres : {63, 64, 65, 66, 150}) Compare(79, 78, apres);
+}
+
+// Chords that pass just outside the lower right corner of row 127's block, missing both its
+// edges, yet light its corner pixel: the census, cut short right after one of them, must
+// have drawn the row's held texts first.
+TEST(VoieRapide, ChordsGrazingACounterBlock) {
+  const struct {
+    int32_t n, b;
+    int touche_apres;
+  } cas[] = {{63, 59, 71}, {65, 28, 33}, {67, 40, 44}, {83, 12, 4}, {91, 75, 2}, {92, 87, 4}};
+  for (const auto& c : cas) Compare(c.n, c.b, c.touche_apres);
 }
 
 // A fixed sample above 47 up to the end of the work arrays (the radius changes at 62), with

@@ -1,12 +1,9 @@
 // A file that exists but cannot be read is not a missing one: no first start, no new file in
 // its place, and the end says it is not saved.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -113,19 +110,9 @@ TEST(LienPlante, RienNEstEcritAuTraversNiCopie) {
   write_file(prive + "/galerie", galerie);
   chmod((prive + "/init").c_str(), 0600);
   chmod((prive + "/galerie").c_str(), 0600);
-  std::fflush(stderr);
-  const pid_t enfant = fork();
-  if (enfant == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
-    if (symlink((prive + "/init").c_str(), (partage + "/INIT.TXT").c_str()) != 0 ||
-        symlink((prive + "/galerie").c_str(), (partage + "/g.qor").c_str()) != 0)
-      _exit(1);
-    _exit(0);
-  }
-  int statut = 0;
-  waitpid(enfant, &statut, 0);
-  if (WIFEXITED(statut) && WEXITSTATUS(statut) == 77) GTEST_SKIP() << "cannot become nobody";
-  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  if (!links_as_nobody(
+          {{partage + "/INIT.TXT", prive + "/init"}, {partage + "/g.qor", prive + "/galerie"}}))
+    GTEST_SKIP() << "cannot become nobody";
 
   testing::internal::CaptureStderr();
   const RunResult run = run_program(partage, {"--keys", "Enter Right Ins Esc", "g.qor"});

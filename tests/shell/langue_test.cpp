@@ -23,6 +23,7 @@
 #include "platform/process/title.h"
 #include "platform/session/session.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/golden.h"
 #include "tests/support/headless.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
@@ -244,6 +245,21 @@ TEST_P(EcranAnglais, NoFrenchWordAndEveryTextInItsPlace) {
   }
 }
 
+// The English screens by value: the lines of the run's log (every text with its place and
+// colour, the console, the bells), each once in the order they first come, and the title,
+// against the ones recorded and read through. Their order and count are the French run's, as
+// the test above holds them.
+TEST_P(EcranAnglais, TheEnglishRunIsTheRecordedOne) {
+  const Ecran& e = GetParam();
+  const Course en = Joue(e, "en");
+  std::string vu = "title " + en.titre + "\n";
+  std::set<std::string> vues;
+  for (const std::string& ligne : en.run.log)
+    if (vues.insert(ligne).second) vu += ligne + "\n";
+  GoldenTexte(std::string(PORTRAIT_SOURCE_DIR) + "/tests/golden/en/" + e.nom + ".txt",
+              std::string("en-") + e.nom, vu);
+}
+
 Ecran AvecGalerie(Ecran e, std::string galerie) {
   e.galerie = std::move(galerie);
   return e;
@@ -304,6 +320,41 @@ INSTANTIATE_TEST_SUITE_P(
         AvecGalerie({"GalerieAbsente", {1013, 170}, "", "======= A T T E N T I O N"}, "")),
     [](const ::testing::TestParamInfo<Ecran>& cas) { return std::string(cas.param.nom); });
 
+// The keys the save dialog names, in quotes in its question and in brackets in its prompt,
+// each store the pair in either language; a key it does not name stores nothing.
+TEST(Langue, TheSaveDialogNamesTheKeysThatStore) {
+  for (const Langue langue : {Langue::Francais, Langue::Anglais}) {
+    ChoisitLangue(langue);
+    const std::string question = Txt().sauve_confirme, invite = Txt().sauve_invite;
+    ChoisitLangue(Langue::Francais);
+    std::string nommees;
+    for (std::size_t i = 0; i + 2 < question.size(); ++i)
+      if (question[i] == '\'' && question[i + 2] == '\'') nommees += question[i + 1];
+    const std::size_t parenthese = invite.find('(');
+    ASSERT_NE(parenthese, std::string::npos) << invite;
+    nommees += invite[parenthese + 1];
+    ASSERT_GE(nommees.size(), 2u) << question;
+    const auto enregistre = [&](char touche) {
+      const std::string dir = make_temp_dir();
+      write_file(dir + "/INIT.TXT", InitTxt({61, 2}));
+      write_file(dir + "/" + kFichier, Galerie());
+      const RunResult run =
+          run_program(dir, {"--lang", langue == Langue::Anglais ? "en" : "fr", "--keys",
+                            std::string("Ctrl+F2 ") + touche, kFichier});
+      ChoisitLangue(Langue::Francais);
+      EXPECT_EQ(run.status, 0);
+      return read_file(dir + "/" + kFichier) != Galerie();
+    };
+    for (const char touche : nommees)
+      EXPECT_TRUE(enregistre(touche)) << touche << " in " << question;
+    for (const char touche : {'y', 'n'}) {
+      if (nommees.find(touche) == std::string::npos) {
+        EXPECT_FALSE(enregistre(touche)) << touche;
+      }
+    }
+  }
+}
+
 // The environment chooses when the command line does not; any other word leaves French.
 TEST(Langue, ChosenByTheEnvironmentUnlessTheCommandLineSays) {
   const auto premiere = [](const std::vector<std::string>& options, const char* env) {
@@ -328,6 +379,40 @@ TEST(Langue, ChosenByTheEnvironmentUnlessTheCommandLineSays) {
   EXPECT_EQ(premiere({}, "EN_us"), "Graine = 3");
   EXPECT_EQ(premiere({"--lang", "fr"}, "en"), "Graine = 3");
   EXPECT_EQ(premiere({"--lang", "en"}, "fr"), "Seed = 3");
+  // A locale's name: its language before '_', '.' or '@'. Any other value is French, said.
+  const struct {
+    const char* env;
+    const char* premiere;
+    bool avertit;
+  } locales[] = {
+      {"en_GB", "Seed = 3", false},        {"en_US.UTF-8", "Seed = 3", false},
+      {"en@euro", "Seed = 3", false},      {"fr_CA.UTF-8", "Graine = 3", false},
+      {"", "Graine = 3", false},           {"C", "Graine = 3", false},
+      {"C.UTF-8", "Graine = 3", false},    {"POSIX", "Graine = 3", false},
+      {"de_DE.UTF-8", "Graine = 3", true}, {"english", "Graine = 3", true},
+      {"EN_us", "Graine = 3", true},
+  };
+  for (const auto& c : locales) {
+    SCOPED_TRACE(c.env);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(premiere({}, c.env), c.premiere);
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(erreurs, c.avertit ? "portrait: PORTRAIT_LANG=" + std::string(c.env) +
+                                       " names no language of the program: French\n"
+                                 : "");
+  }
+  // The system's own locale is never read: no one's screens change language on their own.
+  for (const char* variable : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"}) {
+    SCOPED_TRACE(variable);
+    const char* avant = std::getenv(variable);
+    const std::string garde = avant == nullptr ? "" : avant;
+    ::setenv(variable, "en_US.UTF-8", 1);
+    EXPECT_EQ(premiere({}, nullptr), "Graine = 3");
+    if (avant == nullptr)
+      ::unsetenv(variable);
+    else
+      ::setenv(variable, garde.c_str(), 1);
+  }
 }
 
 // The title's own words follow the language; a new run keeps none of the last run's, and its

@@ -186,11 +186,15 @@ struct CasCordes {
 };
 
 TEST(Pointage, HighlightsExactlyTheChordsAndPutsTheScreenBack) {
+  // The last four have periods of two, drawn as one chord: the walk back would light other
+  // pixels.
   const CasCordes cas[] = {
       {7, 2, "Tab Tab", 3},     {7, 3, "Tab", 1},
       {12, 10, "point:2", 2},   {5, 4, "Tab", 1},
       {91, 10, "Shift+Tab", 0}, {1013, 170, "Tab", 1},
       {360, 16, "point:11", 0}, {1000, 7, "Tab Tab Tab", 0},
+      {15, 11, "point:1", 0},   {15, 11, "Tab Tab Tab", 0},
+      {35, 6, "Tab", 1},        {1013, 1012, "point:2", 0},
   };
   for (const CasCordes& c : cas) {
     SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.b) + " " + c.touches);
@@ -257,9 +261,10 @@ TEST(Pointage, AnInterruptedPortraitStaysAsItIs) {
   EXPECT_EQ(apres.palette, coupe.palette);
 }
 
-// Tab walks the periods in the census's order, from the dividends its DerDiv lines show.
+// Tab walks the periods in the census's order, from the dividends its DerDiv lines show;
+// Shift+Tab from nothing starts from the last.
 TEST(Pointage, TabFollowsTheCensusAndWraps) {
-  const Paire paires[] = {{7, 2}, {91, 10}, {1000, 7}, {360, 16}, {12, 10}};
+  const Paire paires[] = {{7, 2}, {91, 10}, {1000, 7}, {360, 16}, {12, 10}, {15, 11}};
   for (const Paire& paire : paires) {
     SCOPED_TRACE(std::to_string(paire.first) + " " + std::to_string(paire.second));
     const Partie plain = Lance(paire, "Enter");
@@ -281,6 +286,10 @@ TEST(Pointage, TabFollowsTheCensusAndWraps) {
     attendu.push_back(derdiv.back());
     attendu.push_back(derdiv.size() > 1 ? derdiv[derdiv.size() - 2] : derdiv[0]);
     EXPECT_EQ(vus, attendu);
+    // From nothing pointed, Shift+Tab points at the last period.
+    const auto dernier = Bandeaux(Lance(paire, "Shift+Tab").run);
+    ASSERT_EQ(dernier.size(), 1u);
+    EXPECT_EQ(std::stoi(dernier[0]), derdiv.back());
   }
 }
 

@@ -25,19 +25,7 @@ namespace {
 
 // Runs the program headless in `dir` in a child process, its log in `journal`.
 pid_t Lance(const std::string& dir, const std::string& journal, std::vector<std::string> args) {
-  std::vector<std::string> mots = {"portrait", "--headless", "--log", journal};
-  if (const char* polices = std::getenv("PORTRAIT_FONT_DIR")) {
-    mots.push_back("--font-dir");
-    mots.push_back(polices);
-  }
-  mots.insert(mots.end(), args.begin(), args.end());
-  const pid_t enfant = fork();
-  if (enfant != 0) return enfant;
-  if (chdir(dir.c_str()) != 0) _exit(99);
-  std::vector<char*> argv;
-  for (auto& m : mots) argv.push_back(m.data());
-  argv.push_back(nullptr);
-  _exit(app_main(static_cast<int>(mots.size()), argv.data()));
+  return spawn_program(dir, journal, args);
 }
 
 // Waits until the log holds a line that begins with `debut`, for at most ten seconds.

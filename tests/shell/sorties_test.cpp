@@ -2,11 +2,20 @@
 // never an output over the settings file or the gallery.
 #include "shell/sorties.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/fixtures.h"
@@ -98,6 +107,62 @@ TEST(Sorties, UnJournalCoupeEstDitEtFinitEnEchec) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(erreurs, "portrait: /dev/full not saved: No space left on device\n");
   EXPECT_EQ(Lignes(read_file(dir + "/INIT.TXT"))[3], "171");
+  fs::remove_all(dir);
+}
+
+TEST(Sorties, UnJournalVersUnFifoLuEstOuvertUneFois) {
+  // A reader waits on the FIFO, as `cat f &` does, and leaves at its first end of file: the
+  // log is opened once, for the run, and the reader gets all of it.
+  const std::string dir = make_temp_dir();
+  const std::string fifo = dir + "/f";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // Every close of the FIFO by a writer: the run's one, at its end, and no other.
+  const int veille = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(veille, 0);
+  ASSERT_GE(inotify_add_watch(veille, fifo.c_str(), IN_CLOSE_WRITE), 0);
+  // Open before the run, so that the program finds a reader; from the first writer on it
+  // leaves when no writer is left, as cat does.
+  const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  std::string lu;
+  std::thread lecteur([&] {
+    char bloc[4096];
+    for (pollfd p{fd, POLLIN, 0}; poll(&p, 1, 20000) > 0; p.revents = 0) {
+      const ssize_t n = read(fd, bloc, sizeof bloc);
+      if (n > 0)
+        lu.append(bloc, static_cast<std::size_t>(n));
+      else if (n == 0 || errno != EAGAIN)
+        break;
+    }
+    close(fd);
+  });
+  const pid_t enfant =
+      spawn_program(dir, "", {"--log", "f", "--start", "7", "3", "--keys", "Esc", "g.qor"});
+  int statut = -1;
+  bool fini = false;
+  for (int i = 0; i < 2000 && !fini; ++i) {
+    fini = waitpid(enfant, &statut, WNOHANG) == enfant;
+    if (!fini) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!fini) {
+    kill(enfant, SIGKILL);
+    waitpid(enfant, &statut, 0);
+  }
+  lecteur.join();
+  int fermetures = 0;
+  alignas(inotify_event) char evenements[4096];
+  for (ssize_t n; (n = read(veille, evenements, sizeof evenements)) > 0;) {
+    for (ssize_t i = 0; i < n;) {
+      const auto* e = reinterpret_cast<const inotify_event*>(evenements + i);
+      if ((e->mask & IN_CLOSE_WRITE) != 0) ++fermetures;
+      i += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+    }
+  }
+  close(veille);
+  EXPECT_EQ(fermetures, 1) << "the log opened and closed before the run";
+  EXPECT_TRUE(fini) << "the run hung on its log";
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0) << statut;
+  EXPECT_EQ(lu.rfind("text 1 29 2 Base=3+7n\n", 0), 0u) << lu.substr(0, 200);
   fs::remove_all(dir);
 }
 

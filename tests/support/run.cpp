@@ -1,5 +1,6 @@
 #include "tests/support/run.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -55,6 +56,22 @@ long gone_pid() {
   return child;
 }
 
+bool links_as_nobody(const std::vector<std::pair<std::string, std::string>>& links) {
+  std::fflush(stderr);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+    for (const auto& [name, target] : links)
+      if (symlink(target.c_str(), name.c_str()) != 0) _exit(1);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return false;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  return true;
+}
+
 std::vector<std::string> file_names(const std::string& dir) {
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir))
@@ -85,8 +102,18 @@ std::vector<std::string> read_lines(const std::string& path) {
 
 RunResult run_program(const std::string& dir, const std::vector<std::string>& args) {
   const std::string log = dir + "/.run.log";
-  std::vector<std::string> words = {"portrait", "--headless", "--log", log};
-  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) {
+  // An option given twice is a usage error: the test's own --log or --font-dir stands alone.
+  const auto given = [&](const char* option) {
+    const auto stop = std::find(args.begin(), args.end(), "--");
+    return std::find(args.begin(), stop, option) != stop;
+  };
+  std::vector<std::string> words = {"portrait", "--headless"};
+  if (!given("--log")) {
+    words.push_back("--log");
+    words.push_back(log);
+  }
+  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR");
+      fonts != nullptr && !given("--font-dir")) {
     words.push_back("--font-dir");
     words.push_back(fonts);
   }
@@ -104,6 +131,32 @@ RunResult run_program(const std::string& dir, const std::vector<std::string>& ar
   result.log = read_lines(log);
   std::filesystem::remove(log);
   return result;
+}
+
+int spawn_program(const std::string& dir, const std::string& journal,
+                  const std::vector<std::string>& args, const std::string& errors) {
+  std::vector<std::string> words = {"portrait", "--headless"};
+  if (!journal.empty()) {
+    words.push_back("--log");
+    words.push_back(journal);
+  }
+  if (const char* fonts = std::getenv("PORTRAIT_FONT_DIR")) {
+    words.push_back("--font-dir");
+    words.push_back(fonts);
+  }
+  words.insert(words.end(), args.begin(), args.end());
+  std::fflush(stderr);
+  const pid_t child = fork();
+  if (child != 0) return child;
+  if (chdir(dir.c_str()) != 0) _exit(99);
+  if (!errors.empty()) {
+    const int fd = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || dup2(fd, 2) < 0) _exit(99);
+  }
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  _exit(app_main(static_cast<int>(words.size()), argv.data()));
 }
 
 std::vector<std::string> log_lines(const RunResult& run, const std::string& prefix) {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RunResult {
@@ -16,8 +17,14 @@ struct RunResult {
 // ends (a test may remove it sooner).
 std::string make_temp_dir();
 
-// Runs the program with --headless, --log and the given arguments in dir.
+// Runs the program with --headless, --log and the given arguments in dir (the arguments'
+// own --log or --font-dir instead of the run's, when they give one).
 RunResult run_program(const std::string& dir, const std::vector<std::string>& args);
+
+// Starts the program headless in `dir` in a child process, its log in `journal` (none when
+// empty) and, when `errors` is given, its standard error in that file; gives the child's id.
+int spawn_program(const std::string& dir, const std::string& journal,
+                  const std::vector<std::string>& args, const std::string& errors = "");
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
@@ -28,6 +35,9 @@ long gone_pid();
 // child that becomes nobody (65534) and owns the folder; its failures print there and fail
 // the test here (skipped where root cannot become nobody).
 void SansPrivileges(const std::string& dossier, const std::function<void()>& verifications);
+// Makes the symbolic links (name, target) as nobody (65534), as another user plants them;
+// false when root cannot become nobody here.
+bool links_as_nobody(const std::vector<std::pair<std::string, std::string>>& links);
 // The names of the entries of a folder, sorted.
 std::vector<std::string> file_names(const std::string& dir);
 // Every line of a file, without its '\n'.

@@ -2,10 +2,14 @@
 
 #include <cstdio>
 
+#include "common/state/state.h"
 #include "common/state/voie.h"
 #include "platform/process/ends.h"
 #include "platform/screen/graphics.h"
 #include "platform/session/session.h"
+#include "portrait/census.h"
+#include "portrait/pen.h"
+#include "portrait/portrait.h"
 #include "tests/support/headless.h"
 #include "tests/support/run.h"
 
@@ -52,6 +56,15 @@ void Capte(const Dessin& d, const std::function<void()>& dessine, EcranCapte& e)
   platform::closegraph();
   e.journal.clear();
   if (d.journal) e.journal = read_lines(Journal());
+}
+
+void EtatNeufDuRecensement() {
+  etat = Etat{};
+  gl_Recensement = Recensement{};
+  gl_Recensement.Nb_PeriodeEntiere.assign(TAILLE_TABLEAUX, 0);
+  gl_Recensement.Nb_Periode.assign(TAILLE_TABLEAUX, 0);
+  gl_Recensement.Deja.assign(TAILLE_TABLEAUX, 0);
+  gl_Crayon = {};
 }
 
 Voie Autre(Voie voie) {

@@ -39,6 +39,9 @@ struct Dessin {
 // e (whose buffers are reused). A failure is added when the other path was entered.
 void Capte(const Dessin& d, const std::function<void()>& dessine, EcranCapte& e);
 
+// A fresh state for a census: `etat`, the census's work arrays sized, the pen at the origin.
+void EtatNeufDuRecensement();
+
 // Empty when both are the same; else where they first differ.
 std::string Difference(const EcranCapte& a, const EcranCapte& b);
 // The same for two screens' pixels alone: empty, or the first pixel that differs.

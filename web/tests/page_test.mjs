@@ -63,9 +63,12 @@ function mimeType(file) {
     '.webmanifest': 'application/manifest+json' }[path.extname(file)] ||
     'application/octet-stream';
 }
-// The server can go away: every request then fails, as with no network.
+// The server can go away: every request then fails, as with no network. With `sent` it is a
+// plain static server (no Cache-Control, the file's time as Last-Modified, 304 to a request
+// that has it), which lets the browser keep a file as long as it likes, and counts the bodies
+// it sends of each file.
 let serverDown = false;
-function serve(root) {
+function serve(root, sent = null) {
   const server = http.createServer((request, response) => {
     if (serverDown) {
       request.socket.destroy();
@@ -78,7 +81,20 @@ function serve(root) {
       response.end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': mimeType(file), 'Cache-Control': 'no-store' });
+    if (sent) {
+      const modified = fs.statSync(file).mtime;
+      modified.setMilliseconds(0);
+      const since = Date.parse(request.headers['if-modified-since'] || '');
+      if (since >= modified.getTime()) {
+        response.writeHead(304);
+        response.end();
+        return;
+      }
+      sent.set(path.basename(file), (sent.get(path.basename(file)) || 0) + 1);
+      response.writeHead(200, { 'Content-Type': mimeType(file), 'Last-Modified': modified.toUTCString() });
+    } else {
+      response.writeHead(200, { 'Content-Type': mimeType(file), 'Cache-Control': 'no-store' });
+    }
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -866,6 +882,52 @@ await withPage('the page starts again with no network after a first visit', asyn
     serverDown = false;
     await page.context().setOffline(false);
   }
+});
+// Under a server that sends no Cache-Control, with old file times, so that the browser takes
+// every file it has for fresh: a first visit sends each file once, and a new build (page.js
+// changed, the worker written again by the build's own step) runs by the second load.
+await withPage('a new build runs by the second load under a plain server', async (page) => {
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-site-'));
+  fs.cpSync(site, copy, { recursive: true });
+  const old = new Date('2001-01-01T00:00:00Z');
+  for (const file of fs.readdirSync(copy)) fs.utimesSync(path.join(copy, file), old, old);
+  const sent = new Map();
+  const plain = await serve(copy, sent);
+  const root = `http://127.0.0.1:${plain.address().port}/`;
+  const kept = () => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('portrait-')));
+  const problems = [];
+  try {
+    await page.goto(root);
+    await untilWaiting(page, 0);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 30000 });
+    const first = await kept();
+    await page.waitForTimeout(500);
+    for (const [file, count] of sent) if (count > 1) problems.push(`${file} sent ${count} times on a first visit`);
+    for (const file of ['index.html', 'page.js', 'portrait.wasm', 'portrait.data']) {
+      if (!sent.has(file)) problems.push(`${file} never sent`);
+    }
+    fs.appendFileSync(path.join(copy, 'page.js'), "\nwindow.portraitBuild = 'second';\n");
+    const web = path.dirname(path.dirname(new URL(import.meta.url).pathname));
+    execFileSync('cmake', [`-DSITE=${copy}`, `-DTEMPLATE=${path.join(web, 'sw.js.in')}`,
+      '-P', path.join(web, 'service_worker.cmake')]);
+    await page.reload();
+    await untilWaiting(page, 0);
+    // The new worker installs behind the first load, then takes the page.
+    let now = first;
+    for (let i = 0; i < 300 && (now.length !== 1 || now[0] === first[0]); ++i) {
+      await page.waitForTimeout(100);
+      now = await kept();
+    }
+    if (now.length !== 1 || now[0] === first[0]) problems.push(`the copies kept are ${now} after ${first}`);
+    await page.reload();
+    await untilWaiting(page, 0);
+    const build = await page.evaluate(() => window.portraitBuild);
+    if (build !== 'second') problems.push(`the second load runs ${build === undefined ? 'the old page.js' : build}`);
+  } finally {
+    plain.close();
+    fs.rmSync(copy, { recursive: true, force: true });
+  }
+  return problems;
 });
 await withPage('the test mode registers no worker unless asked', async (page) => {
   await start(page, false);
