@@ -1,6 +1,8 @@
 #include "portrait/portrait.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "common/screen/screen.h"
 #include "common/screen/textes.h"
@@ -10,8 +12,10 @@
 #include "common/state/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
+#include "platform/channel/channel.h"
 #include "platform/console/console.h"
 #include "platform/screen/graphics.h"
+#include "portrait/pen.h"
 
 // The census's arrays, allocated once at start: every portrait on every screen draws with
 // them, and none allocates.
@@ -34,6 +38,22 @@ int NiveauPalette(int32_t n) {
 }
 
 namespace {
+
+// The page's colour key: the colour of a pixel crossed 0, 1, ... 7 times and 8 times or more,
+// climbing the ladder the lines climb, as RGB in the palette just loaded.
+void DitEchelle() {
+  constexpr int kPassagesVus = 8;
+  std::string echelle;
+  int couleur = 0;
+  for (int passages = 0; passages <= kPassagesVus; ++passages) {
+    char rgb[8];
+    std::snprintf(rgb, sizeof rgb, "%06x", static_cast<unsigned>(platform::palette_rgb(couleur)));
+    if (passages > 0) echelle += ';';
+    echelle += rgb;
+    couleur = TabRecolore[couleur];
+  }
+  platform::channel::say("ladder", echelle);
+}
 
 // The portrait's places: its texts start at x = X_GAUCHE or end at the right edge, on
 // these rows of the line grid (the census's rows are in elements.h).
@@ -122,6 +142,7 @@ FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
   platform::clearviewport();
   DitPaire(n, b);
   ChargePalette(TabPalettes[NiveauPalette(n)]);
+  DitEchelle();
 
   if (b == 0) {
     platform::setcolor(COULEUR_TOUCHE);

@@ -93,6 +93,7 @@ const ENGLISH = {
   'Galerie': 'Gallery',
   'Toutes les touches': 'All keys',
   'Légende en texte': 'Legend as text',
+  'Croisements d\'un pixel': 'Crossings of a pixel',
   'La légende': 'The legend',
   'Période précédente': 'Previous period',
   'Période suivante': 'Next period',

@@ -11,6 +11,7 @@ const facts = document.getElementById('facts');
 const expansion = document.getElementById('expansion');
 const lengths = document.getElementById('expansion-lengths');
 const announcer = document.getElementById('announce');
+const colourKey = document.getElementById('colour-key');
 
 let lastSaid = null;
 let said = {};
@@ -114,6 +115,21 @@ function showFacts() {
   const shown = expansionOf(said);
   expansion.textContent = shown ? shown.text : '';
   lengths.textContent = shown ? shown.lengths : '';
+  showColourKey();
+}
+
+// The ladder's colours with the crossings they stand for, the last for that many or more.
+function showColourKey() {
+  const colours = typeof said.ladder === 'string' ? said.ladder.split(';') : [];
+  colourKey.replaceChildren(...colours.map(function (rgb, crossings) {
+    const item = document.createElement('li');
+    const swatch = document.createElement('span');
+    swatch.className = 'swatch';
+    swatch.style.background = '#' + rgb;
+    item.dataset.rgb = rgb;
+    item.append(swatch, String(crossings) + (crossings === colours.length - 1 ? '+' : ''));
+    return item;
+  }));
 }
 
 // Briefly, and at most once a second however fast the screens come (the mouse, a slide

@@ -1146,6 +1146,36 @@ for (const c of PANEL_CASES) {
   }, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
 }
 
+// The colour key: the ladder's colours for the palette on show, from the table the screen
+// uses; every pixel of the figure is one of them, and the figure shows several.
+for (const pair of [[1013, 170], [91, 10], [5501, 592]]) {
+  await withPage(`the colour key holds the colours of the figure of ${pair.join('/')}`, async (page) => {
+    await storeFiles(page, storedFiles(['Enter', 'Enter', 'Enter', 'Esc'], pair));
+    await page.goto(address);
+    await untilWaiting(page, 0);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const found = await page.evaluate(() => {
+      const key = Array.from(document.querySelectorAll('#colour-key li'), (li) => li.dataset.rgb);
+      const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+      const seen = new Map();
+      for (let y = 60; y < 420; ++y) {
+        for (let x = 140; x < 500; ++x) {
+          if ((x - 319) ** 2 + (y - 240) ** 2 > 180 ** 2) continue;
+          const i = 4 * (y * 640 + x);
+          const rgb = [data[i], data[i + 1], data[i + 2]].map((c) => c.toString(16).padStart(2, '0')).join('');
+          seen.set(rgb, (seen.get(rgb) || 0) + 1);
+        }
+      }
+      return { key, seen: Array.from(seen.keys()) };
+    });
+    const problems = [];
+    if (found.key.length !== 9) problems.push(`${found.key.length} colours in the key`);
+    for (const rgb of found.seen) if (!found.key.includes(rgb)) problems.push(`#${rgb} of the figure is not in the key ${found.key}`);
+    if (found.seen.length < 3) problems.push(`the figure shows ${found.seen.length} colours`);
+    return problems;
+  });
+}
+
 // The explain and keep groups: each button does what its key does, the canvas pixel for pixel
 // against the headless program after the same keys; < > = wait for a pointed residue.
 await withPage('the explain and keep buttons send their keys', async (page) => {
