@@ -42,6 +42,7 @@ namespace {
 // The page's colour key: the colour of a pixel crossed 0, 1, ... 7 times and 8 times or more,
 // climbing the ladder the lines climb, as RGB in the palette just loaded.
 void DitEchelle() {
+  if (!platform::channel::listening()) return;
   constexpr int kPassagesVus = 8;
   std::string echelle;
   int couleur = 0;

@@ -19,6 +19,7 @@ void DitTexteDeveloppement(const char* nom, int32_t n, int32_t b, int32_t r,
 
 void DitFaits(int32_t n, int32_t b, int32_t inv) {
   using platform::channel::say;
+  if (!platform::channel::listening()) return;
   const bool premier = PlusPetitDiviseur(n) == n;
   say("prime", premier ? 1 : 0);
   say("factors", premier ? TexteFacteurs(n - 1) : TexteFacteurs(n));
@@ -32,6 +33,7 @@ void DitFaits(int32_t n, int32_t b, int32_t inv) {
 
 void DitRecensement(int32_t periodes, int32_t longueur, bool complet) {
   using platform::channel::say;
+  if (!platform::channel::listening()) return;
   say("periods", periodes);
   say("period", longueur);
   say("census", complet ? "finished" : "interrupted");
@@ -39,6 +41,7 @@ void DitRecensement(int32_t periodes, int32_t longueur, bool complet) {
 
 void DitDeveloppement(int32_t n, int32_t b, int32_t r, const Developpement& d) {
   using platform::channel::say;
+  if (!platform::channel::listening()) return;
   say("pointed", r);
   DitTexteDeveloppement("pointed_expansion", n, b, r, d);
   say("pointed_period", d.periode);

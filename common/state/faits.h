@@ -1,5 +1,6 @@
 // What a portrait tells the page beside the screen through its channel, as values the page
 // words in its own language: the pair's facts, the census's end, the pointed expansion.
+// Nothing is worked out while no page listens (platform::channel::listening).
 #pragma once
 #include <cstdint>
 

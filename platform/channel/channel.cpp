@@ -9,6 +9,7 @@ namespace {
 
 // One screen, one page beside it: one channel per process.
 Said g_said;
+bool g_listening = false;
 bool g_requested = false;
 std::string g_request;
 
@@ -32,6 +33,14 @@ std::string said_json() {
   }
   out += '}';
   return out;
+}
+
+void listen(bool on) {
+  g_listening = on;
+}
+
+bool listening() {
+  return g_listening;
 }
 
 void request(const std::string& text) {

@@ -17,6 +17,11 @@ void say(const std::string& name, int64_t value);
 // All of it as one JSON object, names in order.
 std::string said_json();
 
+// Whether a page listens (its backend says so when it opens): what only the page would read
+// is then worth working out.
+void listen(bool on);
+bool listening();
+
 // A request of the page, kept until the program takes it; a newer one replaces it.
 void request(const std::string& text);
 bool take_request(std::string& text);

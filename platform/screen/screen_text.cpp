@@ -121,6 +121,7 @@ void console_written(const char* bytes) {
 void reset() {
   cleared();
   g_tracking = false;
+  channel::listen(false);
 }
 
 }  // namespace screen_text

@@ -168,6 +168,7 @@ class Page final : public backend::Backend {
   int open() override {
     g_open = true;
     track_screen_texts(true);
+    channel::listen(true);
     show();
     return grOk;
   }
