@@ -41,6 +41,9 @@ class Backend {
   virtual void refresh_file(const std::string&) {}
   // Another copy of the program runs on the same files now (another tab of the page).
   virtual bool another_copy_running() { return false; }
+  // Whether the title shows the program's hints (set_title_hint): not where the keys are
+  // listed beside the screen already (the page).
+  virtual bool title_hints() { return true; }
 };
 
 Backend& headless();  // backends/headless

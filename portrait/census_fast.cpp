@@ -49,7 +49,7 @@ class TextesDiffere {
 
   void Texte(int y, const char* prefixe, int32_t valeur, bool avec_valeur) {
     Rang* rang = Trouve(y);
-    if (rang == nullptr || Longueur(prefixe, valeur, avec_valeur) > LARGEUR_GOMME) {
+    if (rang == nullptr || Longueur(Mesure(prefixe), valeur, avec_valeur) > LARGEUR_GOMME) {
       Direct();
       Dessine(y, {false, platform::getcolor(), prefixe, valeur, avec_valeur});
       return;
@@ -121,15 +121,25 @@ class TextesDiffere {
     return true;
   }
 
-  static int Longueur(const char* prefixe, int32_t valeur, bool avec_valeur) {
-    int longueur = static_cast<int>(std::strlen(prefixe));
+  static int Longueur(int longueur, int32_t valeur, bool avec_valeur) {
     if (!avec_valeur) return longueur;
     if (valeur < 0) return 99;
-    do {
-      ++longueur;
-      valeur /= 10;
-    } while (valeur != 0);
-    return longueur;
+    int chiffres = 1;
+    for (int64_t puissance = 10; valeur >= puissance; puissance *= 10) ++chiffres;
+    return longueur + chiffres;
+  }
+
+  // The prefixes are the few texts of the language's table, kept by their address as the
+  // held texts are: each one measured once, not at every dividend.
+  int Mesure(const char* prefixe) {
+    for (Mesuree& m : mesurees_) {
+      if (m.texte == prefixe) return m.longueur;
+      if (m.texte == nullptr) {
+        m = {prefixe, static_cast<int>(std::strlen(prefixe))};
+        return m.longueur;
+      }
+    }
+    return static_cast<int>(std::strlen(prefixe));
   }
 
   static void Dessine(int y, const Op& op) {
@@ -166,8 +176,14 @@ class TextesDiffere {
     attente_ &= ~(1u << i);
   }
 
+  struct Mesuree {
+    const char* texte = nullptr;
+    int longueur = 0;
+  };
+
   bool actif_;
   unsigned attente_ = 0;
+  std::array<Mesuree, 8> mesurees_{};
   std::array<Rang, kRangs.size()> rangs_{};
 };
 

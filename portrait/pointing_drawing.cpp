@@ -1,5 +1,7 @@
 #include "portrait/pointing_drawing.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -49,34 +51,73 @@ void SurlignePeriode(int32_t n, int32_t b, int32_t k) {
   }
 }
 
-void DessineBandeau(int32_t n, int32_t b, int32_t r, const Developpement& d) {
-  for (int y = Y_BANDEAU; y < platform::kScreenHeight; ++y)
-    for (int x = 0; x < platform::kScreenWidth; ++x)
-      platform::putpixel(x, y, y == Y_BANDEAU ? COULEUR_POINTEE : COULEUR_BANDEAU);
-  const TextesExplication& t = *Txt().explication;
-  platform::setcolor(COULEUR_TOUCHE);
-  Texte(X_GAUCHE, Y_BANDEAU_CHIFFRES, "%s",
-        TexteDeveloppement(n, b, r, d, LARGEUR_BANDEAU).c_str());
-  platform::setcolor(COULEUR_POINTEE);
-  Texte(X_GAUCHE, Y_BANDEAU_LONGUEURS, t.longueurs, static_cast<long>(d.periode),
-        static_cast<long>(d.preperiode));
-  platform::setcolor(COULEUR_TEXTE);
-  TexteDroite(Y_BANDEAU_LONGUEURS, "%s", t.touches_bandeau);
+RangeesBandeau PlaceBandeau(int32_t n, int32_t r) {
+  const Point p = PointResidu(r, n, RayonCercle(n));
+  bool dessous = p.y + RAYON_MARQUE >= Y_BANDEAU;
+  if (n < NOMBRE_ETIQUETTES) dessous = dessous || PointEtiquette(r, n).y + 8 > Y_BANDEAU;
+  if (dessous) return {0, Y_BANDEAU_HAUT};
+  return {Y_BANDEAU, platform::kScreenHeight - 1};
 }
 
-int32_t ResiduSous(int32_t n, int32_t x, int32_t y) {
+void DessineBandeau(int32_t n, int32_t b, int32_t r, const Developpement& d) {
+  const RangeesBandeau place = PlaceBandeau(n, r);
+  // The line that parts it from the portrait is on the portrait's side.
+  const int ligne = place.premiere == 0 ? place.derniere : place.premiere;
+  const int y_chiffres = place.premiere == 0 ? Y_BANDEAU_HAUT_CHIFFRES : Y_BANDEAU_CHIFFRES;
+  const int y_longueurs = y_chiffres + (Y_BANDEAU_LONGUEURS - Y_BANDEAU_CHIFFRES);
+  for (int y = place.premiere; y <= place.derniere; ++y)
+    for (int x = 0; x < platform::kScreenWidth; ++x)
+      platform::putpixel(x, y, y == ligne ? COULEUR_POINTEE : COULEUR_BANDEAU);
+  const TextesExplication& t = *Txt().explication;
+  platform::setcolor(COULEUR_TOUCHE);
+  Texte(X_GAUCHE, y_chiffres, "%s", TexteDeveloppement(n, b, r, d, LARGEUR_BANDEAU).c_str());
+  platform::setcolor(COULEUR_POINTEE);
+  Texte(X_GAUCHE, y_longueurs, t.longueurs, static_cast<long>(d.periode),
+        static_cast<long>(d.preperiode));
+  platform::setcolor(COULEUR_TEXTE);
+  TexteDroite(y_longueurs, "%s", t.touches_bandeau);
+}
+
+void MarqueResidu(int32_t n, int32_t r) {
+  const Point c = PointResidu(r, n, RayonCercle(n));
+  // The pixels at distance RAYON_MARQUE, rounded: a ring that leaves the point itself free.
+  constexpr int kR = RAYON_MARQUE;
+  for (int dy = -kR; dy <= kR; ++dy) {
+    for (int dx = -kR; dx <= kR; ++dx) {
+      const int d2 = dx * dx + dy * dy;
+      if (d2 < (kR - 1) * (kR - 1) + kR - 1 || d2 > kR * kR + kR) continue;
+      const int x = c.x + dx, y = c.y + dy;
+      if (x >= 0 && y >= 0 && x < platform::kScreenWidth && y < platform::kScreenHeight)
+        Pixel({x, y});
+    }
+  }
+}
+
+int32_t ResiduSous(int32_t n, int32_t x, int32_t y, int32_t portee) {
   constexpr int64_t kPortee = 4;
   const int32_t R = RayonCercle(n);
   int32_t meilleur = -1;
-  int64_t distance = kPortee * kPortee + 1;
+  int64_t distance = 0;
   for (int32_t v = 1; v < n; ++v) {
     const Point p = PointResidu(v, n, R);
     const int64_t dx = p.x - static_cast<int64_t>(x), dy = p.y - static_cast<int64_t>(y);
     const int64_t d = dx * dx + dy * dy;
-    if (d < distance) {
+    if (meilleur < 0 || d < distance) {
       distance = d;
       meilleur = v;
     }
   }
-  return meilleur;
+  const int64_t cx = x - static_cast<int64_t>(CENTRE_X), cy = y - static_cast<int64_t>(CENTRE_Y);
+  const double rayon = std::sqrt(static_cast<double>(cx * cx + cy * cy));
+  const int64_t portee_point = std::max<int64_t>(kPortee, portee);
+  if (std::abs(rayon - R) <= ANNEAU_POINTAGE || distance <= portee_point * portee_point)
+    return meilleur;
+  if (n < NOMBRE_ETIQUETTES) {
+    for (int32_t v = 1; v < n; ++v) {
+      const Point e = PointEtiquette(v, n);
+      const auto largeur = static_cast<int32_t>(std::to_string(v).size()) * 8;
+      if (x >= e.x && x < e.x + largeur && y >= e.y && y < e.y + 8) return v;
+    }
+  }
+  return -1;
 }

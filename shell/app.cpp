@@ -13,6 +13,7 @@
 
 #include "common/screen/screen.h"
 #include "common/screen/textes.h"
+#include "common/screen/textes_question.h"
 #include "common/state/files.h"
 #include "common/state/lien.h"
 #include "common/state/state.h"
@@ -26,6 +27,7 @@
 #include "platform/process/config.h"
 #include "platform/process/ends.h"
 #include "platform/process/report.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
 #include "platform/session/session.h"
@@ -60,7 +62,8 @@ constexpr const char* kUsageOptions =
     "                      current directory; relative names are taken there\n"
     "  --headless          run without a window, keys from --keys\n"
     "  --keys SCRIPT       the keys a headless run presses, e.g. \"Enter Right Esc\";\n"
-    "                      point:R, mouse:X,Y and click:X,Y drive the pointer\n"
+    "                      point:R, mouse:X,Y and click:X,Y drive the pointer,\n"
+    "                      paste:\"TEXT\" pastes TEXT into a line being typed\n"
     "  --shot DIR          headless: the screen as DIR/0001.png, ... at each wait for a key\n"
     "  --log FILE          one line per text drawn, console output and beep\n"
     "  --font-dir DIR      folder of the console-data fonts (default /usr/share/consolefonts)\n"
@@ -68,6 +71,8 @@ constexpr const char* kUsageOptions =
     "                      the files stay the same in both\n"
     "  --start N B         start on N in base B (2 <= N <= 5550, 0 <= B <= 5549) instead\n"
     "                      of the pair of INIT.TXT; without INIT.TXT, no first-start pages\n"
+    "  --point R           start pointed at residue R of the first pair (R mod N; none\n"
+    "                      when it is 0 or B is a multiple of N), as after Tab\n"
     "  --render N B FILE   draw the portrait of N in base B (2 <= N <= 5550, 0 <= B < N)\n"
     "                      into the PNG image FILE, without a window, and exit\n"
     "  --scale K           with --render: each pixel a K x K block (1 <= K <= 8)\n"
@@ -90,7 +95,8 @@ constexpr const char* kUsageOptions =
     "  --                  end of the options\n"
     "\n"
     "Keys (h in the program shows the help page, ? the legend of every label and the\n"
-    "keys the help page leaves out):\n";
+    "keys the help page leaves out; Tab points at a period, the mouse at the residue under\n"
+    "it, / asks for a fraction or an expansion and points at it):\n";
 
 struct Options {
   platform::Config config;
@@ -100,6 +106,7 @@ struct Options {
   bool depart = false;  // --start
   int32_t depart_nombre = 0;
   int32_t depart_base = 0;
+  int32_t pointe = 0;  // --point
   bool rendu = false;
   int32_t rendu_nombre = 0;
   int32_t rendu_base = 0;
@@ -225,6 +232,13 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       options.depart = true;
       options.depart_nombre = static_cast<int32_t>(vn);
       options.depart_base = static_cast<int32_t>(vb);
+    } else if (mot == "--point") {
+      if (options.pointe != 0) return "--point given twice";
+      std::string r;
+      long long vr = 0;
+      if (!valeur(r) || !Entier(r, vr) || vr < 1 || vr >= TAILLE_TABLEAUX)
+        return "--point needs a residue in 1 .. " + std::to_string(TAILLE_TABLEAUX - 1);
+      options.pointe = static_cast<int32_t>(vr);
     } else if (std::string e; LitOptionImage(argc, argv, i, options.images, options.config, e)) {
       if (!e.empty()) return e;
     } else {
@@ -236,6 +250,9 @@ std::string LitOptions(int argc, char** argv, Options& options) {
     return e;
   if (options.depart && (options.rendu || options.images.genre != OptionsImages::Genre::Aucune))
     return "--start gives the first pair of a run, not of a picture";
+  if (options.pointe != 0 &&
+      (options.rendu || options.images.genre != OptionsImages::Genre::Aucune))
+    return "--point points on the screen of a run, not on a picture";
   if (!options.config.headless && !options.rendu) {
     if (!options.config.keys_script.empty()) return "--keys needs --headless";
     if (!options.config.shot_dir.empty()) return "--shot needs --headless";
@@ -360,9 +377,14 @@ int FinSansAffichage() {
 
 int Explore(const Options& options) {
   const SignauxDeFin signaux;
+  // Until the run finds them, the window's title names the legend, the pointing and the
+  // question; not to a script, nor to whoever names the first pair.
+  if (!platform::config().headless && !options.depart)
+    platform::set_title_hint(TxtQuestion().astuce);
   SequenceDepart(options);
   try {
-    BoucleTouches();
+    // The residue of the pair on show: --point R on a smaller n points at R mod n.
+    BoucleTouches(options.pointe % etat.gl_Nombre);
   } catch (const platform::WindowClosed&) {
     // Closed while the pair stands: it is kept as for Esc.
   }

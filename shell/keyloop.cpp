@@ -5,6 +5,7 @@
 
 #include "common/screen/screen.h"
 #include "common/screen/textes.h"
+#include "common/screen/textes_question.h"
 #include "common/screen/touches.h"
 #include "common/state/deplacements.h"
 #include "common/state/lien.h"
@@ -14,15 +15,19 @@
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "pages/pages.h"
+#include "pages/question_fraction.h"
 #include "plan/plan.h"
 #include "platform/input/keyboard.h"
 #include "platform/process/clock.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
 #include "portrait/portrait.h"
 #include "shell/pointing_loop.h"
 
 namespace {
+
+constexpr int16_t TOUCHE_QUESTION = '/';
 
 void Redessine() {
   Portrait(etat.gl_Nombre, etat.gl_Base);
@@ -127,6 +132,20 @@ bool ToucheFonction(int16_t code) {
   return true;
 }
 
+void Dispatche(int16_t code);
+
+// "/": the portrait of the fraction typed, pointed at its residue. Returns the key that ended
+// the pointing, or 0.
+int16_t Question() {
+  platform::set_title_hint("");
+  const ReponseFraction r = QuestionFraction(etat.gl_Nombre, etat.gl_Base);
+  if (!r.nouvelle) return 0;
+  etat.gl_Nombre = r.n;
+  etat.gl_Base = r.b;
+  Redessine();
+  return PointeResidu(r.residu);
+}
+
 // One key of the table. Keys outside it change nothing and draw nothing.
 void Dispatche(int16_t code) {
   etat.derniere_touche = code;
@@ -184,6 +203,7 @@ void Dispatche(int16_t code) {
       break;
     case TOUCHE_INS:
       GardeSousF12(n, b);
+      platform::show_title_note(TxtQuestion().range);
       break;
     case TOUCHE_TAB:
     case TOUCHE_SHIFT_TAB:
@@ -192,6 +212,9 @@ void Dispatche(int16_t code) {
       return;
     case '?':
       LegendeSurEcran();
+      return;
+    case TOUCHE_QUESTION:
+      if (const int16_t suite = Question()) Dispatche(suite);
       return;
     default:
       if (Deplace(code, n, b) == Deplacement::Aucun) {
@@ -205,7 +228,11 @@ void Dispatche(int16_t code) {
 
 }  // namespace
 
-void BoucleTouches() {
+void BoucleTouches(int32_t residu) {
+  // The page's address at the start, its pair already taken, points as --point does.
+  if (const int32_t r = PrendResiduDemande(); r != 0) residu = r % etat.gl_Nombre;
+  if (residu != 0)
+    if (const int16_t suite = PointeResidu(residu)) Dispatche(suite);
   for (;;) {
     if (platform::key_waiting()) {
       Dispatche(LitTouche());
@@ -216,6 +243,10 @@ void BoucleTouches() {
     // A pair asked for from outside the keys (the page's address) is shown as a key would.
     if (PrendPaireDemandee(etat.gl_Nombre, etat.gl_Base)) {
       Redessine();
+      // An address with a residue opens pointed there.
+      const int32_t r = PrendResiduDemande();
+      if (r != 0)
+        if (const int16_t suite = PointeResidu(r % etat.gl_Nombre)) Dispatche(suite);
       continue;
     }
     if (!PointageOffert()) {

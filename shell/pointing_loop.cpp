@@ -4,11 +4,14 @@
 #include "common/screen/touches.h"
 #include "common/state/deplacements.h"
 #include "common/state/faits.h"
+#include "common/state/lien.h"
 #include "common/state/state.h"
 #include "numtheory/expansion.h"
 #include "pages/pages.h"
 #include "platform/input/keyboard.h"
+#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
+#include "platform/screen/screen_text.h"
 #include "portrait/pointing_drawing.h"
 
 namespace {
@@ -42,6 +45,7 @@ void Dessine(const Pointage& p) {
   // that expansion does.
   const int32_t k = id >= 0 ? p.periodes.dividendes[static_cast<std::size_t>(id)] : p.residu;
   SurlignePeriode(p.n, p.b, k);
+  MarqueResidu(p.n, p.residu);
   DessineBandeau(p.n, p.b, p.residu, d);
   DitDeveloppement(p.n, p.b, p.residu, d);
 }
@@ -77,7 +81,7 @@ bool Pointeur(Pointage& p, const platform::PointerEvent& e) {
       return p.residu > 0;
     }
     case Kind::Click:
-      p.residu = ResiduSous(p.n, e.x, e.y);
+      p.residu = ResiduSous(p.n, e.x, e.y, e.reach);
       p.tenu = p.residu > 0;
       return p.residu > 0;
   }
@@ -86,17 +90,37 @@ bool Pointeur(Pointage& p, const platform::PointerEvent& e) {
 
 // Pointing until it ends; returns the key to act on, or 0.
 int16_t Boucle(Pointage& p) {
+  // Found: the title's hint has said enough.
+  platform::set_title_hint("");
+  // However the pointing ends, the address names the pair alone again.
+  struct Adresse {
+    explicit Adresse(const Pointage& q) : p(q) {}
+    ~Adresse() { DitResiduTenu(p.n, p.b, 0); }
+    const Pointage& p;
+    Adresse(const Adresse&) = delete;
+    Adresse& operator=(const Adresse&) = delete;
+  } adresse(p);
   int32_t dessine = -1;  // the residue on screen
   for (;;) {
     if (dessine != p.residu) Dessine(p);
     dessine = p.residu;
-    if (!platform::wait_for_key_or_pointer()) {
+    // The page's address follows a held residue, not the mouse passing over.
+    DitResiduTenu(p.n, p.b, p.tenu ? p.residu : 0);
+    if (!platform::wait_for_key_or_pointer(true)) {
       platform::PointerEvent e;
+      bool evenement = false;
       while (platform::take_pointer(e)) {
+        evenement = true;
         if (!Pointeur(p, e)) {
           platform::restore_screen(p.ecran);
           return 0;
         }
+      }
+      // No event: a pair asked for from outside (the page's address), which the main loop
+      // shows.
+      if (!evenement) {
+        platform::restore_screen(p.ecran);
+        return 0;
       }
       continue;
     }
@@ -151,6 +175,14 @@ int16_t PointeParTouche(int16_t touche) {
   return Boucle(p);
 }
 
+int16_t PointeResidu(int32_t r) {
+  if (!PointageOffert() || r < 1 || r >= etat.gl_Nombre) return 0;
+  Pointage p = Commence();
+  p.residu = r;
+  p.tenu = true;
+  return Boucle(p);
+}
+
 int16_t PointeParPointeur(const platform::PointerEvent& evenement) {
   if (!PointageOffert()) return 0;
   Pointage p = Commence();
@@ -159,6 +191,7 @@ int16_t PointeParPointeur(const platform::PointerEvent& evenement) {
 }
 
 void LegendeSurEcran() {
+  platform::set_title_hint("");
   const platform::ScreenCopy ecran = platform::copy_screen();
   PageLegende();
   platform::restore_screen(ecran);

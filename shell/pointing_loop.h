@@ -12,6 +12,9 @@ bool PointageOffert();
 // pointing until a key ends it. Returns the key that ended it, to be acted on, or 0 (Esc, or
 // the mouse left the points).
 int16_t PointeParTouche(int16_t touche);
+// Points at residue r of the portrait on show (after "/" or --point), as Tab does. Returns as
+// above; 0 at once when r is no residue on a period's circle.
+int16_t PointeResidu(int32_t r);
 // A pointer event in the main loop: points at the residue under it, if any. Returns as above.
 int16_t PointeParPointeur(const platform::PointerEvent& evenement);
 

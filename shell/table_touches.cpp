@@ -18,6 +18,7 @@ constexpr LigneTouches kTable[] = {
     {"e, E, p", "slide shows: Esc restores the pair, Enter keeps it", "e E p Ctrl+E"},
     {"End", "the plan: Enter or End leaves, Esc restores the pair", "End"},
     {".", "type a number and a base", "."},
+    {"/", "type a fraction (1/7, 1/7 10) or an expansion (0,(142857)): its portrait, pointed", "/"},
     {"a", "the character table", "a"},
     {"h", "the help page", "h"},
     {"?", "the legend: every label and colour, and the other keys", "?"},

@@ -7,10 +7,20 @@ function modifiers(e) {
     (e.getModifierState && e.getModifierState('AltGraph') ? 8 : 0) | (e.metaKey ? 16 : 0);
 }
 // A string in the program's memory, for a call that takes a const char*; freed by the caller.
+// A key's name is nearly always ASCII: written straight, the encoder only for the others.
+const encoder = new TextEncoder();
 export function cString(text) {
-  const bytes = new TextEncoder().encode(text + '\0');
-  const pointer = Module._malloc(bytes.length);
-  Module.HEAPU8.set(bytes, pointer);
+  const ascii = /^[\x01-\x7f]*$/.test(text);
+  const bytes = ascii ? null : encoder.encode(text);
+  const length = ascii ? text.length : bytes.length;
+  const pointer = Module._malloc(length + 1);
+  const heap = Module.HEAPU8;
+  if (ascii) {
+    for (let i = 0; i < length; ++i) heap[pointer + i] = text.charCodeAt(i);
+  } else {
+    heap.set(bytes, pointer);
+  }
+  heap[pointer + length] = 0;
   return pointer;
 }
 // A keydown: KeyboardEvent's key and code, modifiers 1 Shift, 2 Ctrl, 4 Alt, 8 AltGraph,
@@ -38,6 +48,21 @@ canvas.addEventListener('keyup', function (e) {
   if (e.key !== 'PrintScreen') return;
   if (!printScreenDown && state.running) sendKey(e.key, e.code, modifiers(e), false);
   printScreenDown = false;
+});
+
+// Pasted text goes to the line being typed (the question of /), whole: the key queue would
+// not hold it.
+document.addEventListener('paste', function (e) {
+  if (!state.running || !state.reading) return;
+  const text = (e.clipboardData || window.clipboardData).getData('text');
+  e.preventDefault();
+  const bytes = new TextEncoder().encode(text);
+  const at = Module._malloc(bytes.length + 1);
+  if (!at) return;
+  Module.HEAPU8.set(bytes, at);
+  Module._portrait_paste(at, bytes.length);
+  Module._free(at);
+  wake();
 });
 
 // The touch row and the digit pad: a button is a key, with the modifiers toggled on.

@@ -34,6 +34,7 @@ const ENGLISH = {
   'Le programme est terminé.': 'The program has ended.',
   'Recommencer': 'Start again',
   'Pavé numérique': 'Digit pad',
+  'Espace': 'Space',
   'Touches': 'Keys',
   'Entrée': 'Enter',
   'Maj': 'Shift',
@@ -56,6 +57,8 @@ const ENGLISH = {
   'diaporama au hasard': 'random slide show',
   'le plan des résidus': 'the plan of the residues',
   'taper un nombre et une base': 'type a number and a base',
+  'taper une fraction (1/7, 1/7 10) ou un développement (0,(142857)) : son portrait, pointé':
+    'type a fraction (1/7, 1/7 10) or an expansion (0.(142857)): its portrait, pointed',
   'table des caractères, aide': 'character table, help',
   'la légende : chaque libellé, chaque couleur, et les autres touches':
     'the legend: every label, every colour, and the other keys',
@@ -86,6 +89,8 @@ const ENGLISH = {
     'On a touch screen, a tap is Enter on the pages that wait for a key and points at a residue on a portrait; a swipe of at least 30 pixels is an arrow.',
   'L\'adresse de la page finit par #N,B, la paire affichée : un lien ouvre sa paire.':
     'The page\'s address ends with #N,B, the pair on show: a link opens its pair.',
+  'Un résidu pointé et tenu (un clic, un toucher, Tab, < >, /) s\'y ajoute, #N,B,R : un lien l\'ouvre pointé.':
+    'A residue pointed and held (a click, a tap, Tab, < >, /) is added to it, #N,B,R: a link opens it pointed.',
   'enregistrer une animation, portrait-N-B.gif, téléchargée au second Ctrl+G': 'record an animation, portrait-N-B.gif, downloaded at the second Ctrl+G',
   'Marcher': 'Walk',
   'Expliquer': 'Explain',

@@ -50,6 +50,6 @@ target_link_options(portrait_exe PRIVATE
   "SHELL:-sASYNCIFY_STACK_SIZE=65536"
   "SHELL:-sALLOW_MEMORY_GROWTH=1"
   "SHELL:-sENVIRONMENT=web"
-  "SHELL:-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_portrait_key,_portrait_pointer,_portrait_close,_portrait_break,_portrait_request,_portrait_check_file,_portrait_legend]"
+  "SHELL:-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_portrait_key,_portrait_pointer,_portrait_close,_portrait_break,_portrait_request,_portrait_check_file,_portrait_legend,_portrait_tap,_portrait_paste]"
   "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS,ENV,UTF8ToString]"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts")

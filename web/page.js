@@ -97,6 +97,29 @@ function ended() {
   endedBox.hidden = false;
 }
 
+// The program's picture, of which only the rows top to bottom - 1 changed: straight from
+// its memory, no copy (the image is made again when the memory grows), and only those rows
+// put: a whole picture costs the browser about as much as drawing a small portrait.
+function show(rgba, top, bottom) {
+  if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
+    shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+    shownAt = rgba.byteOffset;
+  }
+  const first = top === undefined ? 0 : top;
+  const last = bottom === undefined ? HEIGHT : bottom;
+  context.putImageData(shownImage, 0, 0, 0, first, WIDTH, last - first);
+  if (state.recording) offerFrame(rgba);
+}
+// A canvas the browser dropped (memory pressure) comes back blank: the last picture again,
+// from the program's memory as it is now.
+canvas.addEventListener('contextrestored', function () {
+  if (shownImage === null) return;
+  if (shownImage.data.buffer !== Module.HEAPU8.buffer) {
+    shownImage = new ImageData(new Uint8ClampedArray(Module.HEAPU8.buffer, shownAt, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+  }
+  context.putImageData(shownImage, 0, 0);
+});
+
 window.Module = {
   arguments: ['--font-dir', '/fonts', '--lang', language],
   preRun: [function () {
@@ -120,15 +143,7 @@ window.Module = {
   portraitWake: null,
   portraitPage: {
     testMode: testMode,
-    show: function (rgba) {
-      // Straight from the program's memory, no copy: made again when the memory grows.
-      if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
-        shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
-        shownAt = rgba.byteOffset;
-      }
-      context.putImageData(shownImage, 0, 0);
-      if (state.recording) offerFrame(rgba);
-    },
+    show: show,
     screen: screen,
     record: record,
     soon: function (callback) {
@@ -161,7 +176,7 @@ window.Module = {
         say(tr('Écran téléchargé : ' + name + '.', 'Screen downloaded: ' + name + '.'));
       }, 'image/png');
     },
-    readingText: function (on) { pad.hidden = !on; },
+    readingText: function (on) { pad.hidden = !on; state.reading = on; },
     ended: ended,
   },
 };
@@ -225,6 +240,9 @@ coarse.addEventListener('change', fit);
 window.addEventListener('resize', fit);
 document.addEventListener('fullscreenchange', function () { fit(); canvas.focus(); });
 fit();
+// The phone's classes change the page's height, and the viewport with it: fit again once
+// the browser has laid the page out.
+requestAnimationFrame(fit);
 canvas.focus();
 
 // Offline and installable: a worker keeps the site's files. Not in the test mode unless a

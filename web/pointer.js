@@ -4,18 +4,29 @@
 import { HEIGHT, WIDTH, canvas, pad, state, wake } from './core.js';
 import { heldMods, releaseMods, sendKey } from './keys.js';
 
-// kind 0 a move, 1 a click or a tap, at a place of the page. Also window.portraitPoint, for
-// the page's own controls.
-export function point(kind, clientX, clientY) {
+// kind 0 a move, 1 a click or a tap, at a place of the page; a tap reaches further than the
+// mouse. Also window.portraitPoint, for the page's own controls.
+export function point(kind, clientX, clientY, tap) {
   if (!state.running) return;
   const rect = canvas.getBoundingClientRect();
   if (rect.width <= 0 || rect.height <= 0) return;
   const x = Math.floor((clientX - rect.left) * WIDTH / rect.width);
   const y = Math.floor((clientY - rect.top) * HEIGHT / rect.height);
   const inside = x >= 0 && y >= 0 && x < WIDTH && y < HEIGHT;
-  Module._portrait_pointer(kind, inside ? x : -100, inside ? y : -100);
+  if (tap && inside) {
+    Module._portrait_tap(x, y, tapReach(rect.width));
+  } else {
+    Module._portrait_pointer(kind, inside ? x : -100, inside ? y : -100);
+  }
   wake();
 }
+// A finger picks within 12 CSS pixels of a point, in screen pixels: the same reach at any
+// device pixel ratio, since the canvas's CSS width already counts CSS pixels.
+const TAP_REACH_CSS_PX = 12;
+function tapReach(cssWidth) {
+  return Math.ceil(TAP_REACH_CSS_PX * WIDTH / cssWidth);
+}
+window.portraitTapReach = tapReach;
 window.portraitPoint = point;
 canvas.addEventListener('pointermove', function (e) {
   if (e.pointerType === 'mouse' || e.pointerType === 'pen') point(0, e.clientX, e.clientY);
@@ -46,6 +57,6 @@ canvas.addEventListener('pointerup', function (e) {
   } else if (state.kind === 1 && pad.hidden) {
     sendKey('Enter', 'Enter', 0, false);
   } else {
-    point(1, start.x, start.y);
+    point(1, start.x, start.y, true);
   }
 });

@@ -11,6 +11,8 @@ using L = LigneLegende;
 // Each sentence says what the screen's own rules make of the label.
 const LigneLegende kLegende[] = {
     {L::Titre, ""_cp, "L É G E N D E   D U   P O R T R A I T"_cp},
+    {L::Libelle, "<Tab>, souris, /"_cp, "Pointer une période, le reste sous la souris, ou"_cp},
+    {L::Suite, ""_cp, "taper une fraction : 1/7, 1/7 10 ou 0,(142857)."_cp},
     {L::Libelle, "Prem=n"_cp, "n est premier."_cp},
     {L::Libelle, "n=2^3x5"_cp, "n n'est pas premier : sa décomposition en facteurs."_cp},
     {L::Libelle, "p-1="_cp, "n premier : la décomposition de n - 1."_cp},
@@ -62,8 +64,8 @@ const LigneLegende kLegende[] = {
     {L::Libelle, "<Tab>"_cp, "Pointe la période suivante, dans l'ordre du"_cp},
     {L::Suite, ""_cp, "recensement, par son premier dividende (DerDiv)."_cp},
     {L::Libelle, "<Maj><Tab>"_cp, "Pointe la période précédente."_cp},
-    {L::Libelle, "Souris, doigt"_cp, "Pointe le reste le plus proche (4 pixels) ; un clic"_cp},
-    {L::Suite, ""_cp, "ou un toucher le garde, jusqu'à une touche."_cp},
+    {L::Libelle, "Souris, doigt"_cp, "Près du cercle ou sur son numéro, le reste le plus"_cp},
+    {L::Suite, ""_cp, "proche ; un clic ou un toucher le garde."_cp},
     {L::Libelle, "< >"_cp, "Le reste pointé moins un, plus un."_cp},
     {L::Libelle, "r/n = 0,PRE(PER)"_cp, "Le bandeau : les chiffres de r/n en base b, de 0"_cp},
     {L::Suite, ""_cp, "à 9 puis A à Z ; en décimal au-delà de la base 36."_cp},
@@ -110,6 +112,8 @@ const LigneLegende kLegende[] = {
 // The same rows in English, each label as the English screens write it.
 const LigneLegende kLegendeAnglaise[] = {
     {L::Titre, ""_cp, "P O R T R A I T   L E G E N D"_cp},
+    {L::Libelle, "<Tab>, mouse, /"_cp, "Point at a period, at the remainder under the"_cp},
+    {L::Suite, ""_cp, "mouse, or type a fraction: 1/7, 1/7 10 or 0.(142857)."_cp},
     {L::Libelle, "Prime=n"_cp, "n is prime."_cp},
     {L::Libelle, "n=2^3x5"_cp, "n is not prime: its factors."_cp},
     {L::Libelle, "p-1="_cp, "n prime: the factors of n - 1."_cp},
@@ -161,8 +165,8 @@ const LigneLegende kLegendeAnglaise[] = {
     {L::Libelle, "<Tab>"_cp, "Points at the next period, in the order of the"_cp},
     {L::Suite, ""_cp, "census, by its first dividend (LastDiv)."_cp},
     {L::Libelle, "<Shift><Tab>"_cp, "Points at the previous period."_cp},
-    {L::Libelle, "Mouse, finger"_cp, "Points at the nearest remainder (4 pixels); a click"_cp},
-    {L::Suite, ""_cp, "or a tap keeps it, until a key."_cp},
+    {L::Libelle, "Mouse, finger"_cp, "Near the circle or on its numeral, the nearest"_cp},
+    {L::Suite, ""_cp, "remainder; a click or a tap keeps it."_cp},
     {L::Libelle, "< >"_cp, "The pointed remainder less one, plus one."_cp},
     {L::Libelle, "r/n = 0.PRE(PER)"_cp, "The strip: the digits of r/n in base b, 0"_cp},
     {L::Suite, ""_cp, "to 9 then A to Z; in decimal above base 36."_cp},

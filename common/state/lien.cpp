@@ -21,7 +21,13 @@ std::string TexteLien(int32_t n, int32_t b) {
   return std::to_string(n) + "," + std::to_string(b);
 }
 
-bool LitLien(const std::string& texte, int32_t& n, int32_t& b) {
+void DitResiduTenu(int32_t n, int32_t b, int32_t r) {
+  platform::channel::say("link",
+                         r > 0 ? TexteLien(n, b) + "," + std::to_string(r) : TexteLien(n, b));
+  platform::channel::say("held", r);
+}
+
+bool LitLien(const std::string& texte, int32_t& n, int32_t& b, int32_t& r) {
   const char* const debut = texte.data();
   const char* const fin = debut + texte.size();
   const auto nombre = [fin](const char*& p, int32_t& valeur) {
@@ -32,15 +38,35 @@ bool LitLien(const std::string& texte, int32_t& n, int32_t& b) {
     return erreur == std::errc{};
   };
   const char* p = debut;
-  int32_t lu_n = 0, lu_b = 0;
-  if (!nombre(p, lu_n) || p == fin || *p++ != ',' || !nombre(p, lu_b) || p != fin) return false;
-  if (lu_n < 2 || lu_n > TAILLE_TABLEAUX || lu_b > TAILLE_TABLEAUX - 1) return false;
+  int32_t lu_n = 0, lu_b = 0, lu_r = 0;
+  if (!nombre(p, lu_n) || p == fin || *p++ != ',' || !nombre(p, lu_b)) return false;
+  if (p != fin && (*p++ != ',' || !nombre(p, lu_r))) return false;
+  if (p != fin) return false;
+  if (lu_n < 2 || lu_n > TAILLE_TABLEAUX || lu_b > TAILLE_TABLEAUX - 1 ||
+      lu_r > TAILLE_TABLEAUX - 1)
+    return false;
   n = lu_n;
   b = lu_b;
+  r = lu_r;
   return true;
 }
 
+namespace {
+// The residue of the last request taken, for the main loop that points at it once the pair
+// is drawn (the start takes the pair long before).
+int32_t g_residu_demande = 0;
+}  // namespace
+
 bool PrendPaireDemandee(int32_t& n, int32_t& b) {
   std::string texte;
-  return platform::channel::take_request(texte) && LitLien(texte, n, b);
+  int32_t r = 0;
+  if (!platform::channel::take_request(texte) || !LitLien(texte, n, b, r)) return false;
+  g_residu_demande = r;
+  return true;
+}
+
+int32_t PrendResiduDemande() {
+  const int32_t r = g_residu_demande;
+  g_residu_demande = 0;
+  return r;
 }

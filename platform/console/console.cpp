@@ -1,11 +1,13 @@
 #include "platform/console/console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/input/keyboard.h"
+#include "platform/input/paste.h"
 #include "platform/process/bell.h"
 #include "platform/process/log.h"
 #include "platform/screen/graphics.h"
@@ -77,6 +79,15 @@ void write_text(const char* text) {
   backend::current().present(true);
 }
 
+// The backend knows a line is being read while one lives: off again however the reading ends,
+// by Enter or by the end of the program.
+struct ReadingText {
+  ReadingText() { backend::current().reading_text(true); }
+  ~ReadingText() { backend::current().reading_text(false); }
+  ReadingText(const ReadingText&) = delete;
+  ReadingText& operator=(const ReadingText&) = delete;
+};
+
 // Steps back over the cell of the last character typed.
 void step_back() {
   if (g_column > 1) {
@@ -143,13 +154,7 @@ int console_row() {
 // what was typed. The log keeps one "console" line per output call.
 int console_read_line(char* buffer, int size) {
   if (buffer == nullptr || size <= 0) return 0;
-  // Off again however the reading ends, by Enter or by the end of the program.
-  struct Reading {
-    Reading() { backend::current().reading_text(true); }
-    ~Reading() { backend::current().reading_text(false); }
-    Reading(const Reading&) = delete;
-    Reading& operator=(const Reading&) = delete;
-  } reading;
+  const ReadingText reading;
   int length = 0;
   buffer[0] = 0;
   uint8_t under_cursor[kCellHeight][kCellWidth];
@@ -187,6 +192,65 @@ int console_read_line(char* buffer, int size) {
   }
   backend::current().present(true);
   return length;
+}
+
+std::string console_read_long_line(std::size_t limit, int rows) {
+  const ReadingText reading;
+  const int first_column = g_column, first_row = g_row;
+  const int last_row = std::min(kConsoleRows, first_row + std::max(rows, 1) - 1);
+  const auto cells = static_cast<std::size_t>((kConsoleColumns - first_column + 1) +
+                                              kConsoleColumns * (last_row - first_row));
+  // One cell is the cursor's.
+  const std::size_t room = cells - 1;
+  std::string line;
+  const auto show = [&](bool cursor) {
+    g_column = first_column;
+    g_row = first_row;
+    std::string view = line;
+    if (view.size() > room) {
+      const std::size_t head = (room - 3) / 2, tail = room - 3 - head;
+      view = line.substr(0, head) + "..." + line.substr(line.size() - tail);
+    }
+    for (std::size_t i = 0; i < cells; ++i) {
+      const int column = first_column + static_cast<int>(i);
+      const int row = first_row + (column - 1) / kConsoleColumns;
+      const unsigned char code = i < view.size()              ? static_cast<unsigned char>(view[i])
+                                 : i == view.size() && cursor ? kCursorGlyph
+                                                              : ' ';
+      draw_cell((column - 1) % kConsoleColumns + 1, row, code);
+    }
+    const int end = first_column + static_cast<int>(view.size());
+    g_row = first_row + (end - 1) / kConsoleColumns;
+    g_column = (end - 1) % kConsoleColumns + 1;
+    backend::current().present(true);
+  };
+  const auto add = [&](unsigned char c) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    if (c < 32 || c == 127) return;
+    if (line.size() < limit)
+      line += static_cast<char>(c);
+    else
+      bell();
+  };
+  for (;;) {
+    show(true);
+    const int key = read_key_raw();
+    if (key == 0) {
+      read_key_raw();
+    } else if (key == '\r') {
+      break;
+    } else if (key == '\b') {
+      if (!line.empty()) line.pop_back();
+    } else if (key == kPasteKey) {
+      std::string pasted;
+      if (take_paste(pasted))
+        for (const char c : pasted) add(static_cast<unsigned char>(c));
+    } else if (key >= 32 && key <= 255) {
+      add(static_cast<unsigned char>(key));
+    }
+  }
+  show(false);
+  return line;
 }
 
 }  // namespace platform

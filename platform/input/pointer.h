@@ -16,6 +16,7 @@ struct PointerEvent {
   Kind kind = Kind::Move;
   int32_t x = 0;
   int32_t y = 0;
+  int32_t reach = 0;  // a tap's reach in screen pixels; 0 for the mouse
 };
 
 // Backends give the events here, in screen pixels (0 .. 639, 0 .. 479). Dropped unless

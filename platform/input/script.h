@@ -1,5 +1,5 @@
 // The headless key script (--keys): key names, characters, "strings", wait:SECONDS, now:KEY,
-// and the pointer's steps point:N, mouse:X,Y and click:X,Y.
+// the pointer's steps point:N, mouse:X,Y and click:X,Y, and paste:"TEXT" (pasted text).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -12,12 +12,13 @@
 namespace platform {
 
 struct ScriptStep {
-  enum class Kind : uint8_t { Press, Wait, Break, Pointer };
+  enum class Kind : uint8_t { Press, Wait, Break, Pointer, Paste };
   Kind kind = Kind::Press;
   Key key{};               // Press
   bool now = false;        // pressed together with the key before it
   int64_t wait_ms = 0;     // Wait
   PointerEvent pointer{};  // Pointer
+  std::string text;        // Paste
 };
 
 // Parses a key script. Returns an empty string when it is well formed, else a message saying

@@ -34,6 +34,8 @@ int64_t g_saved_until = 0;
 // A note of a write that went otherwise than usual, shown as long.
 std::string g_note;
 int64_t g_note_until = 0;
+// Words the title ends with until they are set again (the program's hint).
+std::string g_hint;
 
 void update_title() {
   g_title = g_caption + g_recording_note;
@@ -41,6 +43,7 @@ void update_title() {
   g_title += g_note;
   for (std::size_t i = 0; i < g_not_saved.size(); ++i)
     g_title += (i == 0 ? g_not_saved_words : ", ") + g_not_saved[i].file;
+  if (backend::current().title_hints()) g_title += g_hint;
   backend::current().set_title(g_title);
 }
 }  // namespace
@@ -57,6 +60,7 @@ void reset_title() {
   g_not_saved.clear();
   g_saved.clear();
   g_note.clear();
+  g_hint.clear();
   g_saved_words.clear();
   g_not_saved_words.clear();
 }
@@ -97,6 +101,22 @@ void expire_title_note() {
   if (saved) g_saved.clear();
   if (note) g_note.clear();
   if (saved || note) update_title();
+}
+
+void show_title_note(const std::string& words) {
+  note_in_title(words, calendar_clock_ms());
+}
+
+int64_t title_note_due_ms() {
+  if (!g_saved.empty() && !g_note.empty()) return std::min(g_saved_until, g_note_until);
+  if (!g_saved.empty()) return g_saved_until;
+  return g_note.empty() ? -1 : g_note_until;
+}
+
+void set_title_hint(const std::string& words) {
+  if (words == g_hint) return;
+  g_hint = words;
+  update_title();
 }
 
 const std::string& window_title() {

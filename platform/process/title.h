@@ -16,6 +16,12 @@ void set_screenshot_stem(const std::string& stem);
 // The words the title puts before the screenshot just saved and before the files not saved
 // (UTF-8); none until they are set, and again from configure on.
 void set_title_note_words(const std::string& saved, const std::string& not_saved);
+// Words (UTF-8) the title shows after the caption for a few seconds, as it shows the name of
+// a screenshot just saved.
+void show_title_note(const std::string& words);
+// Words (UTF-8) the title ends with until they are set again; empty for none (where the
+// backend shows hints: title_hints).
+void set_title_hint(const std::string& words);
 // The window's title as it stands (the screen's caption, and the files not saved).
 const std::string& window_title();
 
@@ -35,6 +41,8 @@ void note_screenshot(const std::string& name, int64_t now_ms);
 void note_in_title(const std::string& note, int64_t now_ms);
 // Drops the screenshot's name and the note from the title once their few seconds are over.
 void expire_title_note();
+// When the title's note is next due to go (calendar clock), -1 when none is shown.
+int64_t title_note_due_ms();
 // A write of `file` went (ok) or did not: the title names the files not saved, until a later
 // write of it succeeds; an image's failure is cleared by any later image written.
 void note_written(const std::string& file, bool ok, bool image);

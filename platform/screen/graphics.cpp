@@ -1,6 +1,7 @@
 #include "platform/screen/graphics.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -45,6 +46,21 @@ bool on_screen(int x, int y) {
 
 void plot(int x, int y, int colour) {
   if (on_screen(x, y)) g_screen[y * kScreenWidth + x] = static_cast<uint8_t>(colour);
+}
+
+// A glyph wholly on the screen, its set bits only: the texts are a good part of a light
+// screen's drawing, and the erasers' full blocks most of that.
+void glyph_inside(uint8_t* corner, const uint8_t* glyph, uint8_t colour) {
+  for (int row = 0; row < 8; ++row) {
+    uint8_t* line = corner + row * kScreenWidth;
+    const unsigned bits = glyph[row];
+    if (bits == 0xFF) {
+      std::memset(line, colour, 8);
+      continue;
+    }
+    for (unsigned left = bits; left != 0; left &= left - 1)
+      line[7 - std::countr_zero(left)] = colour;
+  }
 }
 
 // What initgraph leaves: a black screen, the standard palette, the brightest colour, pen at 0,0.
@@ -163,6 +179,10 @@ void outtextxy(int x, int y, const char* text) {
     if (left >= kScreenWidth) break;
     if (left <= -8) continue;
     const uint8_t* glyph = &g_font8[static_cast<unsigned char>(text[i]) * 8];
+    if (left + 8 <= kScreenWidth && y >= 0 && y + 8 <= kScreenHeight && left >= 0) {
+      glyph_inside(&g_screen[y * kScreenWidth + left], glyph, colour);
+      continue;
+    }
     for (int row = 0; row < 8; ++row) {
       const int64_t py = static_cast<int64_t>(y) + row;
       if (py < 0 || py >= kScreenHeight || glyph[row] == 0) continue;

@@ -11,6 +11,7 @@
 #include "platform/images/png.h"
 #include "platform/images/recording.h"
 #include "platform/input/keyboard.h"
+#include "platform/input/paste.h"
 #include "platform/input/pointer.h"
 #include "platform/process/clock.h"
 #include "platform/process/log.h"
@@ -41,6 +42,7 @@ void configure(const Config& config) {
   console_reset();
   input::reset_keyboard();
   input::reset_pointer();
+  reset_paste();
   reset_virtual_clock();
   backend::reset_headless(config.keys_script, config.shot_dir);
   recording::reset();

@@ -1,7 +1,9 @@
 #include "platform/text/text.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace platform {
 
@@ -16,17 +18,22 @@ constexpr char32_t kControlGlyphs[32] = {
     0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,  // 0x18
 };
 
-void append_utf8(std::string& out, char32_t c) {
+std::size_t utf8_length(char32_t c) {
+  return c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+}
+
+char* put_utf8(char* out, char32_t c) {
   if (c < 0x80) {
-    out += static_cast<char>(c);
+    *out++ = static_cast<char>(c);
   } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xC0 | (c >> 6));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+    *out++ = static_cast<char>(0xE0 | (c >> 12));
+    *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (c & 0x3F));
   }
+  return out;
 }
 
 }  // namespace
@@ -44,10 +51,14 @@ constexpr std::array<char32_t, 256> kCp437ToUnicode = [] {
   return table;
 }();
 
+// Sized first, then written in place: no call a character, which in the page's build (a call
+// that may throw, made while a string waits to be destroyed) goes through the browser.
 std::string cp437_to_utf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (const char b : bytes) append_utf8(out, kCp437ToUnicode[static_cast<unsigned char>(b)]);
+  std::size_t size = 0;
+  for (const char b : bytes) size += utf8_length(kCp437ToUnicode[static_cast<unsigned char>(b)]);
+  std::string out(size, '\0');
+  char* end = out.data();
+  for (const char b : bytes) end = put_utf8(end, kCp437ToUnicode[static_cast<unsigned char>(b)]);
   return out;
 }
 

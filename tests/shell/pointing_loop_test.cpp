@@ -16,6 +16,7 @@
 #include "platform/screen/graphics.h"
 #include "platform/screen/line.h"
 #include "portrait/elements.h"
+#include "portrait/pointing_drawing.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/journal.h"
 #include "tests/support/run.h"
@@ -24,18 +25,9 @@
 namespace {
 
 constexpr int kYBandeau = 446;
+constexpr int kYTexteHaut = 2;  // the strip's first text when the strip is at the top
 
-struct Ecran {
-  std::vector<uint8_t> pixels;
-  std::vector<uint8_t> palette;
-};
-
-Ecran EcranFinal() {
-  const uint8_t* p = platform::screen_pixels();
-  const uint8_t* c = platform::palette_values();
-  return {std::vector<uint8_t>(p, p + platform::kScreenWidth * platform::kScreenHeight),
-          std::vector<uint8_t>(c, c + 16)};
-}
+using Ecran = EcranVu;
 
 // A run from the pair, and the screen it ends on.
 std::pair<Partie, Ecran> Essai(Paire depart, const std::string& touches) {
@@ -48,7 +40,8 @@ std::vector<std::string> Bandeaux(const RunResult& run) {
   std::vector<std::string> lignes;
   TexteJournal t;
   for (const auto& l : run.log)
-    if (lit_texte(l, t) && t.x == 1 && t.y == kYBandeau + 5) lignes.push_back(t.texte);
+    if (lit_texte(l, t) && t.x == 1 && (t.y == kYBandeau + 5 || t.y == kYTexteHaut))
+      lignes.push_back(t.texte);
   return lignes;
 }
 
@@ -223,9 +216,17 @@ TEST(Pointage, HighlightsExactlyTheChordsAndPutsTheScreenBack) {
         }
       }
     }
-    const auto cordes = Cordes(c.n, c.b, k);
+    auto cordes = Cordes(c.n, c.b, k);
+    // The ring around the pointed residue's point: the pixels about 5 away from it.
+    const Point centre = PointResidu(r, c.n, RayonCercle(c.n));
+    for (int dy = -6; dy <= 6; ++dy)
+      for (int dx = -6; dx <= 6; ++dx)
+        if (const int d2 = dx * dx + dy * dy; d2 >= 20 && d2 <= 30)
+          cordes.insert({centre.x + dx, centre.y + dy});
+    const RangeesBandeau bandeau = PlaceBandeau(c.n, r);
     int differents = 0;
-    for (int y = 0; y < kYBandeau; ++y) {
+    for (int y = 0; y < platform::kScreenHeight; ++y) {
+      if (y >= bandeau.premiere && y <= bandeau.derniere) continue;
       for (int x = 0; x < platform::kScreenWidth; ++x) {
         const std::size_t i = static_cast<std::size_t>(y * platform::kScreenWidth + x);
         if (cordes.count({x, y}) != 0) {
@@ -293,8 +294,9 @@ TEST(Pointage, TabFollowsTheCensusAndWraps) {
   }
 }
 
-// The mouse at a residue's point points at it; within 4 pixels the nearest, the smaller on
-// a tie; a click holds it while the mouse moves on; off every point, the portrait comes back.
+// The mouse at a residue's point points at it; on the ring around the circle the nearest, the
+// smaller on a tie; inside the circle away from the ring nothing; a click holds it while the mouse
+// moves on; off every point, the portrait comes back.
 TEST(Pointage, TheMousePointsAtTheNearestResidue) {
   const int32_t n = 7;
   const Point p3 = PointResidu(3, n, RayonCercle(n));
@@ -304,7 +306,10 @@ TEST(Pointage, TheMousePointsAtTheNearestResidue) {
   auto strip = [&](const std::string& touches) { return Bandeaux(Lance({n, 10}, touches).run); };
   EXPECT_EQ(strip("mouse:" + pixel(p3)), std::vector<std::string>{"3/7 = 0,(428571)"});
   EXPECT_EQ(strip("mouse:" + pixel(p3, 3, 2)), std::vector<std::string>{"3/7 = 0,(428571)"});
-  EXPECT_TRUE(strip("mouse:" + pixel(p3, 4, 3)).empty());
+  // 5 pixels off the point, but on the ring around the circle: still the nearest point.
+  EXPECT_EQ(strip("mouse:" + pixel(p3, 4, 3)), std::vector<std::string>{"3/7 = 0,(428571)"});
+  const Point dedans = PointResidu(3, n, RayonCercle(n) - 20);
+  EXPECT_TRUE(strip("mouse:" + pixel(dedans)).empty());
   EXPECT_TRUE(strip("click:319,240").empty());
   // Held by the click: the move away changes nothing; without it the pointing ends.
   const Point p1 = PointResidu(1, n, RayonCercle(n));

@@ -29,14 +29,19 @@ std::string Entre(const std::string& texte, const std::string& debut, const std:
 }
 
 // The words of a text, cut at spaces and at the marks that separate keys in the documents.
+// A "/" alone is the key of that name.
 std::set<std::string> Mots(std::string texte) {
-  for (const char* marque : {"…", "`", ",", ";", "|", "/", "(", ")", "..", ":"}) {
+  for (const char* marque : {"…", "`", ",", ";", "|", "(", ")", "..", ":"}) {
     for (auto i = texte.find(marque); i != std::string::npos; i = texte.find(marque, i))
       texte.replace(i, std::string(marque).size(), " ");
   }
   std::istringstream flux(texte);
   std::set<std::string> mots;
-  for (std::string mot; flux >> mot;) mots.insert(mot);
+  for (std::string mot; flux >> mot;) {
+    if (mot != "/") std::replace(mot.begin(), mot.end(), '/', ' ');
+    std::istringstream morceaux(mot);
+    for (std::string m; morceaux >> m;) mots.insert(m);
+  }
   return mots;
 }
 

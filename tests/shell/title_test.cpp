@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasTitre{"a", "Portrait - table des caractères"}, CasTitre{".", "Portrait - édition"},
         CasTitre{"Ctrl+F2", "Portrait - enregistrement"},
         CasTitre{"Ctrl+F2 n", "Portrait 1013 170"},
-        CasTitre{"Down Down Down i", "Portrait - pas d'inverse"}));
+        CasTitre{"Down Down Down i", "Portrait - pas d'inverse"},
+        CasTitre{"Ins", "Portrait 1013 170 - rangé en F12"},
+        CasTitre{"Ins Right", "Portrait 1013 171 - rangé en F12"},
+        CasTitre{"/", "Portrait - fraction"}));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/screen/graphics.h"
 #include "tests/support/journal.h"
 
 std::string InitTxt(Paire p, Reglages r) {
@@ -85,6 +86,13 @@ Paire EntreeFichier(const Partie& p, int k) {
   const auto l = Lignes(read_file(p.dir + "/" + kGalerie));
   if (l.size() < 60) return {-1, -1};
   return {std::stoi(l[5 * k - 4]), std::stoi(l[5 * k - 3])};
+}
+
+EcranVu EcranFinal() {
+  const uint8_t* p = platform::screen_pixels();
+  const uint8_t* c = platform::palette_values();
+  return {std::vector<uint8_t>(p, p + platform::kScreenWidth * platform::kScreenHeight),
+          std::vector<uint8_t>(c, c + 16)};
 }
 
 int Compte(const RunResult& run, const std::string& prefixe) {

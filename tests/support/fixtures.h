@@ -50,6 +50,12 @@ Partie Lance(Paire depart, const std::string& touches, Reglages r = {},
 Paire PaireFinale(const Partie& p);
 // The plain pair of gallery entry k in the gallery file; (-1, -1) when there is none.
 Paire EntreeFichier(const Partie& p, int k);
+// The screen's pixels and palette where the last run ended.
+struct EcranVu {
+  std::vector<uint8_t> pixels;
+  std::vector<uint8_t> palette;
+};
+EcranVu EcranFinal();
 // How many log lines begin with prefixe.
 int Compte(const RunResult& run, const std::string& prefixe);
 // Does some text line hold exactly this text?

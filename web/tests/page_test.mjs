@@ -694,7 +694,7 @@ await withPage('an edited address moves to its pair; one that is no pair is igno
   // The help page closes on the pair of before, then the main loop's wait takes the new one.
   await page.waitForFunction(() => location.hash === '#61,2' && window.portraitState.waiting, null, { timeout: 60000 });
   problems.push(...screenProblems(await differences(page, renderShot(61, 2))));
-  for (const wrong of ['#5551,3', '#12,5550', '#1,0', '#abc', '#61,2,3', '#-5,2']) {
+  for (const wrong of ['#5551,3', '#12,5550', '#1,0', '#abc', '#61,2,3,4', '#61,2,5550', '#-5,2']) {
     await page.evaluate((h) => { location.hash = h; }, wrong);
     await page.waitForTimeout(100);
     const said = await statusText(page);
@@ -716,6 +716,58 @@ await withPage('the copy-link button copies the address of the pair', async (pag
   const copied = await page.evaluate(() => navigator.clipboard.readText());
   return copied.endsWith('/?test#1013,171') ? [] : [`copied "${copied}"`];
 });
+
+// The residue pointed in the address: a link opens pointed; the address follows a held residue
+// (a key, a click), not the mouse passing over; a paste answers the question of /.
+function pointOf(residue, n) {
+  const a = residue * 2.0 / n * Math.PI;
+  return [Math.trunc(319 + 220 * Math.sin(a)), Math.trunc(240 - 220 * Math.cos(a))];
+}
+await withPage('a link with a residue opens pointed, the address follows a held residue', async (page) => {
+  await page.goto(address + '#7,10,1');
+  await untilWaiting(page, 0);
+  await page.focus('#screen');
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  const problems = screenProblems(await differences(page,
+    headlessShot([['Enter', 'Enter', 'Enter', '/', '"1/7 10"', 'Enter']])));
+  const [x, y] = pointOf(3, 7);
+  for (const [word, wanted] of [['>', '#7,10,2'], ['Esc', '#7,10'], [`mouse:${x},${y}`, '#7,10'],
+    [`click:${x},${y}`, '#7,10,3'], ['Esc', '#7,10']]) {
+    await press(page, word);
+    const hash = await page.evaluate(() => location.hash);
+    if (hash !== wanted) problems.push(`after ${word} the address ends with "${hash}", not "${wanted}"`);
+  }
+  await press(page, '/');
+  const before = await page.evaluate(() => window.portraitState.waits);
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData('text/plain', '0,(142857) 10');
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+  });
+  await untilWaiting(page, before);
+  await press(page, 'Enter');
+  const pasted = await page.evaluate(() => location.hash);
+  if (pasted !== '#7,10,1') problems.push(`after the paste the address ends with "${pasted}"`);
+  return problems;
+});
+// A tap reaches 12 CSS pixels around the finger, whatever the device pixels per CSS pixel.
+for (const deviceScaleFactor of [1, 2, 3]) {
+  await withPage(`a tap reaches 12 CSS pixels at ${deviceScaleFactor} device pixels per pixel`, async (page) => {
+    await start(page, false);
+    for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+    const width = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().width);
+    // 10 CSS pixels inward from residue 253 of 1013 (the right of the circle, radius 239):
+    // beyond the mouse's ring, within the finger's reach.
+    const inward = Math.round(10 * 640 / width);
+    const problems = [];
+    if (inward <= 12) problems.push(`the canvas is ${width} CSS pixels wide: no test of the reach`);
+    await press(page, `tap:${558 - inward},240`);
+    const hash = await page.evaluate(() => location.hash);
+    const residue = Number((/^#1013,170,(\d+)$/.exec(hash) || [])[1]);
+    if (!(Math.abs(residue - 253) <= 3)) problems.push(`the tap gave the address ${hash}`);
+    return problems;
+  }, { viewport: { width: 390, height: 844 }, deviceScaleFactor, hasTouch: true, isMobile: true });
+}
 
 // Uploads are recognised by their content; a stored file is replaced only when the user says so.
 await withPage('an upload named "INIT (1).TXT" replaces the settings only, the old ones downloadable once', async (page) => {
@@ -1211,6 +1263,22 @@ await withPage('the explain and keep buttons send their keys', async (page) => {
   if (!/^portrait-\d+-\d+\.png$/.test(download.suggestedFilename())) problems.push(`Ctrl+S gave ${download.suggestedFilename()}`);
   await page.click('#keep [data-key="g"]');
   if (!(await page.title()).includes(' - enregistrement GIF portrait-')) problems.push(`Ctrl+G: the title is "${await page.title()}"`);
+  return problems;
+});
+
+// The fraction field: its text goes as /, the text and Enter, and the canvas shows what the
+// key shows; a field's text is never taken for the main loop's keys.
+await withPage('the fraction field asks as the / key does', async (page) => {
+  await start(page, false);
+  const keys = ['Enter', 'Enter', 'Enter'];
+  for (const word of keys) await press(page, word);
+  await page.fill('#fraction-text', '1/7 10');
+  await page.click('#fraction button[type="submit"]');
+  await page.waitForFunction(() => window.portraitState.waiting && window.portraitState.said &&
+    window.portraitState.said.pointed === 1, null, { timeout: 60000 });
+  const problems = screenProblems(await differences(page, headlessShot([[...keys, '/', '"1/7 10"', 'Enter']])));
+  const hash = await page.evaluate(() => location.hash);
+  if (hash !== '#7,10,1') problems.push(`the address ends with ${hash}`);
   return problems;
 });
 

@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/backends/web/keys/web_keys.h"
@@ -26,6 +28,7 @@
 #include "platform/images/png.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keymap.h"
+#include "platform/input/paste.h"
 #include "platform/input/pointer.h"
 #include "platform/process/clock.h"
 #include "platform/process/ends.h"
@@ -59,8 +62,9 @@ EM_JS(void, js_wait, (double ms), {
   });
 });
 
-EM_JS(void, js_show, (const uint8_t* rgba), {
-  Module.portraitPage.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+// The whole picture, of which the rows top to bottom - 1 changed since the last call.
+EM_JS(void, js_show, (const uint8_t* rgba, int top, int bottom), {
+  Module.portraitPage.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), top, bottom);
 });
 EM_JS(void, js_blocked, (int on), { Module.portraitPage.blocked(on != 0); });
 EM_JS(void, js_beep, (), { Module.portraitPage.beep(); });
@@ -111,6 +115,27 @@ const struct UsualMask {
 uint64_t g_rgba[kScreenWidth * kScreenHeight / 2];
 bool g_open = false;
 double g_last_show = -1e9;
+// What the canvas shows: the screen and the colours of the last show, so that a show converts
+// and hands over only the rows that changed since; most shows change few rows or none.
+uint8_t g_shown[kScreenWidth * kScreenHeight];
+uint32_t g_shown_colours[16];
+bool g_shown_once = false;
+
+uint64_t load64(const uint8_t* p) {
+  uint64_t value;
+  std::memcpy(&value, p, 8);
+  return value;
+}
+
+// Eight bytes a read and no branch until the row's end: the C library's memcmp goes byte by
+// byte here, and most rows are the same.
+bool same_row(const uint8_t* a, const uint8_t* b) {
+  uint64_t differ = 0;
+  for (int x = 0; x < kScreenWidth; x += 32)
+    differ |= (load64(a + x) ^ load64(b + x)) | (load64(a + x + 8) ^ load64(b + x + 8)) |
+              (load64(a + x + 16) ^ load64(b + x + 16)) | (load64(a + x + 24) ^ load64(b + x + 24));
+  return differ == 0;
+}
 
 // The palette is applied here, so a palette change recolours everything already drawn.
 void show() {
@@ -120,14 +145,34 @@ void show() {
     // Canvas bytes are R, G, B, A in memory order.
     colours[i] = 0xFF000000u | ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
   }
+  const bool same_colours =
+      g_shown_once && std::memcmp(colours, g_shown_colours, sizeof colours) == 0;
   // Two pixels at a time, through a table of every pair of colours.
-  uint64_t pairs[256];
-  for (int i = 0; i < 256; ++i)
-    pairs[i] = colours[i & 15] | (static_cast<uint64_t>(colours[(i >> 4) & 15]) << 32);
+  static uint64_t pairs[256];
+  if (!same_colours) {
+    for (int i = 0; i < 256; ++i)
+      pairs[i] = colours[i & 15] | (static_cast<uint64_t>(colours[(i >> 4) & 15]) << 32);
+    std::memcpy(g_shown_colours, colours, sizeof colours);
+  }
   const uint8_t* src = screen_pixels();
-  for (int i = 0; i < kScreenWidth * kScreenHeight; i += 2)
-    g_rgba[i / 2] = pairs[(src[i] & 15) | ((src[i + 1] & 15) << 4)];
-  js_show(reinterpret_cast<const uint8_t*>(g_rgba));
+  int top = kScreenHeight, bottom = 0;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const uint8_t* row = src + y * kScreenWidth;
+    uint8_t* kept = g_shown + y * kScreenWidth;
+    if (same_colours && same_row(row, kept)) continue;
+    // Eight pixels read at once (little-endian: the first one in the low byte), four pairs out.
+    uint64_t* out = g_rgba + y * kScreenWidth / 2;
+    for (int x = 0; x < kScreenWidth; x += 8) {
+      uint64_t eight = load64(row + x);
+      for (int k = 0; k < 4; ++k, eight >>= 16)
+        out[x / 2 + k] = pairs[(eight & 0x0F) | ((eight >> 4) & 0xF0)];
+    }
+    std::memcpy(kept, row, kScreenWidth);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  g_shown_once = true;
+  if (top < bottom) js_show(reinterpret_cast<const uint8_t*>(g_rgba), top, bottom);
   g_last_show = emscripten_get_now();
 }
 
@@ -202,12 +247,19 @@ class Page final : public backend::Backend {
       input::throw_if_ended();
       if (input::key_present() || input::pointer_present()) return true;
       if (input::request_waits()) return false;
+      expire_title_note();
       double ms = -1;
+      // The title's note goes after its few seconds, keys or none.
+      if (const int64_t due = title_note_due_ms(); due >= 0)
+        ms = static_cast<double>(std::max<int64_t>(due - calendar_clock_ms(), 1));
       if (has_deadline) {
         const int64_t left = deadline_ms - clock_ms();
         if (left <= 0) return false;
         // The virtual clock of the test mode stands still: only a key ends the wait.
-        if (!test_mode()) ms = static_cast<double>(std::min<int64_t>(left, 1000));
+        if (!test_mode()) {
+          const double until = static_cast<double>(std::min<int64_t>(left, 1000));
+          ms = ms < 0 ? until : std::min(ms, until);
+        }
       }
       const Blocked blocked;
       js_wait(ms);
@@ -240,14 +292,22 @@ class Page final : public backend::Backend {
   // The tabs of one site share one local storage, but each has its own files in memory.
   void refresh_file(const std::string& path) override { js_refresh(path.c_str()); }
   bool another_copy_running() override { return js_another_running() != 0; }
+  // The page lists the keys beside the canvas.
+  bool title_hints() override { return false; }
 
  private:
   static void tell_screen() {
     const ScreenKind kind = screen_kind();
-    std::string texts;
-    for (const std::string& text : screen_texts()) {
-      texts += text;
-      texts += '\n';
+    // One allocation and plain copies: each append would be a call through the browser here.
+    const std::vector<std::string> lines = screen_texts();
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 1;
+    std::string texts(size, '\0');
+    char* end = texts.data();
+    for (const std::string& line : lines) {
+      std::memcpy(end, line.data(), line.size());
+      end += line.size();
+      *end++ = '\n';
     }
     const int code = kind == ScreenKind::AnyKey ? 1 : kind == ScreenKind::Portrait ? 2 : 0;
     js_screen(code, channel::said_json().c_str(), texts.c_str());
@@ -329,6 +389,23 @@ EMSCRIPTEN_KEEPALIVE void portrait_pointer(int kind, int x, int y) {
   event.x = x;
   event.y = y;
   platform::push_pointer(event);
+}
+
+// A tap at the screen's pixel (x, y) that reaches `reach` screen pixels around it (the same
+// reach in CSS pixels at any zoom or device pixel ratio).
+EMSCRIPTEN_KEEPALIVE void portrait_tap(int x, int y, int reach) {
+  platform::PointerEvent event;
+  event.kind = platform::PointerEvent::Kind::Click;
+  event.x = x;
+  event.y = y;
+  event.reach = reach;
+  platform::push_pointer(event);
+}
+
+// Text pasted into the page while a line is read.
+EMSCRIPTEN_KEEPALIVE void portrait_paste(const char* bytes, int size) {
+  if (bytes == nullptr || size < 0) return;
+  platform::push_paste(std::string(bytes, static_cast<std::size_t>(size)));
 }
 
 // The page is going away: the end sequence runs as for a closed window.

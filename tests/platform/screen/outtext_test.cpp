@@ -51,16 +51,25 @@ TEST_F(OutText, FullBlocksCoverEightPixelsPerCharacterFromTheTopLeftCorner) {
 }
 
 TEST_F(OutText, OnlyTheGlyphPixelsAreSetInTheCurrentColour) {
-  const struct {
+  struct Case {
     int x, y;
     std::string text;
-  } cases[] = {
+  };
+  std::vector<Case> cases = {
       {1, 463, "Appuyez sur une touche"},
       {17, 33, std::string("\x07\x08\x09\x0A\x0D\x82\xFF", 7)},  // no control characters
       {636, 476, "WW"},  // right and bottom edges: nothing wraps to another row
       {-4, -3, "AB"},    // left and top edges
       {-800, 5, "A"},    // wholly outside
+      {632, 100, "W"},   // the last whole glyph of a row
+      {5, 472, "\xDB"},  // the last whole row
   };
+  // Every glyph wholly on the screen, 79 a line.
+  for (int first = 1; first < 256; first += 79) {
+    std::string text;
+    for (int c = first; c < first + 79 && c < 256; ++c) text += static_cast<char>(c);
+    cases.push_back({3, 100 + first, text});
+  }
   for (const auto& c : cases) {
     fill_screen(6);
     setcolor(13);

@@ -27,6 +27,7 @@
 #include "platform/images/recording.h"
 #include "platform/input/keyboard.h"
 #include "platform/input/keymap.h"
+#include "platform/input/paste.h"
 #include "platform/input/pointer.h"
 #include "platform/process/clock.h"
 #include "platform/process/ends.h"
@@ -56,6 +57,20 @@ SDL_Rect g_windowed{};  // the window's place before it covered a display withou
 std::string g_title = "Portrait";
 // The text of a key press that already gave a code (Alt+E, Ctrl+A...) is not typed again.
 bool g_swallow_text = false;
+// A line of text is being read: Ctrl+V and Shift+Ins paste the clipboard into it.
+bool g_reading_text = false;
+
+bool paste_key(const SDL_Keysym& k) {
+  const bool ctrl = (k.mod & KMOD_CTRL) != 0, shift = (k.mod & KMOD_SHIFT) != 0;
+  const bool alt = (k.mod & KMOD_ALT) != 0;
+  return !alt && ((k.sym == SDLK_v && ctrl && !shift) || (k.sym == SDLK_INSERT && shift && !ctrl));
+}
+
+void paste_clipboard() {
+  char* text = SDL_GetClipboardText();
+  push_paste(text != nullptr ? text : "");
+  SDL_free(text);
+}
 // Text events have no repeat flag of their own: they follow their key press.
 bool g_text_repeat = false;
 bool g_audio_tried = false;
@@ -222,6 +237,11 @@ void handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN: {
       const SDL_Keysym& k = event.key.keysym;
+      if (g_reading_text && paste_key(k)) {
+        g_swallow_text = true;
+        paste_clipboard();
+        break;
+      }
       const sdl::KeyDown down = sdl::map_keydown(k.sym, k.scancode, k.mod);
       g_swallow_text = down.consumed;
       g_text_repeat = event.key.repeat != 0;
@@ -392,6 +412,7 @@ class Window final : public backend::Backend {
 
   int64_t clock_ms() override { return calendar_clock_ms(); }
 
+  void reading_text(bool on) override { g_reading_text = on; }
   void beep() override {
     if (g_window == nullptr) return;
     if (!g_audio_tried) open_audio();
