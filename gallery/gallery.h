@@ -14,11 +14,14 @@ constexpr int32_t GALERIE_NOMBRE_MAX = TAILLE_TABLEAUX;
 constexpr int32_t GALERIE_BASE_MAX = TAILLE_TABLEAUX - 1;
 
 // One value line as read: its value (0 past the end of the file), its line number, and
-// whether its number begins with the digit 0, read before the end of the file.
+// whether its number begins with the digit 0, read before the end of the file; its text
+// without the line end, and whether the end of the file came first (absente).
 struct ValeurLue {
   int32_t valeur = 0;
   int ligne = 0;
   bool zero_ecrit = false;
+  bool absente = false;
+  std::string texte;
 };
 
 // The 60 lines the reader reads: for F1 to F12 the number, base, shifted number and shifted

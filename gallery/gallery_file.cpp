@@ -143,10 +143,12 @@ struct Lecteur {
 
   // A value line: 0 once the end of the file has been reached, even with digits on it.
   ValeurLue Valeur() {
-    const std::string texte = Ligne();
     ValeurLue lue;
+    lue.texte = Ligne();
     lue.ligne = ligne;
+    lue.absente = fin;
     if (fin) return lue;
+    const std::string& texte = lue.texte;
     lue.valeur = platform::text_to_long(texte.c_str());
     std::size_t i = 0;
     while (i < texte.size() && platform::is_blank(texte[i])) ++i;

@@ -7,6 +7,7 @@
 #include "common/state/voie.h"
 #include "numtheory/primes.h"
 #include "numtheory/residues.h"
+#include "platform/channel/channel.h"
 #include "platform/console/console.h"
 #include "platform/process/bell.h"
 #include "platform/screen/graphics.h"
@@ -64,6 +65,7 @@ void ColonneAbondance(int32_t n, int couleur_nb_bases) {
   const int32_t NbBases = voie == Voie::Litterale ? NbBasesPerUniq(n) : NbBasesPerUniqDe(n);
   platform::setcolor(couleur_nb_bases);
   TexteDroite(Y_NB_BASES, Txt().nb_bases, NbBases);
+  platform::channel::say("single_period_bases", NbBases);
   platform::setcolor(COULEUR_REPERE);
   const double Abondance = static_cast<double>(NbBases) / (n - 1) * 100.0;
   TexteDroite(Y_ABONDANCE, Txt().abondance, Abondance);

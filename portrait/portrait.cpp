@@ -1,16 +1,21 @@
 #include "portrait/portrait.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "common/screen/screen.h"
 #include "common/screen/textes.h"
+#include "common/state/faits.h"
+#include "common/state/lien.h"
 #include "common/state/state.h"
 #include "common/state/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
+#include "platform/channel/channel.h"
 #include "platform/console/console.h"
 #include "platform/screen/graphics.h"
-#include "platform/screen/screen_text.h"
+#include "portrait/pen.h"
 
 // The census's arrays, allocated once at start: every portrait on every screen draws with
 // them, and none allocates.
@@ -33,6 +38,23 @@ int NiveauPalette(int32_t n) {
 }
 
 namespace {
+
+// The page's colour key: the colour of a pixel crossed 0, 1, ... 7 times and 8 times or more,
+// climbing the ladder the lines climb, as RGB in the palette just loaded.
+void DitEchelle() {
+  if (!platform::channel::listening()) return;
+  constexpr int kPassagesVus = 8;
+  std::string echelle;
+  int couleur = 0;
+  for (int passages = 0; passages <= kPassagesVus; ++passages) {
+    char rgb[8];
+    std::snprintf(rgb, sizeof rgb, "%06x", static_cast<unsigned>(platform::palette_rgb(couleur)));
+    if (passages > 0) echelle += ';';
+    echelle += rgb;
+    couleur = TabRecolore[couleur];
+  }
+  platform::channel::say("ladder", echelle);
+}
 
 // The portrait's places: its texts start at x = X_GAUCHE or end at the right edge, on
 // these rows of the line grid (the census's rows are in elements.h).
@@ -119,8 +141,9 @@ FinRecensement Portrait(int32_t n, int32_t b) {
 FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
   TitrePaire(n, b);
   platform::clearviewport();
-  platform::set_portrait_pair(n, b);
+  DitPaire(n, b);
   ChargePalette(TabPalettes[NiveauPalette(n)]);
+  DitEchelle();
 
   if (b == 0) {
     platform::setcolor(COULEUR_TOUCHE);
@@ -134,6 +157,7 @@ FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
   if (n < NOMBRE_ETIQUETTES) Etiquettes(n);
 
   const int32_t inv = BaseInverse(n, b);
+  DitFaits(n, b, inv);
   if (inv != 0) {
     platform::setcolor(b < inv ? COULEUR_NOTE : b == inv ? COULEUR_TOUCHE : COULEUR_TEXTE);
     Texte(X_GAUCHE, Y_INVERSE, "BInv=%d+%dn", inv, n);
@@ -173,7 +197,10 @@ FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
     platform::putpixel(haut.x, haut.y, COULEUR_TOUCHE);
     Texte(X_GAUCHE, Y_FIN, "%s", Txt().fin);
     TexteCentre(Y_TOUJOURS_JUSTE, "%s", Txt().toujours_juste);
+    DitRecensement(0, 0, true);
     return FinRecensement::Complet;
   }
-  return RecensePeriodes(gl_Recensement, voie, n, b, inv, g, e1, e2);
+  const FinRecensement fin = RecensePeriodes(gl_Recensement, voie, n, b, inv, g, e1, e2);
+  DitRecensement(gl_Recensement.NoPer, gl_Recensement.LngPer, fin == FinRecensement::Complet);
+  return fin;
 }

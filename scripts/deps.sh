@@ -62,10 +62,11 @@ if [ "$web" -eq 1 ]; then
     fi
   fi
   tests="$root/web/tests"
-  if [ ! -d "$tests/node_modules/playwright-core" ]; then
+  if [ ! -d "$tests/node_modules/playwright-core" ] || [ ! -d "$tests/node_modules/axe-core" ]; then
     # The pinned driver only: it drives Debian's chromium and never downloads a browser.
+    # axe-core is the accessibility checker the page tests run.
     if ! (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund); then
-      echo "scripts/deps.sh: playwright-core could not be installed from npm" >&2
+      echo "scripts/deps.sh: playwright-core or axe-core could not be installed from npm" >&2
       [ "${CI:-}" = true ] && exit 1
     fi
   fi

@@ -15,9 +15,9 @@
 #include "common/screen/textes.h"
 #include "common/screen/textes_question.h"
 #include "common/state/files.h"
+#include "common/state/lien.h"
 #include "common/state/state.h"
 #include "gallery/gallery.h"
-#include "numtheory/modulo.h"
 #include "pages/pages.h"
 #include "platform/console/console.h"
 #include "platform/files/kept_files.h"
@@ -305,20 +305,6 @@ void PagePremierDemarrage() {
   Texte(X_GAUCHE, Y_INVITE, "%s", Txt().invite_touche);
 }
 
-// The portrait needs 2 <= n <= 5550 (the work arrays); a base of 0 .. 5549 stands as it is,
-// as the gallery keeps it, so that a pair the program stored comes back unchanged. Anything
-// else comes from a hand-edited INIT.TXT.
-void GardePaireDepart() {
-  int32_t& n = etat.gl_Nombre;
-  int32_t& b = etat.gl_Base;
-  if (n < 2 || n > TAILLE_TABLEAUX) {
-    n = NOMBRE_DEFAUT;
-    b = BASE_DEFAUT;
-  } else if (b < 0 || b >= TAILLE_TABLEAUX) {
-    b = static_cast<int32_t>(Residu(b, n));
-  }
-}
-
 // The first portrait is drawn: from now on a lost window ends as Esc does.
 bool g_portrait_montre = false;
 
@@ -338,7 +324,7 @@ void SequenceDepart(const Options& options) {
     etat.gl_Nombre = options.depart_nombre;
     etat.gl_Base = options.depart_base;
   }
-  GardePaireDepart();
+  GardePaireDepart(etat.gl_Nombre, etat.gl_Base);
   // Whoever names the first pair knows the program: no greeting pages.
   // Nor when another copy on the same files (another tab of the page) has greeted the user.
   if (premier_demarrage && !options.depart && !platform::another_copy_running()) {
@@ -350,13 +336,15 @@ void SequenceDepart(const Options& options) {
   LitGalerie(!options.depart);
   // A pair asked for before the start (the page's address) comes before that of INIT.TXT,
   // after the first-start pages.
-  platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base);
+  PrendPaireDemandee(etat.gl_Nombre, etat.gl_Base);
   Portrait(etat.gl_Nombre, etat.gl_Base);
   g_portrait_montre = true;
 }
 
 // Returns false when a file could not be written (each failure told).
 bool SequenceFin() {
+  // The pair the files keep, which a slide show's Esc has put back: the page's link follows.
+  DitPaireGardee(etat.gl_Nombre, etat.gl_Base);
   Libere(gl_Recensement.Nb_PeriodeEntiere);
   Libere(gl_Recensement.Nb_Periode);
   Libere(gl_Recensement.Deja);

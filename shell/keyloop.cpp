@@ -8,6 +8,7 @@
 #include "common/screen/textes_question.h"
 #include "common/screen/touches.h"
 #include "common/state/deplacements.h"
+#include "common/state/lien.h"
 #include "common/state/state.h"
 #include "common/state/tirages.h"
 #include "gallery/gallery.h"
@@ -229,7 +230,7 @@ void Dispatche(int16_t code) {
 
 void BoucleTouches(int32_t residu) {
   // The page's address at the start, its pair already taken, points as --point does.
-  if (const int32_t r = platform::take_requested_extra(); r != 0) residu = r % etat.gl_Nombre;
+  if (const int32_t r = PrendResiduDemande(); r != 0) residu = r % etat.gl_Nombre;
   if (residu != 0)
     if (const int16_t suite = PointeResidu(residu)) Dispatche(suite);
   for (;;) {
@@ -240,16 +241,16 @@ void BoucleTouches(int32_t residu) {
     if (etat.derniere_touche == TOUCHE_ESC) break;
     if (platform::key_waiting()) continue;
     // A pair asked for from outside the keys (the page's address) is shown as a key would.
-    if (platform::take_requested_pair(etat.gl_Nombre, etat.gl_Base)) {
+    if (PrendPaireDemandee(etat.gl_Nombre, etat.gl_Base)) {
       Redessine();
       // An address with a residue opens pointed there.
-      const int32_t r = platform::take_requested_extra();
+      const int32_t r = PrendResiduDemande();
       if (r != 0)
         if (const int16_t suite = PointeResidu(r % etat.gl_Nombre)) Dispatche(suite);
       continue;
     }
     if (!PointageOffert()) {
-      platform::wait_for_key_or_pair();
+      platform::wait_for_key_or_request();
       continue;
     }
     // On a portrait the mouse and a tap point at residues; they are no keys.

@@ -3,6 +3,8 @@
 #include "common/screen/screen.h"
 #include "common/screen/touches.h"
 #include "common/state/deplacements.h"
+#include "common/state/faits.h"
+#include "common/state/lien.h"
 #include "common/state/state.h"
 #include "numtheory/expansion.h"
 #include "pages/pages.h"
@@ -45,6 +47,7 @@ void Dessine(const Pointage& p) {
   SurlignePeriode(p.n, p.b, k);
   MarqueResidu(p.n, p.residu);
   DessineBandeau(p.n, p.b, p.residu, d);
+  DitDeveloppement(p.n, p.b, p.residu, d);
 }
 
 // Tab and Shift+Tab: the next or previous period after the one pointed at.
@@ -91,17 +94,18 @@ int16_t Boucle(Pointage& p) {
   platform::set_title_hint("");
   // However the pointing ends, the address names the pair alone again.
   struct Adresse {
-    Adresse() = default;
-    ~Adresse() { platform::set_address_extra(0); }
+    explicit Adresse(const Pointage& q) : p(q) {}
+    ~Adresse() { DitResiduTenu(p.n, p.b, 0); }
+    const Pointage& p;
     Adresse(const Adresse&) = delete;
     Adresse& operator=(const Adresse&) = delete;
-  } adresse;
+  } adresse(p);
   int32_t dessine = -1;  // the residue on screen
   for (;;) {
     if (dessine != p.residu) Dessine(p);
     dessine = p.residu;
     // The page's address follows a held residue, not the mouse passing over.
-    platform::set_address_extra(p.tenu ? p.residu : 0);
+    DitResiduTenu(p.n, p.b, p.tenu ? p.residu : 0);
     if (!platform::wait_for_key_or_pointer(true)) {
       platform::PointerEvent e;
       bool evenement = false;

@@ -9,6 +9,7 @@
 #include "common/state/files.h"
 #include "common/state/state.h"
 #include "gallery/gallery.h"
+#include "numtheory/modulo.h"
 #include "platform/console/console.h"
 #include "platform/files/safe_file.h"
 #include "platform/process/report.h"
@@ -104,6 +105,19 @@ bool LitInit() {
                                &etat.gl_Palier3};
   for (std::size_t i = 0; i < 7; ++i) *valeurs[i] = lecture.valeurs[i];
   return false;
+}
+
+PaireGardee GardePaireDepart(int32_t& n, int32_t& b) {
+  if (n < 2 || n > TAILLE_TABLEAUX) {
+    n = NOMBRE_DEFAUT;
+    b = BASE_DEFAUT;
+    return PaireGardee::NombreRemplace;
+  }
+  if (b < 0 || b >= TAILLE_TABLEAUX) {
+    b = static_cast<int32_t>(Residu(b, n));
+    return PaireGardee::BaseRamenee;
+  }
+  return PaireGardee::Telle;
 }
 
 std::string TexteInit() {

@@ -18,6 +18,12 @@ struct LectureInit {
   int32_t longueur_lue = 0;
 };
 LectureInit LitTexteInit(std::FILE* fichier);
+// The portrait needs 2 <= n <= 5550 (the work arrays); a base of 0 .. 5549 stands as it is,
+// as the gallery keeps it, so that a pair the program stored comes back unchanged. Anything
+// else comes from a hand-edited INIT.TXT: the default pair for a number outside, the
+// base's residue for a base outside. Returns what it changed.
+enum class PaireGardee { Telle, NombreRemplace, BaseRamenee };
+PaireGardee GardePaireDepart(int32_t& n, int32_t& b);
 // The file's bytes for the current values.
 std::string TexteInit();
 

@@ -16,7 +16,8 @@ endforeach()
 add_custom_target(page_fonts DEPENDS ${font_files})
 add_dependencies(portrait_exe page_fonts)
 
-foreach(file index.html page.js page.css manifest.webmanifest icon-192.png icon-512.png)
+include(${CMAKE_SOURCE_DIR}/web/page_files.cmake)
+foreach(file ${PORTRAIT_PAGE_FILES})
   configure_file(${CMAKE_SOURCE_DIR}/web/${file} ${PORTRAIT_SITE}/${file} COPYONLY)
 endforeach()
 
@@ -49,6 +50,6 @@ target_link_options(portrait_exe PRIVATE
   "SHELL:-sASYNCIFY_STACK_SIZE=65536"
   "SHELL:-sALLOW_MEMORY_GROWTH=1"
   "SHELL:-sENVIRONMENT=web"
-  "SHELL:-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_portrait_key,_portrait_pointer,_portrait_close,_portrait_break,_portrait_goto,_portrait_tap,_portrait_paste]"
-  "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS,ENV]"
+  "SHELL:-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_portrait_key,_portrait_pointer,_portrait_close,_portrait_break,_portrait_request,_portrait_check_file,_portrait_legend,_portrait_tap,_portrait_paste]"
+  "SHELL:-sEXPORTED_RUNTIME_METHODS=[FS,ENV,UTF8ToString]"
   "SHELL:--preload-file ${CMAKE_BINARY_DIR}/fonts@/fonts")

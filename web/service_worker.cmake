@@ -1,7 +1,7 @@
 # Writes site/sw.js from web/sw.js.in with the hash of every file it keeps and of all of them,
 # only when it changes.  cmake -DSITE=... -DTEMPLATE=... -P service_worker.cmake
-set(files index.html page.js page.css gifenc.js manifest.webmanifest icon-192.png icon-512.png
-  portrait.js portrait.wasm portrait.data)
+include(${CMAKE_CURRENT_LIST_DIR}/page_files.cmake)
+set(files ${PORTRAIT_PAGE_FILES} gifenc.js portrait.js portrait.wasm portrait.data)
 set(all "")
 set(listed "")
 set(hashes "")

@@ -12,6 +12,7 @@
 #include "platform/process/log.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_buffer.h"
+#include "platform/screen/screen_text.h"
 
 namespace platform {
 
@@ -131,6 +132,7 @@ void console_printf(const char* format, ...) {
 void console_puts(const char* text) {
   if (text == nullptr) return;
   log::console(text);
+  screen_text::console_written(text);
   write_text(text);
 }
 

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "platform/backend.h"
+#include "platform/channel/channel.h"
 #include "platform/process/ends.h"
 #include "platform/process/log.h"
 
@@ -26,12 +27,8 @@ bool g_close_reported = false;
 // A key planned by push_key_after_checks, and how many key tests before it comes.
 int g_checks_before_key = -1;
 Key g_planned_key{};
-// A pair requested from outside, and whether the wait under way gives up for it.
-bool g_pair_requested = false;
-int32_t g_requested_number = 0;
-int32_t g_requested_base = 0;
-int32_t g_requested_extra = 0;
-bool g_pair_wanted = false;
+// Whether the wait under way gives up for a request of the page (channel.h).
+bool g_request_wanted = false;
 
 Key pop_key() {
   const Key key = g_queue[static_cast<std::size_t>(g_head)];
@@ -71,9 +68,8 @@ void reset_keyboard() {
   g_closed = 0;
   g_close_reported = false;
   g_checks_before_key = -1;
-  // A requested pair is kept (and its third number): the page asks for it before the
-  // program starts.
-  g_pair_wanted = false;
+  // A request is kept: the page makes it before the program starts.
+  g_request_wanted = false;
 }
 
 bool key_present() {
@@ -88,12 +84,12 @@ void request_close() {
   g_closed = 1;
 }
 
-bool pair_waits() {
-  return g_pair_wanted && g_pair_requested;
+bool request_waits() {
+  return g_request_wanted && channel::request_pending();
 }
 
-void want_pair(bool on) {
-  g_pair_wanted = on;
+void want_request(bool on) {
+  g_request_wanted = on;
 }
 
 bool end_requested() {
@@ -148,39 +144,14 @@ bool wait_for_key_until(int64_t deadline_ms) {
   return wait_any(true, deadline_ms);
 }
 
-void request_pair(int32_t number, int32_t base) {
-  if (number < 2 || number > 5550 || base < 0 || base > 5549) return;
-  g_pair_requested = true;
-  g_requested_number = number;
-  g_requested_base = base;
-}
-
-void request_pair_extra(int32_t value) {
-  g_requested_extra = value;
-}
-
-int32_t take_requested_extra() {
-  const int32_t value = g_requested_extra;
-  g_requested_extra = 0;
-  return value;
-}
-
-bool take_requested_pair(int32_t& number, int32_t& base) {
-  if (!g_pair_requested) return false;
-  g_pair_requested = false;
-  number = g_requested_number;
-  base = g_requested_base;
-  return true;
-}
-
-bool wait_for_key_or_pair() {
+bool wait_for_key_or_request() {
   struct Wanted {
-    Wanted() { g_pair_wanted = true; }
-    ~Wanted() { g_pair_wanted = false; }
+    Wanted() { g_request_wanted = true; }
+    ~Wanted() { g_request_wanted = false; }
     Wanted(const Wanted&) = delete;
     Wanted& operator=(const Wanted&) = delete;
   } wanted;
-  while (!g_pair_requested) {
+  while (!channel::request_pending()) {
     if (wait_any(false, 0)) return true;
   }
   return input::key_present();

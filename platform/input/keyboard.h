@@ -23,15 +23,9 @@ void wait_for_key();
 // Returns true when a key is waiting.
 bool wait_for_key_until(int64_t deadline_ms);
 
-// A pair asked for from outside the keys (the page's address): 2 <= number <= 5550 and
-// 0 <= base <= 5549, others are ignored. The main loop takes it at its next wait.
-void request_pair(int32_t number, int32_t base);
-bool take_requested_pair(int32_t& number, int32_t& base);
-// A third number of the address, asked for with the pair (0: none); taken once.
-void request_pair_extra(int32_t value);
-int32_t take_requested_extra();
-// As wait_for_key, but also gives up when a pair is requested: true when a key is waiting.
-bool wait_for_key_or_pair();
+// As wait_for_key, but also gives up when the page makes a request (channel/channel.h): true when
+// a key is waiting.
+bool wait_for_key_or_request();
 
 // With on, SIGTERM and SIGHUP (a kill, a logout) end the program as a closed window does, at
 // its next wait; without, they have their default effect again.
@@ -55,11 +49,11 @@ void push_key_after_checks(int checks, Key key);
 // Inside the platform layer.
 namespace platform::input {
 void reset_keyboard();
-bool key_present();       // a key or the second code of an extended key is waiting
-void request_break();     // Ctrl+C / Ctrl+Break: the next key test or wait throws
-void request_close();     // the screen was closed
-void throw_if_ended();    // throws BreakRequested or WindowClosed when requested
-bool end_requested();     // a break or a close is on its way
-bool pair_waits();        // a pair is requested while the main loop waits for it
-void want_pair(bool on);  // the wait under way gives up for a requested pair
+bool key_present();          // a key or the second code of an extended key is waiting
+void request_break();        // Ctrl+C / Ctrl+Break: the next key test or wait throws
+void request_close();        // the screen was closed
+void throw_if_ended();       // throws BreakRequested or WindowClosed when requested
+bool end_requested();        // a break or a close is on its way
+bool request_waits();        // the page made a request while the main loop waits for one
+void want_request(bool on);  // the wait under way gives up for a request of the page
 }  // namespace platform::input

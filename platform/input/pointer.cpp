@@ -54,20 +54,20 @@ void push_pointer(PointerEvent event) {
   ++g_count;
 }
 
-bool wait_for_key_or_pointer(bool or_pair) {
+bool wait_for_key_or_pointer(bool or_request) {
   struct Wanted {
-    explicit Wanted(bool pair) : pair_(pair) {
+    explicit Wanted(bool request) : request_(request) {
       g_wanted = true;
-      if (pair_) input::want_pair(true);
+      if (request_) input::want_request(true);
     }
     ~Wanted() {
       g_wanted = false;
-      if (pair_) input::want_pair(false);
+      if (request_) input::want_request(false);
     }
     Wanted(const Wanted&) = delete;
     Wanted& operator=(const Wanted&) = delete;
-    bool pair_;
-  } wanted(or_pair);
+    bool request_;
+  } wanted(or_request);
   for (;;) {
     if (key_waiting()) {
       // A key ends what the pointer did before it.
@@ -75,7 +75,7 @@ bool wait_for_key_or_pointer(bool or_pair) {
       return true;
     }
     if (g_count > 0) return false;
-    if (or_pair && input::pair_waits()) return false;
+    if (or_request && input::request_waits()) return false;
     input::throw_if_ended();
     log::flush();
     backend::current().wait(false, 0);

@@ -23,9 +23,9 @@ struct PointerEvent {
 // wanted; a move replaces a move still waiting.
 void push_pointer(PointerEvent event);
 
-// Blocks until a key is waiting (true) or a pointer event is (false); with or_pair, also
-// until a pair is requested (request_pair, false).
-bool wait_for_key_or_pointer(bool or_pair = false);
+// Blocks until a key is waiting (true) or a pointer event is (false); with or_request, also
+// until the page makes a request (channel.h, false).
+bool wait_for_key_or_pointer(bool or_request = false);
 
 // Takes the oldest pointer event waiting: false when none is.
 bool take_pointer(PointerEvent& event);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/channel/channel.h"
 #include "platform/text/text.h"
 
 namespace platform {
@@ -17,11 +18,11 @@ struct Placed {
 
 // What the one screen of the process says and waits for, kept beside its pixels.
 ScreenKind g_kind = ScreenKind::Keys;
-bool g_has_pair = false;
-int32_t g_number = 0;
-int32_t g_base = 0;
 bool g_tracking = false;
 std::vector<Placed> g_texts;
+// The console's output since the screen was cleared, its last kConsoleKept bytes.
+std::string g_console;
+constexpr std::size_t kConsoleKept = 4096;
 
 constexpr unsigned char kFullBlock = 219;
 
@@ -33,42 +34,16 @@ bool overlaps(const Placed& a, int x, int y, int width) {
 
 void set_screen_kind(ScreenKind kind) {
   g_kind = kind;
-  if (kind != ScreenKind::Portrait) g_has_pair = false;
 }
 
 ScreenKind screen_kind() {
   return g_kind;
 }
 
-void set_portrait_pair(int32_t number, int32_t base) {
-  g_kind = ScreenKind::Portrait;
-  g_has_pair = true;
-  g_number = number;
-  g_base = base;
-}
-
-namespace {
-int32_t g_extra = 0;
-}  // namespace
-
-void set_address_extra(int32_t value) {
-  g_extra = value;
-}
-
-int32_t address_extra() {
-  return g_extra;
-}
-
-bool portrait_pair(int32_t& number, int32_t& base) {
-  if (g_kind != ScreenKind::Portrait || !g_has_pair) return false;
-  number = g_number;
-  base = g_base;
-  return true;
-}
-
 void track_screen_texts(bool on) {
   g_tracking = on;
   g_texts.clear();
+  g_console.clear();
 }
 
 std::vector<std::string> screen_texts() {
@@ -81,6 +56,14 @@ std::vector<std::string> screen_texts() {
   std::vector<std::string> out;
   out.reserve(order.size());
   for (const Placed* p : order) out.push_back(cp437_to_utf8(p->bytes));
+  std::size_t start = 0;
+  while (start < g_console.size()) {
+    std::size_t end = g_console.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = g_console.size();
+    const std::string line = g_console.substr(start, end - start);
+    if (line.find_first_not_of(' ') != std::string::npos) out.push_back(cp437_to_utf8(line));
+    start = end + 1;
+  }
   return out;
 }
 
@@ -88,28 +71,30 @@ namespace screen_text {
 
 struct Saved {
   ScreenKind kind;
-  bool has_pair;
-  int32_t number, base;
+  channel::Said said;
   std::vector<Placed> texts;
+  std::string console;
 };
 
 std::shared_ptr<const Saved> save() {
-  return std::make_shared<const Saved>(Saved{g_kind, g_has_pair, g_number, g_base, g_texts});
+  return std::make_shared<const Saved>(Saved{g_kind, channel::said(), g_texts, g_console});
 }
 
 void restore(const std::shared_ptr<const Saved>& saved) {
   if (saved == nullptr) return;
   g_kind = saved->kind;
-  g_has_pair = saved->has_pair;
-  g_number = saved->number;
-  g_base = saved->base;
-  if (g_tracking) g_texts = saved->texts;
+  channel::set_said(saved->said);
+  if (g_tracking) {
+    g_texts = saved->texts;
+    g_console = saved->console;
+  }
 }
 
 void cleared() {
   g_kind = ScreenKind::Keys;
-  g_has_pair = false;
+  channel::set_said({});
   g_texts.clear();
+  g_console.clear();
 }
 
 void drawn(int x, int y, const char* bytes) {
@@ -127,9 +112,16 @@ void drawn(int x, int y, const char* bytes) {
   if (says) g_texts.push_back({x, y, width, std::string(bytes, length)});
 }
 
+void console_written(const char* bytes) {
+  if (!g_tracking) return;
+  g_console += bytes;
+  if (g_console.size() > kConsoleKept) g_console.erase(0, g_console.size() - kConsoleKept);
+}
+
 void reset() {
   cleared();
   g_tracking = false;
+  channel::listen(false);
 }
 
 }  // namespace screen_text

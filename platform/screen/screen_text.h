@@ -1,5 +1,6 @@
 // What a screen says and waits for, for a page that shows it beside the canvas: the texts
-// drawn since the screen was cleared, and the kind of key the screen waits for.
+// drawn since the screen was cleared, the kind of key the screen waits for, and what it
+// said through the page's channel (channel.h).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -9,18 +10,11 @@
 namespace platform {
 
 // Keys: a screen with keys of its own (the plan, the edit mode, a dialog). AnyKey: a page
-// that any key closes (a tap is Enter). Portrait: the portrait of a pair. Every clearing
-// of the screen is Keys until the screen says otherwise.
+// that any key closes (a tap is Enter). Portrait: the screen the pointer points on. Every
+// clearing of the screen is Keys until the screen says otherwise.
 enum class ScreenKind { Keys, AnyKey, Portrait };
 void set_screen_kind(ScreenKind kind);
 ScreenKind screen_kind();
-
-// The pair of the portrait on show, when the screen is a portrait.
-void set_portrait_pair(int32_t number, int32_t base);
-bool portrait_pair(int32_t& number, int32_t& base);
-// A third number the page's address writes after the pair while it is not 0.
-void set_address_extra(int32_t value);
-int32_t address_extra();
 
 // Texts are kept only while tracking is on (the page turns it on): a text drawn over
 // another's place replaces it, a run of full blocks erases, clearing forgets them all.
@@ -37,6 +31,8 @@ void restore(const std::shared_ptr<const Saved>& saved);
 // The graphics' calls.
 void cleared();
 void drawn(int x, int y, const char* bytes);
+// The console's, after the texts drawn: its prompts and messages since the last clearing.
+void console_written(const char* bytes);
 void reset();
 }  // namespace screen_text
 

@@ -11,10 +11,10 @@ cd "$1"
 
 # The ground floor, bottom to top: the seam under it all (backend.h), then its rooms by
 # concern; each room sees every room before it.
-ground="platform platform/text platform/files platform/process platform/screen platform/input
+ground="platform platform/text platform/files platform/process platform/channel platform/screen platform/input
 platform/console platform/images platform/images/encoders platform/session"
 # What the floors above may see of the ground floor: its rooms, not the seam nor the encoders.
-public="platform/text platform/files platform/process platform/screen platform/input
+public="platform/text platform/files platform/process platform/channel platform/screen platform/input
 platform/console platform/images platform/session"
 common="common/screen common/state"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/state/lien.h"
+#include "platform/channel/channel.h"
 #include "platform/input/keyboard.h"
 #include "platform/screen/graphics.h"
 #include "tests/support/fixtures.h"
@@ -361,11 +363,11 @@ TEST(BoucleTouches, ARequestedPairComesBeforeTheStartPair) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::to_string(c.demandee.first) + "," + std::to_string(c.demandee.second));
-    platform::request_pair(c.demandee.first, c.demandee.second);
+    platform::channel::request(TexteLien(c.demandee.first, c.demandee.second));
     const Partie p = Lance({1013, 170}, "Right");
     EXPECT_EQ(Portraits(p.run), c.portraits);
     EXPECT_EQ(PaireFinale(p), c.portraits.back());
     int32_t n = 0, b = 0;
-    EXPECT_FALSE(platform::take_requested_pair(n, b));
+    EXPECT_FALSE(PrendPaireDemandee(n, b));
   }
 }

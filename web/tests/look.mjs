@@ -22,7 +22,7 @@ const server = http.createServer((request, response) => {
 });
 await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
 const args = ['--disable-gpu', '--no-sandbox'];
-const sizes = [['desk', { width: 1400, height: 1100 }, 1, false], ['up', { width: 390, height: 844 }, 3, true],
+const sizes = [['desk', { width: 1280, height: 800 }, 1, false], ['desk2', { width: 1400, height: 1000 }, 2, false], ['up', { width: 390, height: 844 }, 3, true],
   ['lying', { width: 844, height: 390 }, 2, true]];
 for (const [name, viewport, deviceScaleFactor, touch] of sizes) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-look-'));

@@ -1056,6 +1056,433 @@ await withPage('Ctrl+G records an animation, portrait-N-B.gif', async (page) => 
   return problems;
 });
 
+// The program puts back the pair of before a slide show on Esc and ends keeping it: the
+// address follows, so that a reload opens it.
+await withPage('the address follows the pair restored after a slide show', async (page) => {
+  const keys = ['Enter', 'Enter', 'Enter', 'Right', 'e', 'Esc'];
+  await start(page, false);
+  for (const word of keys) await press(page, word);
+  const problems = [];
+  const hash = await page.evaluate(() => location.hash);
+  if (hash !== '#1013,171') problems.push(`the address ends with ${hash}`);
+  await Promise.all([page.waitForEvent('load'), page.click('#restart')]);
+  await untilWaiting(page, 0);
+  return [...problems, ...screenProblems(await differences(page, headlessShot([keys, []])))];
+});
+
+// The panel beside the canvas: the pair's facts and an expansion, in the page's language,
+// against the numbers worked out here; its text at least 14 CSS px, the expansion 16.
+function primeFactors(n) {
+  const out = [];
+  for (let p = 2; p * p <= n; ++p) {
+    let e = 0;
+    while (n % p === 0) { n /= p; ++e; }
+    if (e > 0) out.push(e > 1 ? `${p}^${e}` : `${p}`);
+  }
+  if (n > 1) out.push(`${n}`);
+  return out.join('x');
+}
+const isPrime = (n) => n >= 2 && primeFactors(n) === String(n);
+const gcd = (a, b) => (b === 0 ? a : gcd(b, a % b));
+function inverseOf(n, b) {
+  for (let x = 1; x < n; ++x) if ((b * x) % n === 1) return x;
+  return 0;
+}
+function orderOf(n, b) {
+  let x = b % n;
+  for (let k = 1; k <= n; ++k) {
+    if (x === 1) return k;
+    x = (x * b) % n;
+  }
+  return 0;
+}
+// r/n in base b by long division: the digits before the period, then the period.
+function expansionText(n, b, r, mark) {
+  const seen = new Map();
+  const digits = [];
+  let rest = r;
+  while (rest !== 0 && !seen.has(rest)) {
+    seen.set(rest, digits.length);
+    digits.push(Math.floor(rest * b / n));
+    rest = (rest * b) % n;
+  }
+  // Letters up to base 36; above, decimal digits a space apart.
+  const digit = (d) => (b > 36 || d < 10 ? String(d) : String.fromCharCode(55 + d));
+  const start = rest !== 0 ? seen.get(rest) : -1;
+  const text = digits.map((d, i) => (i === start ? '(' : i > 0 && b > 36 ? ' ' : '') + digit(d));
+  return { text: `${r}/${n} = 0${mark}${text.join('')}${rest !== 0 ? ')' : ''}`,
+    period: rest !== 0 ? digits.length - seen.get(rest) : 0, preperiod: rest !== 0 ? seen.get(rest) : digits.length };
+}
+// The periods of a base prime to n: the cycles of x -> b x on the non-zero residues.
+function cycles(n, b) {
+  const seen = new Uint8Array(n);
+  let count = 0;
+  for (let x = 1; x < n; ++x) {
+    if (seen[x]) continue;
+    ++count;
+    for (let y = x; !seen[y]; y = (y * b) % n) seen[y] = 1;
+  }
+  return count;
+}
+const WORDS = {
+  fr: { periodOf: 'Période de 1/', number: 'Nombre', prime: 'premier', base: 'Base', inverse: 'Base inverse', periods: 'Périodes', of: 'de',
+    period: ['période', 'périodes'], digits: ['chiffre', 'chiffres'], share: 'Bases à période unique', census: 'Recensement',
+    finished: 'terminé', lengths: (p, q) => `période ${p}, prépériode ${q}`, mark: ',' },
+  en: { periodOf: 'Period of 1/', number: 'Number', prime: 'prime', base: 'Base', inverse: 'Inverse base', periods: 'Periods', of: 'of',
+    period: ['period', 'periods'], digits: ['digit', 'digits'], share: 'Single-period bases', census: 'Census',
+    finished: 'finished', lengths: (p, q) => `period ${p}, pre-period ${q}`, mark: '.' },
+};
+async function panel(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  return page.evaluate(() => {
+    const size = (e) => parseFloat(getComputedStyle(e).fontSize);
+    const terms = Array.from(document.querySelectorAll('#facts dt'));
+    return { facts: Object.fromEntries(terms.map((t) => [t.textContent, t.nextElementSibling.textContent])),
+      expansion: document.getElementById('expansion').textContent,
+      lengths: document.getElementById('expansion-lengths').textContent,
+      hidden: document.getElementById('facts-box').hidden,
+      sizes: [...terms, ...document.querySelectorAll('#facts dd'), document.getElementById('expansion-lengths')].map(size),
+      expansionSize: size(document.getElementById('expansion')) };
+  });
+}
+const PANEL_CASES = [
+  { pair: [1013, 170], keys: [] },
+  { pair: [91, 10], keys: [] },
+  { pair: [91, 10], keys: ['Tab'], pointed: 1 },
+  { pair: [91, 10], keys: ['Tab', 'Tab', '>'], pointed: 3 },
+  { pair: [61, 2], keys: ['Tab', 'Shift+Tab'], lang: 'en' },
+  { pair: [1013, 170], keys: [], lang: 'en' },
+  { pair: [35, 11], keys: ['Tab', '<'], lang: 'en' },
+];
+for (const c of PANEL_CASES) {
+  const lang = c.lang || 'fr';
+  const [n, b] = c.pair;
+  await withPage(`the panel tells ${n}/${b}${c.keys.length ? ' after ' + c.keys.join(' ') : ''} in ${lang}`, async (page) => {
+    await storeFiles(page, storedFiles(['Enter', 'Enter', 'Enter', 'Esc'], c.pair));
+    await page.goto(address + (lang === 'en' ? '&lang=en' : ''));
+    await untilWaiting(page, 0);
+    await page.focus('#screen');
+    for (const word of c.keys) await press(page, word);
+    const shown = await panel(page);
+    const w = WORDS[lang];
+    const problems = [];
+    const plural = (k, [one, many]) => `${k} ${k === 1 ? one : many}`;
+    const L = orderOf(n, b);
+    const wanted = {
+      [w.number]: isPrime(n) ? `${n}, ${w.prime}` : `${n} = ${primeFactors(n)}`,
+      [w.base]: `${b} (Base=${b}+${n}n)`,
+      [w.inverse]: `${inverseOf(n, b)} (BInv=${inverseOf(n, b)}+${n}n)`,
+      [w.periods]: String(cycles(n, b)),
+      [`${w.periodOf}${n}`]: plural(L, w.digits),
+      [w.census]: w.finished,
+    };
+    if (isPrime(n)) wanted['p − 1'] = `${n - 1} = ${primeFactors(n - 1)}`;
+    for (const [label, value] of Object.entries(wanted)) {
+      if (shown.facts[label] !== value) problems.push(`${label}: "${shown.facts[label]}", not "${value}"`);
+    }
+    if (isPrime(n)) {
+      let count = 0;
+      for (let g = 1; g < n; ++g) if (orderOf(n, g) === n - 1) ++count;
+      if (!(shown.facts[w.share] || '').startsWith(`${count} / ${n - 1} = `)) problems.push(`${w.share}: "${shown.facts[w.share]}"`);
+    }
+    // The pointed residue is the program's; with none, 1/n.
+    const pointed = await page.evaluate(() => window.portraitState.said.pointed);
+    if (c.pointed !== undefined && pointed !== c.pointed) problems.push(`${pointed} pointed, not ${c.pointed}`);
+    const e = expansionText(n, b, pointed === undefined ? 1 : pointed, w.mark);
+    if (shown.expansion !== e.text) problems.push(`the expansion reads "${shown.expansion}", not "${e.text}"`);
+    if (shown.lengths !== w.lengths(e.period, e.preperiod)) problems.push(`its lengths read "${shown.lengths}"`);
+    if (shown.hidden) problems.push('the facts are hidden');
+    if (Math.min(...shown.sizes) < 14) problems.push(`text of ${Math.min(...shown.sizes)} px`);
+    if (shown.expansionSize < 16) problems.push(`an expansion of ${shown.expansionSize} px`);
+    return problems;
+  }, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+}
+
+// The colour key: the ladder's colours for the palette on show, from the table the screen
+// uses; every pixel of the figure is one of them, and the figure shows several.
+for (const pair of [[1013, 170], [91, 10], [5501, 592]]) {
+  await withPage(`the colour key holds the colours of the figure of ${pair.join('/')}`, async (page) => {
+    await storeFiles(page, storedFiles(['Enter', 'Enter', 'Enter', 'Esc'], pair));
+    await page.goto(address);
+    await untilWaiting(page, 0);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const found = await page.evaluate(() => {
+      const key = Array.from(document.querySelectorAll('#colour-key li'), (li) => li.dataset.rgb);
+      const data = document.getElementById('screen').getContext('2d').getImageData(0, 0, 640, 480).data;
+      const seen = new Map();
+      for (let y = 60; y < 420; ++y) {
+        for (let x = 140; x < 500; ++x) {
+          if ((x - 319) ** 2 + (y - 240) ** 2 > 180 ** 2) continue;
+          const i = 4 * (y * 640 + x);
+          const rgb = [data[i], data[i + 1], data[i + 2]].map((c) => c.toString(16).padStart(2, '0')).join('');
+          seen.set(rgb, (seen.get(rgb) || 0) + 1);
+        }
+      }
+      return { key, seen: Array.from(seen.keys()) };
+    });
+    const problems = [];
+    if (found.key.length !== 9) problems.push(`${found.key.length} colours in the key`);
+    for (const rgb of found.seen) if (!found.key.includes(rgb)) problems.push(`#${rgb} of the figure is not in the key ${found.key}`);
+    if (found.seen.length < 3) problems.push(`the figure shows ${found.seen.length} colours`);
+    return problems;
+  });
+}
+
+// The explain and keep groups: each button does what its key does, the canvas pixel for pixel
+// against the headless program after the same keys; < > = wait for a pointed residue.
+await withPage('the explain and keep buttons send their keys', async (page) => {
+  await start(page, false);
+  const keys = ['Enter', 'Enter', 'Enter', 'Ctrl+PgUp'];
+  for (const word of keys) await press(page, word);
+  const problems = [];
+  const disabled = () => page.evaluate(() => Array.from(document.querySelectorAll('[data-pointed]'), (b) => b.disabled));
+  if ((await disabled()).some((d) => !d)) problems.push('< > = are not greyed while nothing is pointed');
+  const buttons = [['#explain [data-key="Tab"]:not([data-mods])', 'Tab'], ['#explain [data-key="Tab"]:not([data-mods])', 'Tab'],
+    ['#explain [data-key="Tab"][data-mods="1"]', 'Shift+Tab'], ['#explain [data-key=">"]', '>'], ['#explain [data-key="<"]', '<'],
+    ['#explain [data-key=">"]', '>']];
+  for (const [selector, word] of buttons) {
+    await touch(page, selector);
+    keys.push(word);
+  }
+  if ((await disabled()).some((d) => d)) problems.push('< > = stay greyed while a residue is pointed');
+  problems.push(...screenProblems(await differences(page, headlessShot([keys]))));
+  for (const [selector, word] of [['#explain [data-key="="]', '='], ['#explain [data-key="?"]', '?']]) {
+    await touch(page, selector);
+    keys.push(word);
+    problems.push(...screenProblems(await differences(page, headlessShot([keys]))).map((p) => `after ${word}: ${p}`));
+  }
+  for (const word of ['Esc', 'Esc', 'Esc']) {
+    await press(page, word);
+    keys.push(word);
+    if (await page.evaluate(() => window.portraitState.kind) === 2) break;
+  }
+  await touch(page, '#keep [data-key="Insert"]');
+  keys.push('Ins');
+  problems.push(...screenProblems(await differences(page, headlessShot([keys]))).map((p) => `after Ins: ${p}`));
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#keep [data-key="s"]')]);
+  if (!/^portrait-\d+-\d+\.png$/.test(download.suggestedFilename())) problems.push(`Ctrl+S gave ${download.suggestedFilename()}`);
+  await page.click('#keep [data-key="g"]');
+  if (!(await page.title()).includes(' - enregistrement GIF portrait-')) problems.push(`Ctrl+G: the title is "${await page.title()}"`);
+  return problems;
+});
+
+// The fraction field: its text goes as /, the text and Enter, and the canvas shows what the
+// key shows; a field's text is never taken for the main loop's keys.
+await withPage('the fraction field asks as the / key does', async (page) => {
+  await start(page, false);
+  const keys = ['Enter', 'Enter', 'Enter'];
+  for (const word of keys) await press(page, word);
+  await page.fill('#fraction-text', '1/7 10');
+  await page.click('#fraction button[type="submit"]');
+  await page.waitForFunction(() => window.portraitState.waiting && window.portraitState.said &&
+    window.portraitState.said.pointed === 1, null, { timeout: 60000 });
+  const problems = screenProblems(await differences(page, headlessShot([[...keys, '/', '"1/7 10"', 'Enter']])));
+  const hash = await page.evaluate(() => location.hash);
+  if (hash !== '#7,10,1') problems.push(`the address ends with ${hash}`);
+  return problems;
+});
+
+// A walk button held down repeats as a held key does, and stops when released.
+await withPage('a walk button held down repeats, and stops when released', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  const button = '#walk [data-key="ArrowRight"]:not([data-mods])';
+  await page.locator(button).scrollIntoViewIfNeeded();
+  const box = await page.evaluate((b) => document.querySelector(b).getBoundingClientRect().toJSON(), button);
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.down();
+  await page.waitForTimeout(1500);
+  await page.mouse.up();
+  await page.waitForFunction(() => window.portraitState.waiting, null, { timeout: 60000 });
+  const base = () => page.evaluate(() => window.portraitState.pair[1]);
+  const released = await base();
+  await page.waitForTimeout(700);
+  const later = await base();
+  const problems = [];
+  if (released < 175) problems.push(`held 1.5 s, the base went from 170 to ${released} only`);
+  if (later !== released) problems.push(`the base went on from ${released} to ${later} after the release`);
+  return problems;
+});
+
+// Every control a thumb can use: at least 44 x 44 CSS px, naming its key, at a desk and on
+// phones; the panel and the groups keep their place over a walk of ten screens.
+const SIZES = [{ viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }];
+for (const viewport of [{ width: 390, height: 844 }, { width: 844, height: 390 }]) {
+  for (const deviceScaleFactor of [1, 2, 3]) SIZES.push({ viewport, deviceScaleFactor, hasTouch: true, isMobile: true });
+}
+for (const size of SIZES) {
+  const { width, height } = size.viewport;
+  await withPage(`controls for a thumb and a layout that stays put at ${width}x${height}, ${size.deviceScaleFactor} device pixels per pixel`, async (page) => {
+    await start(page, false);
+    for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+    const boxes = () => page.evaluate(() => ['#panel', '#walk', '#explain', '#keep', '#gallery', '#screen']
+      .map((s) => JSON.stringify(document.querySelector(s).getBoundingClientRect().toJSON())));
+    const problems = [];
+    const controls = await page.evaluate(() => Array.from(document.querySelectorAll('#walk button, #explain button, #explain input, #keep button, #gallery button'),
+      (e) => ({ name: e.getAttribute('aria-label') || e.textContent, box: e.getBoundingClientRect().toJSON(),
+        keys: e.getAttribute('aria-keyshortcuts'), id: e.id })));
+    for (const c of controls) {
+      if (c.box.width < 44 || c.box.height < 44) problems.push(`${c.name} is ${c.box.width}x${c.box.height}`);
+      if (!c.keys && !['copy-link', 'fraction-text', 'legend-button'].includes(c.id)) problems.push(`${c.name} names no key`);
+    }
+    const keys = Object.fromEntries(await page.evaluate(() => Array.from(document.querySelectorAll('#touch [aria-keyshortcuts]'),
+      (e) => [e.getAttribute('aria-keyshortcuts'), true])));
+    for (const wanted of ['Tab', 'Shift+Tab', '=', '<', '>', '?', '/', 'Insert', 'Control+S', 'Control+G', 'ArrowUp', 'Alt+ArrowUp', 'End']) {
+      if (!keys[wanted]) problems.push(`no control names ${wanted}`);
+    }
+    const first = await boxes();
+    for (const word of ['Right', 'Up', 'h', 'Enter', 'Alt+Up', 'Tab', 'Tab', 'Esc', 'Down', 'End', 'Esc', 'Left']) {
+      await press(page, word);
+      const now = await boxes();
+      now.forEach((box, i) => {
+        if (box !== first[i]) problems.push(`after ${word} ${['the panel', 'walk', 'explain', 'keep', 'the gallery', 'the screen'][i]} moved: ${first[i]} -> ${box}`);
+      });
+    }
+    if (width < height) {
+      // Upright: the canvas, the panel's first lines and the explain group without scrolling.
+      const explain = JSON.parse(first[2]);
+      if (explain.bottom > height) problems.push(`the explain group ends at ${explain.bottom} in ${height}`);
+    } else if (width > height && !size.hasTouch) {
+      const screen = JSON.parse(first[5]);
+      if (screen.bottom > height) problems.push(`the screen ends at ${screen.bottom} in ${height}`);
+    }
+    return problems.slice(0, 12);
+  }, size);
+}
+await withPage('the canvas stays in view on a desk 1000 px high at 2 device pixels', async (page) => {
+  await start(page, false);
+  const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
+  return box.bottom <= 1000 && box.top >= 0 ? [] : [`the screen spans ${box.top} … ${box.bottom}`];
+}, { viewport: { width: 1400, height: 1000 }, deviceScaleFactor: 2 });
+
+// Every string of the English page is English: its texts, labels, title and description, the
+// panel's words and the upload question; the program's own texts are its English screens.
+await withPage('no French word in the English page', async (page) => {
+  await start(page, false, 'en');
+  for (const word of ['Enter', 'Enter', 'Enter', 'Ctrl+PgUp', 'Tab']) await press(page, word);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  const lines = STORE.slice(0, 3);
+  const gallery = storedFiles([...lines, 'Esc'])[1][1].split('\r\n');
+  gallery[1] = '9999';
+  gallery[8] = '';
+  await page.setInputFiles('#upload', { name: 'g.txt', mimeType: 'text/plain', buffer: Buffer.from(gallery.join('\r\n'), 'latin1') });
+  await page.waitForSelector('#ask[open]');
+  const strings = await page.evaluate(() => {
+    const out = [document.title, document.querySelector('meta[name="description"]').content];
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node !== null; node = walker.nextNode()) {
+      if (node.parentElement.closest('[lang="fr"], #screen-text, script')) continue;
+      if (node.nodeValue.trim() !== '') out.push(node.nodeValue.trim());
+    }
+    for (const e of document.querySelectorAll('[aria-label], [placeholder], [title]')) {
+      if (e.closest('[lang="fr"]')) continue;
+      for (const a of ['aria-label', 'placeholder', 'title']) if (e.getAttribute(a)) out.push(e.getAttribute(a));
+    }
+    return out;
+  });
+  const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+  const french = /[àâçéèêëîïôûùœ]|\b(le|la|les|des|du|une?|est|et|sur|par|pour|nombre|touches?|écran|ligne|remplacée?|hasard|sans)\b/i;
+  const problems = strings.filter((t) => french.test(t)).map((t) => `"${t}"`);
+  if (!/expansions/.test(manifest.description)) problems.push('the manifest has no English description');
+  return problems;
+});
+
+// The legend as text: the same table as the ? pages, in both languages, every label and title
+// of the text among the texts the pages draw.
+for (const lang of ['fr', 'en']) {
+  await withPage(`the legend as text is the ? pages' table in ${lang}`, async (page) => {
+    await start(page, false, lang === 'en' ? 'en' : '');
+    for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+    await page.click('#legend-button');
+    await page.waitForFunction(() => !document.getElementById('legend-text').hidden);
+    const text = await page.evaluate(() => ({
+      labels: Array.from(document.querySelectorAll('#legend-rows dt'), (e) => e.textContent),
+      sentences: Array.from(document.querySelectorAll('#legend-rows dd'), (e) => e.textContent),
+      titles: Array.from(document.querySelectorAll('#legend-rows h3'), (e) => e.textContent),
+      sizes: Array.from(document.querySelectorAll('#legend-rows dt, #legend-rows dd'), (e) => parseFloat(getComputedStyle(e).fontSize)) }));
+    await page.focus('#screen');
+    const drawn = new Set();
+    await press(page, '?');
+    for (let i = 0; i < 4; ++i) {
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      for (const line of await page.evaluate(() => Array.from(document.querySelectorAll('#screen-text li'), (li) => li.textContent))) drawn.add(line.trim());
+      await press(page, 'PgDn');
+    }
+    const problems = [];
+    if (text.labels.length < 20) problems.push(`${text.labels.length} labels`);
+    for (const label of text.labels) if (!drawn.has(label)) problems.push(`"${label}" is on no page`);
+    const spaced = new Set(Array.from(drawn, (line) => line.replace(/(?<=\S) (?=\S)/g, '').replace(/ {2,}/g, ' ')));
+    for (const title of text.titles) if (!spaced.has(title)) problems.push(`the title "${title}" is on no page`);
+    // Each sentence starts as its first row on the page does.
+    for (const sentence of text.sentences) {
+      if (![...drawn].some((line) => line.length > 8 && sentence.startsWith(line))) problems.push(`"${sentence}" is on no page`);
+    }
+    if (Math.min(...text.sizes) < 14) problems.push(`text of ${Math.min(...text.sizes)} px`);
+    return problems.slice(0, 10);
+  }, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+}
+
+// The live region of a portrait announces briefly (the pair and the expansion), at most once
+// a second while the mouse runs over the residues.
+await withPage('the announcements are brief and at most one a second', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter', 'Ctrl+PgUp']) await press(page, word);
+  await page.evaluate(() => {
+    window.announced = [];
+    new MutationObserver(() => window.announced.push([performance.now(), document.getElementById('announce').textContent]))
+      .observe(document.getElementById('announce'), { childList: true, characterData: true, subtree: true });
+  });
+  for (let i = 0; i < 40; ++i) {
+    const [x, y] = await clientPoint(page, Math.trunc(319 + 239 * Math.sin(i / 6)), Math.trunc(240 - 239 * Math.cos(i / 6)));
+    await page.mouse.move(x, y);
+    await page.waitForTimeout(50);
+  }
+  await page.waitForTimeout(1200);
+  const announced = await page.evaluate(() => window.announced);
+  const problems = [];
+  if (announced.length < 2) problems.push(`${announced.length} announcement(s) while the mouse pointed for 2 s`);
+  for (let i = 1; i < announced.length; ++i) {
+    if (announced[i][0] - announced[i - 1][0] < 990) problems.push(`two announcements ${Math.round(announced[i][0] - announced[i - 1][0])} ms apart`);
+  }
+  for (const [, text] of announced) {
+    if (text.length > 160 || !/^Nombre \d+, base \d+\./.test(text)) problems.push(`announced "${text}"`);
+  }
+  const live = await page.evaluate(() => document.getElementById('announce').getAttribute('aria-live'));
+  if (live !== 'polite') problems.push(`aria-live is ${live}`);
+  return problems;
+});
+
+// An accessibility checker, as a browser checks: no serious or critical finding on the
+// portrait, a pointed period, the legend and the edit mode, at a desk and on a phone.
+const axeSource = fs.readFileSync(new URL('./node_modules/axe-core/axe.min.js', import.meta.url), 'utf8');
+for (const size of [{ viewport: { width: 1280, height: 800 } }, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true }]) {
+  await withPage(`no serious accessibility finding at ${size.viewport.width}x${size.viewport.height}`, async (page) => {
+    await start(page, false);
+    const problems = [];
+    const check = async (where) => {
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      if (!await page.evaluate(() => !!window.axe)) await page.addScriptTag({ content: axeSource });
+      const found = await page.evaluate(async () => (await window.axe.run(document)).violations
+        .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+        .map((v) => `${v.id}: ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`));
+      problems.push(...found.map((f) => `${where}: ${f}`));
+    };
+    for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+    await check('the portrait');
+    await press(page, 'Tab');
+    await check('a pointed period');
+    await press(page, '?');
+    await check('the legend');
+    for (const word of ['Esc', 'Esc', 'Esc']) {
+      if (await page.evaluate(() => window.portraitState.kind) === 2) break;
+      await press(page, word);
+    }
+    await press(page, '.');
+    await check('the edit mode');
+    return problems;
+  }, size);
+}
+
 server.close();
 if (passed + failures === 0) {
   console.log(`no page test is named "${only}"`);

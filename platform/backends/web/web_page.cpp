@@ -22,6 +22,7 @@
 
 #include "platform/backend.h"
 #include "platform/backends/web/keys/web_keys.h"
+#include "platform/channel/channel.h"
 #include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
 #include "platform/images/png.h"
@@ -88,10 +89,10 @@ EM_JS(void, js_download_png, (const char* name), {
 EM_JS(void, js_reading_text, (int on), { Module.portraitPage.readingText(on != 0); });
 EM_JS(void, js_ended, (), { Module.portraitPage.ended(); });
 EM_JS(int, js_test_mode, (), { return Module.portraitPage.testMode ? 1 : 0; });
-// At each wait: what the screen waits for (0 its own keys, 1 any key, 2 a portrait), the
-// pair of a portrait, and the screen's texts, one a line.
-EM_JS(void, js_screen, (int kind, int number, int base, const char* texts, int extra), {
-  Module.portraitPage.screen(kind, number, base, UTF8ToString(texts), extra);
+// At each wait: what the screen waits for (0 its own keys, 1 any key, 2 a portrait), what
+// it said through the channel (a JSON object), and the screen's texts, one a line.
+EM_JS(void, js_screen, (int kind, const char* said, const char* texts), {
+  Module.portraitPage.screen(kind, UTF8ToString(said), UTF8ToString(texts));
 });
 // Ctrl+G: the page records the screens it shows into this animation, or ends it.
 EM_JS(void, js_record, (const char* name), { Module.portraitPage.record(UTF8ToString(name)); });
@@ -212,6 +213,7 @@ class Page final : public backend::Backend {
   int open() override {
     g_open = true;
     track_screen_texts(true);
+    channel::listen(true);
     show();
     return grOk;
   }
@@ -219,6 +221,8 @@ class Page final : public backend::Backend {
   void close() override {
     if (!g_open) return;
     g_open = false;
+    // What the program said last, the end sequence's words included.
+    tell_screen();
     js_ended();
   }
 
@@ -242,7 +246,7 @@ class Page final : public backend::Backend {
     for (;;) {
       input::throw_if_ended();
       if (input::key_present() || input::pointer_present()) return true;
-      if (input::pair_waits()) return false;
+      if (input::request_waits()) return false;
       expire_title_note();
       double ms = -1;
       // The title's note goes after its few seconds, keys or none.
@@ -293,8 +297,6 @@ class Page final : public backend::Backend {
 
  private:
   static void tell_screen() {
-    int32_t number = 0, base = 0;
-    const bool portrait = portrait_pair(number, base);
     const ScreenKind kind = screen_kind();
     // One allocation and plain copies: each append would be a call through the browser here.
     const std::vector<std::string> lines = screen_texts();
@@ -307,10 +309,8 @@ class Page final : public backend::Backend {
       end += line.size();
       *end++ = '\n';
     }
-    js_screen(kind == ScreenKind::AnyKey ? 1
-              : portrait                 ? 2
-                                         : 0,
-              number, base, texts.c_str(), portrait ? address_extra() : 0);
+    const int code = kind == ScreenKind::AnyKey ? 1 : kind == ScreenKind::Portrait ? 2 : 0;
+    js_screen(code, channel::said_json().c_str(), texts.c_str());
   }
 
   static bool test_mode() {
@@ -413,11 +413,10 @@ EMSCRIPTEN_KEEPALIVE void portrait_close() {
   platform::input::request_close();
 }
 
-// The page's address names a pair, and maybe a third number: shown when the main loop next
-// waits, or at the start.
-EMSCRIPTEN_KEEPALIVE void portrait_goto(int number, int base, int extra) {
-  platform::request_pair(number, base);
-  platform::request_pair_extra(extra);
+// The page's request (its address's fragment), for the program to take when its main loop
+// next waits, or at the start.
+EMSCRIPTEN_KEEPALIVE void portrait_request(const char* text) {
+  platform::channel::request(text != nullptr ? text : "");
 }
 
 // New files were uploaded: the program ends at once, writing nothing.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/channel/channel.h"
+#include "platform/console/console.h"
 #include "platform/screen/graphics.h"
 #include "tests/support/headless.h"
 
@@ -47,42 +49,52 @@ TEST_F(ScreenText, FullBlocksEraseAndClearingForgets) {
   EXPECT_TRUE(screen_texts().empty());
 }
 
+// The edit mode's prompts: the console's lines after the drawn texts, blank ones left out.
+TEST_F(ScreenText, TheConsolesLinesComeAfterTheDrawnTexts) {
+  clearviewport();
+  outtextxy(1, 1, "Prem=61");
+  console_puts("\nNombre :\n");
+  console_printf("%s\r\n   \n", "Base \x85 choisir :");
+  EXPECT_EQ(screen_texts(), (Lines{"Prem=61", "Nombre :", "Base \u00e0 choisir :"}));
+  clearviewport();
+  EXPECT_TRUE(screen_texts().empty());
+}
+
 TEST_F(ScreenText, NothingIsKeptUntilTheBackendAsks) {
   track_screen_texts(false);
   clearviewport();
   outtextxy(1, 1, "Prem=1013");
+  console_puts("Nombre :");
   EXPECT_TRUE(screen_texts().empty());
 }
 
-TEST_F(ScreenText, ClearingMakesAScreenOfItsOwnKeys) {
-  int32_t n = 0, b = 0;
-  set_portrait_pair(61, 2);
+TEST_F(ScreenText, ClearingMakesAScreenOfItsOwnKeysThatSaysNothing) {
+  set_screen_kind(ScreenKind::Portrait);
+  channel::say("link", "61,2");
   EXPECT_EQ(screen_kind(), ScreenKind::Portrait);
-  ASSERT_TRUE(portrait_pair(n, b));
-  EXPECT_EQ(n, 61);
-  EXPECT_EQ(b, 2);
+  EXPECT_EQ(channel::said_json(), "{\"link\":\"61,2\"}");
   clearviewport();
   EXPECT_EQ(screen_kind(), ScreenKind::Keys);
-  EXPECT_FALSE(portrait_pair(n, b));
+  EXPECT_EQ(channel::said_json(), "{}");
   set_screen_kind(ScreenKind::AnyKey);
   EXPECT_EQ(screen_kind(), ScreenKind::AnyKey);
-  EXPECT_FALSE(portrait_pair(n, b));
 }
 
 // A screen drawn over a portrait and put back (the pointing, its pages) is told as it was.
 TEST_F(ScreenText, AScreenPutBackSaysWhatItSaid) {
   clearviewport();
-  set_portrait_pair(61, 2);
+  set_screen_kind(ScreenKind::Portrait);
+  channel::say("number", 61);
+  channel::say("link", "61,2");
   outtextxy(1, 1, "Prem=61");
   const ScreenCopy copy = copy_screen();
   outtextxy(1, 449, "strip 1 6 3");
   clearviewport();
   set_screen_kind(ScreenKind::AnyKey);
+  channel::say("legend", "page 1");
   outtextxy(1, 1, "legend");
   restore_screen(copy);
   EXPECT_EQ(screen_texts(), (Lines{"Prem=61"}));
-  int32_t n = 0, b = 0;
-  ASSERT_TRUE(portrait_pair(n, b));
-  EXPECT_EQ(n, 61);
-  EXPECT_EQ(b, 2);
+  EXPECT_EQ(screen_kind(), ScreenKind::Portrait);
+  EXPECT_EQ(channel::said_json(), "{\"link\":\"61,2\",\"number\":61}");
 }

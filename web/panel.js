@@ -1,0 +1,163 @@
+// What the program says at each wait beside the canvas: the kind of wait, what the screen
+// said through the channel, and the screen's texts. On a portrait the panel holds the pair's
+// facts and an expansion, worded here; on every other screen that screen's own texts.
+import { state } from './core.js';
+import { language, tr } from './language.js';
+import { follow } from './links.js';
+
+const screenText = document.getElementById('screen-text');
+const factsBox = document.getElementById('facts-box');
+const facts = document.getElementById('facts');
+const expansion = document.getElementById('expansion');
+const lengths = document.getElementById('expansion-lengths');
+const announcer = document.getElementById('announce');
+const colourKey = document.getElementById('colour-key');
+
+let lastSaid = null;
+let said = {};
+let lastTexts = null;
+let pending = false;
+
+export function screen(kind, saidJson, texts) {
+  state.kind = kind;
+  if (saidJson !== lastSaid) {
+    lastSaid = saidJson;
+    said = JSON.parse(saidJson);
+    pointedChanged('pointed' in said);
+  }
+  follow(kind, said);
+  state.said = said;
+  if (texts === lastTexts && state.shownSaid === saidJson) return;
+  lastTexts = texts;
+  state.shownSaid = saidJson;
+  // Written with the next picture of the page, out of the program's time.
+  if (pending) return;
+  pending = true;
+  requestAnimationFrame(showPanel);
+}
+
+// The buttons whose keys do something only while a residue is pointed.
+function pointedChanged(pointed) {
+  for (const button of document.querySelectorAll('[data-pointed]')) button.disabled = !pointed;
+}
+
+function showPanel() {
+  pending = false;
+  const list = document.createDocumentFragment();
+  for (const line of lastTexts.split('\n')) {
+    if (line.trim() === '') continue;
+    const item = document.createElement('li');
+    item.textContent = line;
+    list.appendChild(item);
+  }
+  screenText.replaceChildren(list);
+  const portrait = state.kind === 2 && typeof said.link === 'string';
+  factsBox.hidden = !portrait;
+  screenText.hidden = portrait;
+  if (portrait) showFacts();
+  announce(portrait);
+}
+
+function plural(count, one, many) {
+  return count + ' ' + (count === 1 ? one : many);
+}
+function percent(share) {
+  return share.toLocaleString(language === 'en' ? 'en' : 'fr', { maximumFractionDigits: 2 }) + ' %';
+}
+
+// The facts as labelled values, in the page's language.
+export function factLines(s) {
+  const lines = [];
+  const n = s.number;
+  lines.push([tr('Nombre', 'Number'), s.prime ? tr(n + ', premier', n + ', prime') : n + ' = ' + s.factors]);
+  if (s.prime) lines.push(['p − 1', (n - 1) + ' = ' + s.factors]);
+  lines.push([tr('Base', 'Base'), s.base + ' (Base=' + (s.base === 0 ? n + 'n' : s.base + '+' + n + 'n') + ')']);
+  lines.push([tr('Base inverse', 'Inverse base'), s.inverse ? s.inverse + ' (BInv=' + s.inverse + '+' + n + 'n)' : tr('aucune', 'none')]);
+  if ('periods' in s) {
+    lines.push([tr('Périodes', 'Periods'), s.periods > 0 ? String(s.periods)
+      : tr('aucune : chaque développement se termine', 'none: every expansion ends')]);
+  }
+  if (s.expansion_period > 0) {
+    lines.push([tr('Période de 1/' + n, 'Period of 1/' + n),
+      tr(plural(s.expansion_period, 'chiffre', 'chiffres'), plural(s.expansion_period, 'digit', 'digits'))]);
+  }
+  if ('single_period_bases' in s) {
+    lines.push([tr('Bases à période unique', 'Single-period bases'),
+      s.single_period_bases + ' / ' + (n - 1) + ' = ' + percent(100 * s.single_period_bases / (n - 1))]);
+  }
+  if ('census' in s) {
+    lines.push([tr('Recensement', 'Census'), s.census === 'finished' ? tr('terminé', 'finished') : tr('interrompu', 'interrupted')]);
+  }
+  return lines;
+}
+// The pointed expansion, else that of 1/n, with its lengths.
+export function expansionOf(s) {
+  const pointed = 'pointed' in s;
+  const text = pointed ? s.pointed_expansion : s.expansion;
+  if (typeof text !== 'string') return null;
+  const period = pointed ? s.pointed_period : s.expansion_period;
+  const preperiod = pointed ? s.pointed_preperiod : s.expansion_preperiod;
+  return { text, lengths: period > 0
+    ? tr('période ' + period + ', prépériode ' + preperiod, 'period ' + period + ', pre-period ' + preperiod)
+    : tr('le développement se termine', 'the expansion ends') };
+}
+
+function showFacts() {
+  const list = document.createDocumentFragment();
+  for (const [label, value] of factLines(said)) {
+    const term = document.createElement('dt');
+    term.textContent = label;
+    const description = document.createElement('dd');
+    description.textContent = value;
+    list.append(term, description);
+  }
+  facts.replaceChildren(list);
+  const shown = expansionOf(said);
+  expansion.textContent = shown ? shown.text : '';
+  lengths.textContent = shown ? shown.lengths : '';
+  showColourKey();
+}
+
+// The ladder's colours with the crossings they stand for, the last for that many or more.
+function showColourKey() {
+  const colours = typeof said.ladder === 'string' ? said.ladder.split(';') : [];
+  colourKey.replaceChildren(...colours.map(function (rgb, crossings) {
+    const item = document.createElement('li');
+    const swatch = document.createElement('span');
+    swatch.className = 'swatch';
+    swatch.style.background = '#' + rgb;
+    item.dataset.rgb = rgb;
+    item.append(swatch, String(crossings) + (crossings === colours.length - 1 ? '+' : ''));
+    return item;
+  }));
+}
+
+// Briefly, and at most once a second however fast the screens come (the mouse, a slide
+// show): the pair and the expansion, or nothing beyond the screen's own live list.
+const GAP_MS = 1000;
+let announcedAt = -1e9;
+let announceTimer = null;
+function announcement() {
+  const shown = expansionOf(said);
+  const pair = tr('Nombre ' + said.number + ', base ' + said.base, 'Number ' + said.number + ', base ' + said.base);
+  if (!shown) return pair;
+  const text = shown.text.length > 60 ? shown.text.slice(0, 60) + '…' : shown.text;
+  return pair + '. ' + text + ', ' + shown.lengths + '.';
+}
+function announce(portrait) {
+  if (!portrait) return;
+  // A pending announcement says the latest screen when its time comes.
+  if (announceTimer !== null) return;
+  const now = performance.now();
+  if (now - announcedAt >= GAP_MS) {
+    announcedAt = now;
+    announcer.textContent = announcement();
+    return;
+  }
+  announceTimer = setTimeout(function () {
+    announceTimer = null;
+    if (state.kind !== 2) return;
+    announcedAt = performance.now();
+    announcer.textContent = announcement();
+  }, GAP_MS - (now - announcedAt));
+}
