@@ -51,11 +51,16 @@ function showPanel() {
     list.appendChild(item);
   }
   screenText.replaceChildren(list);
-  const portrait = state.kind === 2 && typeof said.link === 'string';
+  const portrait = factsScreen();
   factsBox.hidden = !portrait;
   screenText.hidden = portrait;
   if (portrait) showFacts();
-  announce(portrait);
+  announce();
+}
+
+// The portrait and the plan tell their pair's facts; every other screen its own texts.
+function factsScreen() {
+  return (state.kind === 2 && typeof said.link === 'string') || said.plan === 1;
 }
 
 function plural(count, one, many) {
@@ -71,6 +76,7 @@ export function factLines(s) {
   const n = s.number;
   lines.push([tr('Nombre', 'Number'), s.prime ? tr(n + ', premier', n + ', prime') : n + ' = ' + s.factors]);
   if (s.prime) lines.push(['p − 1', (n - 1) + ' = ' + s.factors]);
+  if ('seed' in s) lines.push([tr('Graine', 'Seed'), String(s.seed)]);
   lines.push([tr('Base', 'Base'), s.base + ' (Base=' + (s.base === 0 ? n + 'n' : s.base + '+' + n + 'n') + ')']);
   lines.push([tr('Base inverse', 'Inverse base'), s.inverse ? s.inverse + ' (BInv=' + s.inverse + '+' + n + 'n)' : tr('aucune', 'none')]);
   if ('periods' in s) {
@@ -84,6 +90,10 @@ export function factLines(s) {
   if ('single_period_bases' in s) {
     lines.push([tr('Bases à période unique', 'Single-period bases'),
       s.single_period_bases + ' / ' + (n - 1) + ' = ' + percent(100 * s.single_period_bases / (n - 1))]);
+  }
+  if ('single_period' in s) {
+    lines.push([tr('Période unique', 'Single period'), s.single_period ? tr('oui, ' + (n - 1) + ' chiffres', 'yes, ' + (n - 1) + ' digits')
+      : tr('non', 'no')]);
   }
   if ('census' in s) {
     lines.push([tr('Recensement', 'Census'), s.census === 'finished' ? tr('terminé', 'finished') : tr('interrompu', 'interrupted')]);
@@ -132,20 +142,21 @@ function showColourKey() {
   }));
 }
 
-// Briefly, and at most once a second however fast the screens come (the mouse, a slide
-// show): the pair and the expansion, or nothing beyond the screen's own live list.
+// The page's one live region. Briefly, and at most once a second however fast the screens
+// come (the mouse, a slide show): on the portrait and the plan the pair and the expansion,
+// on any other screen its texts with the console's prompts.
 const GAP_MS = 1000;
 let announcedAt = -1e9;
 let announceTimer = null;
 function announcement() {
+  if (!factsScreen()) return lastTexts.split('\n').filter((line) => line.trim() !== '').join('. ');
   const shown = expansionOf(said);
   const pair = tr('Nombre ' + said.number + ', base ' + said.base, 'Number ' + said.number + ', base ' + said.base);
   if (!shown) return pair;
   const text = shown.text.length > 60 ? shown.text.slice(0, 60) + '…' : shown.text;
   return pair + '. ' + text + ', ' + shown.lengths + '.';
 }
-function announce(portrait) {
-  if (!portrait) return;
+function announce() {
   // A pending announcement says the latest screen when its time comes.
   if (announceTimer !== null) return;
   const now = performance.now();
@@ -156,7 +167,6 @@ function announce(portrait) {
   }
   announceTimer = setTimeout(function () {
     announceTimer = null;
-    if (state.kind !== 2) return;
     announcedAt = performance.now();
     announcer.textContent = announcement();
   }, GAP_MS - (now - announcedAt));
