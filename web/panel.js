@@ -149,7 +149,7 @@ const GAP_MS = 1000;
 let announcedAt = -1e9;
 let announceTimer = null;
 function announcement() {
-  if (!factsScreen()) return lastTexts.split('\n').filter((line) => line.trim() !== '').join('. ');
+  if (!factsScreen()) return lastTexts.split('\n').map((line) => line.trim()).filter((line) => line !== '').join('. ');
   const shown = expansionOf(said);
   const pair = tr('Nombre ' + said.number + ', base ' + said.base, 'Number ' + said.number + ', base ' + said.base);
   if (!shown) return pair;

@@ -1014,6 +1014,8 @@ await withPage("the page's text holds the screen's texts", async (page) => {
   };
   const problems = [];
   const first = await lines();
+  const welcome = await page.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(document.getElementById('announce').textContent), 1100)));
+  if (!welcome.startsWith(first[0]) || !welcome.endsWith(first[first.length - 1])) problems.push(`the first page is heard as "${welcome}"`);
   if (first[0] !== 'B I E N V E N U E  ! ! !' || first[first.length - 1] !== 'Appuyez sur une touche pour continuer') {
     problems.push(`the first-start page reads ${JSON.stringify(first)}`);
   }
@@ -1024,8 +1026,24 @@ await withPage("the page's text holds the screen's texts", async (page) => {
     if (!facts.includes(fact)) problems.push(`no "${fact}" in ${JSON.stringify(facts)}`);
   }
   if (facts.indexOf('Prem=1013') > facts.indexOf('Graine = 3')) problems.push('not in reading order');
-  const live = await page.evaluate(() => document.getElementById('screen-text').getAttribute('aria-live'));
-  if (live !== 'polite') problems.push(`aria-live is ${live}`);
+  // What a screen reader hears: one live region, the first page's texts, then the portrait's
+  // pair in the panel, and the edit mode's prompt as it is typed.
+  const heard = async () => {
+    await page.waitForTimeout(1100);
+    return page.evaluate(() => ({ live: Array.from(document.querySelectorAll('[aria-live]'), (e) => `${e.id}:${e.getAttribute('aria-live')}`),
+      said: document.getElementById('announce').textContent,
+      panel: Array.from(document.querySelectorAll('#facts dd'), (e) => e.textContent) }));
+  };
+  const portrait = await heard();
+  if (portrait.live.join() !== 'announce:polite') problems.push(`the live regions are ${portrait.live}`);
+  if (!portrait.said.startsWith('Nombre 1013, base 170. 1/1013 = 0,(')) problems.push(`the portrait's announcement is "${portrait.said}"`);
+  for (const value of ['1013, premier', '1012 = 2^2x11x23', '170 (Base=170+1013n)', '435 (BInv=435+1013n)', '1012 chiffres', '440 / 1012 = 43,48 %']) {
+    if (!portrait.panel.includes(value)) problems.push(`no "${value}" in the panel's ${JSON.stringify(portrait.panel)}`);
+  }
+  await press(page, '.');
+  const edit = await heard();
+  const prompt = (await lines()).filter((line) => /[a-z]/i.test(line)).pop();
+  if (!prompt || !edit.said.includes(prompt)) problems.push(`the edit mode's "${prompt}" is not heard in "${edit.said}"`);
   const heading = await page.evaluate(() => document.querySelector('h1').textContent);
   if (heading !== 'Portrait') problems.push(`the heading is ${heading}`);
   return problems;
