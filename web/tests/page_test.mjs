@@ -466,11 +466,15 @@ await withPage('the touch row and the digit pad send their keys', async (page) =
   const row = (key, mods) => `#touch [data-key="${key}"]` + (mods ? `[data-mods="${mods}"]` : ':not([data-mods])');
   const padKey = (key) => `#pad [data-key="${key}"]`;
   await start(page, false);
+  // The keys used less wait in their collapsed group, opened here as a thumb opens it.
+  const closed = await page.evaluate(() => !document.getElementById('all-keys').open);
+  await page.click('#all-keys summary');
   for (const selector of [row('Enter'), row('Enter'), row('Enter'), row('ArrowRight'), row('ArrowUp'),
     row('ArrowUp', 4), '#touch [data-mod="ctrl"]', row('ArrowRight'), row('ArrowRight', 4), row('+')]) {
     await touch(page, selector);
   }
   const problems = screenProblems(await differences(page, headlessShot([walk])));
+  if (!closed) problems.push('the all keys group starts open');
   await touch(page, row('.'));
   if (await page.evaluate(() => document.getElementById('pad').hidden)) return [...problems, 'no digit pad'];
   for (const key of ['1', '0', '1', '3', 'Enter']) await touch(page, padKey(key));
