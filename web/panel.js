@@ -12,6 +12,7 @@ const expansion = document.getElementById('expansion');
 const lengths = document.getElementById('expansion-lengths');
 const announcer = document.getElementById('announce');
 const colourKey = document.getElementById('colour-key');
+const colourKeyLabel = document.getElementById('colour-key-label');
 
 let lastSaid = null;
 let said = {};
@@ -131,6 +132,8 @@ function showFacts() {
 // The ladder's colours with the crossings they stand for, the last for that many or more.
 function showColourKey() {
   const colours = typeof said.ladder === 'string' ? said.ladder.split(';') : [];
+  // The plan draws no ladder: no key, and no heading over an empty one.
+  colourKeyLabel.hidden = colours.length === 0;
   colourKey.replaceChildren(...colours.map(function (rgb, crossings) {
     const item = document.createElement('li');
     const swatch = document.createElement('span');
