@@ -10,6 +10,7 @@
 #include "common/screen/textes.h"
 #include "common/screen/touches.h"
 #include "common/state/deplacements.h"
+#include "common/state/faits.h"
 #include "common/state/state.h"
 #include "common/state/voie.h"
 #include "numtheory/periods.h"
@@ -225,6 +226,7 @@ void AffichePlan(int32_t& n, int32_t& b) {
     } else {
       PartielleComposee(plan, n, b);
     }
+    DitFaitsPlan(n, b, BaseInverse(n, b));
     platform::setcolor(COULEUR_NOTE);
     Texte(X_GAUCHE, Y_INVITE, "%s", Txt().invite_touche_plan);
     while (!platform::key_waiting()) platform::wait_for_key();

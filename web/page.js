@@ -234,8 +234,6 @@ function fit() {
   canvas.style.width = cssWidth + 'px';
   canvas.style.height = (cssWidth * HEIGHT / WIDTH) + 'px';
 }
-// Every key at hand on a desk; on a phone the keys used less wait in their collapsed group.
-document.getElementById('all-keys').open = !coarse.matches;
 coarse.addEventListener('change', fit);
 window.addEventListener('resize', fit);
 document.addEventListener('fullscreenchange', function () { fit(); canvas.focus(); });

@@ -12,6 +12,7 @@ const expansion = document.getElementById('expansion');
 const lengths = document.getElementById('expansion-lengths');
 const announcer = document.getElementById('announce');
 const colourKey = document.getElementById('colour-key');
+const colourKeyLabel = document.getElementById('colour-key-label');
 
 let lastSaid = null;
 let said = {};
@@ -51,11 +52,16 @@ function showPanel() {
     list.appendChild(item);
   }
   screenText.replaceChildren(list);
-  const portrait = state.kind === 2 && typeof said.link === 'string';
+  const portrait = factsScreen();
   factsBox.hidden = !portrait;
   screenText.hidden = portrait;
   if (portrait) showFacts();
-  announce(portrait);
+  announce();
+}
+
+// The portrait and the plan tell their pair's facts; every other screen its own texts.
+function factsScreen() {
+  return (state.kind === 2 && typeof said.link === 'string') || said.plan === 1;
 }
 
 function plural(count, one, many) {
@@ -71,6 +77,7 @@ export function factLines(s) {
   const n = s.number;
   lines.push([tr('Nombre', 'Number'), s.prime ? tr(n + ', premier', n + ', prime') : n + ' = ' + s.factors]);
   if (s.prime) lines.push(['p − 1', (n - 1) + ' = ' + s.factors]);
+  if ('seed' in s) lines.push([tr('Graine', 'Seed'), String(s.seed)]);
   lines.push([tr('Base', 'Base'), s.base + ' (Base=' + (s.base === 0 ? n + 'n' : s.base + '+' + n + 'n') + ')']);
   lines.push([tr('Base inverse', 'Inverse base'), s.inverse ? s.inverse + ' (BInv=' + s.inverse + '+' + n + 'n)' : tr('aucune', 'none')]);
   if ('periods' in s) {
@@ -84,6 +91,10 @@ export function factLines(s) {
   if ('single_period_bases' in s) {
     lines.push([tr('Bases à période unique', 'Single-period bases'),
       s.single_period_bases + ' / ' + (n - 1) + ' = ' + percent(100 * s.single_period_bases / (n - 1))]);
+  }
+  if ('single_period' in s) {
+    lines.push([tr('Période unique', 'Single period'), s.single_period ? tr('oui, ' + (n - 1) + ' chiffres', 'yes, ' + (n - 1) + ' digits')
+      : tr('non', 'no')]);
   }
   if ('census' in s) {
     lines.push([tr('Recensement', 'Census'), s.census === 'finished' ? tr('terminé', 'finished') : tr('interrompu', 'interrupted')]);
@@ -121,6 +132,8 @@ function showFacts() {
 // The ladder's colours with the crossings they stand for, the last for that many or more.
 function showColourKey() {
   const colours = typeof said.ladder === 'string' ? said.ladder.split(';') : [];
+  // The plan draws no ladder: no key, and no heading over an empty one.
+  colourKeyLabel.hidden = colours.length === 0;
   colourKey.replaceChildren(...colours.map(function (rgb, crossings) {
     const item = document.createElement('li');
     const swatch = document.createElement('span');
@@ -132,20 +145,21 @@ function showColourKey() {
   }));
 }
 
-// Briefly, and at most once a second however fast the screens come (the mouse, a slide
-// show): the pair and the expansion, or nothing beyond the screen's own live list.
+// The page's one live region. Briefly, and at most once a second however fast the screens
+// come (the mouse, a slide show): on the portrait and the plan the pair and the expansion,
+// on any other screen its texts with the console's prompts.
 const GAP_MS = 1000;
 let announcedAt = -1e9;
 let announceTimer = null;
 function announcement() {
+  if (!factsScreen()) return lastTexts.split('\n').map((line) => line.trim()).filter((line) => line !== '').join('. ');
   const shown = expansionOf(said);
   const pair = tr('Nombre ' + said.number + ', base ' + said.base, 'Number ' + said.number + ', base ' + said.base);
   if (!shown) return pair;
   const text = shown.text.length > 60 ? shown.text.slice(0, 60) + '…' : shown.text;
   return pair + '. ' + text + ', ' + shown.lengths + '.';
 }
-function announce(portrait) {
-  if (!portrait) return;
+function announce() {
   // A pending announcement says the latest screen when its time comes.
   if (announceTimer !== null) return;
   const now = performance.now();
@@ -156,7 +170,6 @@ function announce(portrait) {
   }
   announceTimer = setTimeout(function () {
     announceTimer = null;
-    if (state.kind !== 2) return;
     announcedAt = performance.now();
     announcer.textContent = announcement();
   }, GAP_MS - (now - announcedAt));

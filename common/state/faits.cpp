@@ -2,8 +2,10 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "common/screen/explications.h"
+#include "numtheory/periods.h"
 #include "numtheory/primes.h"
 #include "platform/channel/channel.h"
 
@@ -46,4 +48,22 @@ void DitDeveloppement(int32_t n, int32_t b, int32_t r, const Developpement& d) {
   DitTexteDeveloppement("pointed_expansion", n, b, r, d);
   say("pointed_period", d.periode);
   say("pointed_preperiod", d.preperiode);
+}
+
+void DitFaitsPlan(int32_t n, int32_t b, int32_t inv) {
+  using platform::channel::say;
+  if (!platform::channel::listening()) return;
+  // What the last redraw said of another pair or base must not outlive it.
+  platform::channel::Said dit = platform::channel::said();
+  for (const char* nom :
+       {"expansion", "expansion_period", "expansion_preperiod", "seed", "single_period"})
+    dit.erase(nom);
+  platform::channel::set_said(std::move(dit));
+  say("plan", 1);
+  say("number", n);
+  say("base", b);
+  DitFaits(n, b, inv);
+  if (PlusPetitDiviseur(n) != n) return;
+  say("seed", Graine(n));
+  if (b % n != 0) say("single_period", LongueurPeriode(n, b) == n - 1 ? 1 : 0);
 }

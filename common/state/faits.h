@@ -14,3 +14,6 @@ void DitRecensement(int32_t periodes, int32_t longueur, bool complet);
 // The residue r pointed at, whose expansion is d: its whole text, never cut, its period and
 // pre-period.
 void DitDeveloppement(int32_t n, int32_t b, int32_t r, const Developpement& d);
+// The plan's pair with its facts, said again at each redraw (a partial one clears nothing):
+// those of DitFaits, and on a prime its seed and whether b is a single-period base.
+void DitFaitsPlan(int32_t n, int32_t b, int32_t inv);

@@ -1,5 +1,5 @@
 // Screenshots of the page at a few sizes, to look at (not a test).
-//   node look.mjs --site build-web/site --out DIR
+//   node look.mjs --site build-web/site --out DIR [--lang en] [--keys End,Tab]
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -12,6 +12,8 @@ function option(name, fallback) {
 const site = path.resolve(option('--site', 'build-web/site'));
 const out = path.resolve(option('--out', '.'));
 const hash = option('--hash', '');
+const lang = option('--lang', '');
+const keys = option('--keys', '').split(',').filter((k) => k !== '');
 const types = { '.wasm': 'application/wasm', '.js': 'text/javascript', '.html': 'text/html', '.css': 'text/css' };
 const server = http.createServer((request, response) => {
   const name = new URL(request.url, 'http://x').pathname;
@@ -29,10 +31,10 @@ for (const [name, viewport, deviceScaleFactor, touch] of sizes) {
   const context = await chromium.launchPersistentContext(profile, { executablePath: '/usr/bin/chromium', headless: true,
     args, viewport, deviceScaleFactor, hasTouch: touch, isMobile: touch });
   const page = context.pages()[0];
-  await page.goto(`http://127.0.0.1:${server.address().port}/?test${hash}`);
+  await page.goto(`http://127.0.0.1:${server.address().port}/?test${lang ? '&lang=' + lang : ''}${hash}`);
   await page.waitForFunction(() => window.portraitState && window.portraitState.waiting, null, { timeout: 60000 });
   await page.focus('#screen');
-  for (const key of ['Enter', 'Enter', 'Enter']) {
+  for (const key of ['Enter', 'Enter', 'Enter', ...keys]) {
     const before = await page.evaluate(() => window.portraitState.waits);
     await page.keyboard.press(key);
     await page.waitForFunction((b) => window.portraitState.waiting && window.portraitState.waits > b, before);

@@ -215,7 +215,7 @@ function screenProblems(result) {
 // A fresh browser profile (so fresh local storage) for each check; options may change the
 // viewport and the device pixel ratio.
 async function withPage(name, body, options = {}) {
-  if (only && name !== only) return;
+  if (only && !name.startsWith(only)) return;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'portrait-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath, headless: true, args, viewport: { width: 1400, height: 1100 },
@@ -466,11 +466,15 @@ await withPage('the touch row and the digit pad send their keys', async (page) =
   const row = (key, mods) => `#touch [data-key="${key}"]` + (mods ? `[data-mods="${mods}"]` : ':not([data-mods])');
   const padKey = (key) => `#pad [data-key="${key}"]`;
   await start(page, false);
+  // The keys used less wait in their collapsed group, opened here as a thumb opens it.
+  const closed = await page.evaluate(() => !document.getElementById('all-keys').open);
+  await page.click('#all-keys summary');
   for (const selector of [row('Enter'), row('Enter'), row('Enter'), row('ArrowRight'), row('ArrowUp'),
     row('ArrowUp', 4), '#touch [data-mod="ctrl"]', row('ArrowRight'), row('ArrowRight', 4), row('+')]) {
     await touch(page, selector);
   }
   const problems = screenProblems(await differences(page, headlessShot([walk])));
+  if (!closed) problems.push('the all keys group starts open');
   await touch(page, row('.'));
   if (await page.evaluate(() => document.getElementById('pad').hidden)) return [...problems, 'no digit pad'];
   for (const key of ['1', '0', '1', '3', 'Enter']) await touch(page, padKey(key));
@@ -1014,6 +1018,8 @@ await withPage("the page's text holds the screen's texts", async (page) => {
   };
   const problems = [];
   const first = await lines();
+  const welcome = await page.evaluate(() => new Promise((resolve) => setTimeout(() => resolve(document.getElementById('announce').textContent), 1100)));
+  if (!welcome.startsWith(first[0]) || !welcome.endsWith(first[first.length - 1])) problems.push(`the first page is heard as "${welcome}"`);
   if (first[0] !== 'B I E N V E N U E  ! ! !' || first[first.length - 1] !== 'Appuyez sur une touche pour continuer') {
     problems.push(`the first-start page reads ${JSON.stringify(first)}`);
   }
@@ -1024,8 +1030,24 @@ await withPage("the page's text holds the screen's texts", async (page) => {
     if (!facts.includes(fact)) problems.push(`no "${fact}" in ${JSON.stringify(facts)}`);
   }
   if (facts.indexOf('Prem=1013') > facts.indexOf('Graine = 3')) problems.push('not in reading order');
-  const live = await page.evaluate(() => document.getElementById('screen-text').getAttribute('aria-live'));
-  if (live !== 'polite') problems.push(`aria-live is ${live}`);
+  // What a screen reader hears: one live region, the first page's texts, then the portrait's
+  // pair in the panel, and the edit mode's prompt as it is typed.
+  const heard = async () => {
+    await page.waitForTimeout(1100);
+    return page.evaluate(() => ({ live: Array.from(document.querySelectorAll('[aria-live]'), (e) => `${e.id}:${e.getAttribute('aria-live')}`),
+      said: document.getElementById('announce').textContent,
+      panel: Array.from(document.querySelectorAll('#facts dd'), (e) => e.textContent) }));
+  };
+  const portrait = await heard();
+  if (portrait.live.join() !== 'announce:polite') problems.push(`the live regions are ${portrait.live}`);
+  if (!portrait.said.startsWith('Nombre 1013, base 170. 1/1013 = 0,(')) problems.push(`the portrait's announcement is "${portrait.said}"`);
+  for (const value of ['1013, premier', '1012 = 2^2x11x23', '170 (Base=170+1013n)', '435 (BInv=435+1013n)', '1012 chiffres', '440 / 1012 = 43,48 %']) {
+    if (!portrait.panel.includes(value)) problems.push(`no "${value}" in the panel's ${JSON.stringify(portrait.panel)}`);
+  }
+  await press(page, '.');
+  const edit = await heard();
+  const prompt = (await lines()).filter((line) => /[a-z]/i.test(line)).pop();
+  if (!prompt || !edit.said.includes(prompt)) problems.push(`the edit mode's "${prompt}" is not heard in "${edit.said}"`);
   const heading = await page.evaluate(() => document.querySelector('h1').textContent);
   if (heading !== 'Portrait') problems.push(`the heading is ${heading}`);
   return problems;
@@ -1196,6 +1218,70 @@ for (const c of PANEL_CASES) {
     if (shown.expansionSize < 16) problems.push(`an expansion of ${shown.expansionSize} px`);
     return problems;
   }, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true });
+}
+
+// The plan tells its pair as the portrait does, and on a prime what it shows of the
+// single-period bases; a move of the base (a partial redraw) is told too.
+const PLAN_WORDS = {
+  fr: { seed: 'Graine', single: 'Période unique', yes: (k) => `oui, ${k} chiffres`, no: 'non', none: 'aucune' },
+  en: { seed: 'Seed', single: 'Single period', yes: (k) => `yes, ${k} digits`, no: 'no', none: 'none' },
+};
+const PLAN_CASES = [
+  { pair: [13, 2], keys: [], lang: 'fr', base: 2 },
+  { pair: [13, 2], keys: ['Right'], lang: 'en', base: 3 },
+  { pair: [13, 12], keys: ['Right'], lang: 'fr', base: 0 },
+  { pair: [1013, 170], keys: [], lang: 'en', base: 170 },
+  { pair: [91, 10], keys: ['Left'], lang: 'fr', base: 9 },
+  { pair: [91, 12], keys: [], lang: 'en', base: 12 },
+];
+for (const c of PLAN_CASES) {
+  const [n] = c.pair;
+  const b = c.base;
+  await withPage(`the plan's panel tells ${n}/${b} in ${c.lang}`, async (page) => {
+    await storeFiles(page, storedFiles(['Enter', 'Enter', 'Enter', 'Esc'], c.pair));
+    await page.goto(address + (c.lang === 'en' ? '&lang=en' : ''));
+    await untilWaiting(page, 0);
+    await page.focus('#screen');
+    for (const word of ['End', ...c.keys]) await press(page, word);
+    const shown = await panel(page);
+    const w = { ...WORDS[c.lang], ...PLAN_WORDS[c.lang] };
+    const inv = inverseOf(n, b);
+    const L = b % n === 0 ? 0 : orderOf(n, b);
+    const wanted = {
+      [w.number]: isPrime(n) ? `${n}, ${w.prime}` : `${n} = ${primeFactors(n)}`,
+      [w.base]: b === 0 ? `0 (Base=${n}n)` : `${b} (Base=${b}+${n}n)`,
+      [w.inverse]: inv ? `${inv} (BInv=${inv}+${n}n)` : w.none,
+    };
+    if (L > 0) wanted[`${w.periodOf}${n}`] = `${L} ${L === 1 ? w.digits[0] : w.digits[1]}`;
+    let count = 0;
+    if (isPrime(n)) {
+      wanted['p − 1'] = `${n - 1} = ${primeFactors(n - 1)}`;
+      let seed = 0;
+      for (let g = 1; g < n; ++g) {
+        if (orderOf(n, g) !== n - 1) continue;
+        ++count;
+        if (seed === 0) seed = g;
+      }
+      wanted[w.seed] = String(seed);
+      if (b % n !== 0) wanted[w.single] = L === n - 1 ? w.yes(n - 1) : w.no;
+    }
+    const problems = [];
+    for (const [label, value] of Object.entries(wanted)) {
+      if (shown.facts[label] !== value) problems.push(`${label}: "${shown.facts[label]}", not "${value}"`);
+    }
+    for (const label of Object.keys(shown.facts)) {
+      if (!(label in wanted) && label !== w.share) problems.push(`a fact "${label}" of no plan`);
+    }
+    if (isPrime(n) !== (w.share in shown.facts)) problems.push(`${w.share}: "${shown.facts[w.share]}"`);
+    if (isPrime(n) && !shown.facts[w.share].startsWith(`${count} / ${n - 1} = `)) problems.push(`${w.share}: "${shown.facts[w.share]}"`);
+    const e = b === 0 ? { text: '' } : expansionText(n, b, 1, w.mark);
+    if (shown.expansion !== e.text) problems.push(`the expansion reads "${shown.expansion}", not "${e.text}"`);
+    if (b !== 0 && shown.lengths !== w.lengths(e.period, e.preperiod)) problems.push(`its lengths read "${shown.lengths}"`);
+    if (shown.hidden) problems.push('the facts are hidden');
+    const kind = await page.evaluate(() => window.portraitState.kind);
+    if (kind === 2) problems.push('not on the plan');
+    return problems;
+  });
 }
 
 // The colour key: the ladder's colours for the palette on show, from the table the screen

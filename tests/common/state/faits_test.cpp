@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "numtheory/periods.h"
 #include "platform/channel/channel.h"
 #include "tests/support/headless.h"
 
@@ -52,11 +53,47 @@ TEST_F(Faits, LesValeursDitesALaPage) {
             "{\"census\":\"interrupted\",\"period\":6,\"periods\":15}");
 }
 
+// The plan says its pair at each redraw: a base moved to 0 or off a prime leaves nothing of
+// the last one behind.
+TEST_F(Faits, LePlanDitSaPaireSansRestes) {
+  platform::channel::listen(true);
+  struct Cas {
+    int32_t n, b;
+    std::string json;
+  };
+  // 1/13 in base 2: 2 has order 12 modulo 13, and 2^12 div 13 = 315 = 000100111011 in binary.
+  const Cas cas[] = {
+      {13, 2,
+       "{\"base\":2,\"expansion\":\"1/13 = 0,(000100111011)\",\"expansion_period\":12,"
+       "\"expansion_preperiod\":0,\"factors\":\"2^2x3\",\"inverse\":7,\"number\":13,\"plan\":1,"
+       "\"prime\":1,\"seed\":2,\"single_period\":1}"},
+      // 3 has order 3 modulo 13, and 3^3 - 1 = 26 = 2 x 13: 1/13 = 0,(002) in base 3.
+      {13, 3,
+       "{\"base\":3,\"expansion\":\"1/13 = 0,(002)\",\"expansion_period\":3,"
+       "\"expansion_preperiod\":0,\"factors\":\"2^2x3\",\"inverse\":9,\"number\":13,\"plan\":1,"
+       "\"prime\":1,\"seed\":2,\"single_period\":0}"},
+      {13, 0,
+       "{\"base\":0,\"factors\":\"2^2x3\",\"inverse\":0,\"number\":13,\"plan\":1,\"prime\":1,"
+       "\"seed\":2}"},
+      // 5 x 5 = 25 = 2 x 12 + 1: 1/12 = 0,(02) in base 5, 5 its own inverse.
+      {12, 5,
+       "{\"base\":5,\"expansion\":\"1/12 = 0,(02)\",\"expansion_period\":2,"
+       "\"expansion_preperiod\":0,\"factors\":\"2^2x3\",\"inverse\":5,\"number\":12,\"plan\":1,"
+       "\"prime\":0}"},
+  };
+  platform::channel::set_said({});
+  for (const Cas& c : cas) {
+    DitFaitsPlan(c.n, c.b, BaseInverse(c.n, c.b));
+    EXPECT_EQ(platform::channel::said_json(), c.json) << c.n << "/" << c.b;
+  }
+}
+
 TEST_F(Faits, RienSansPageQuiEcoute) {
   platform::channel::listen(false);
   DitFaits(91, 10, 82);
   DitRecensement(15, 6, true);
   DitDeveloppement(91, 10, 3, DeveloppeFraction(91, 10, 3));
+  DitFaitsPlan(13, 2, 7);
   EXPECT_EQ(platform::channel::said_json(), "{}");
 }
 
