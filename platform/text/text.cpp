@@ -62,6 +62,12 @@ std::string cp437_to_utf8(std::string_view bytes) {
   return out;
 }
 
+std::string elide_middle(const std::string& text, std::size_t width) {
+  if (text.size() <= width) return text;
+  const std::size_t head = (width - 3) / 2, tail = width - 3 - head;
+  return text.substr(0, head) + "..." + text.substr(text.size() - tail);
+}
+
 int32_t text_to_long(const char* text) {
   if (text == nullptr) return 0;
   const char* p = text;

@@ -20,6 +20,9 @@ std::string cp437_to_utf8(std::string_view bytes);
 int32_t text_to_long(const char* text);
 // The blanks text_to_long skips: those of the C locale's isspace.
 bool is_blank(char c);
+// The text as it is when it has at most `width` bytes; else its start, "..." and its end,
+// `width` bytes in all (width at least 3).
+std::string elide_middle(const std::string& text, std::size_t width);
 
 namespace detail {
 template <std::size_t N>
