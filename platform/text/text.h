@@ -14,6 +14,8 @@ extern const std::array<char32_t, 256> kCp437ToUnicode;
 
 // Each byte mapped to its code page 437 graphic, in UTF-8 (for logs).
 std::string cp437_to_utf8(std::string_view bytes);
+// Each byte as the ISO 8859-1 character it is, in UTF-8 (the program's own files).
+std::string latin1_to_utf8(std::string_view bytes);
 
 // strtol as the program reads numbers: leading blanks, an optional sign, digits, 0 without
 // digits; saturates to the 32-bit range instead of overflowing.
