@@ -179,6 +179,17 @@ bool LitBase(const ValeurLue& lue, int32_t& base, int32_t nombre, bool shift) {
   return true;
 }
 
+// Whether this copy stored the pair under key k (moitie 1: with Shift) since it last wrote
+// or read the file.
+bool PaireChangeeIci(std::size_t k, std::size_t moitie) {
+  const EntreeGalerie& ici = etat.gl_Galerie[k];
+  const EntreeGalerie& su = etat.galerie_fichier[k];
+  const bool differe = moitie == 0
+                           ? ici.Nombre != su.Nombre || ici.Base != su.Base
+                           : ici.NombreShift != su.NombreShift || ici.BaseShift != su.BaseShift;
+  return etat.galerie_changee[k][moitie] || differe;
+}
+
 // Another copy of the program may have written the file since this one last read or wrote
 // it: every pair this one has not changed since is taken from the file, when it reads as a
 // gallery and the pair passes the reader's checks (no page: a bad pair stays as it is here).
@@ -191,12 +202,7 @@ bool FusionneAvecLeFichier(const std::string& chemin) {
   if (!lecture.galerie) return false;
   for (std::size_t k = 1; k <= 12; ++k) {
     for (std::size_t moitie = 0; moitie < 2; ++moitie) {
-      const EntreeGalerie& ici = etat.gl_Galerie[k];
-      const EntreeGalerie& su = etat.galerie_fichier[k];
-      const bool differe = moitie == 0
-                               ? ici.Nombre != su.Nombre || ici.Base != su.Base
-                               : ici.NombreShift != su.NombreShift || ici.BaseShift != su.BaseShift;
-      if (etat.galerie_changee[k][moitie] || differe) continue;
+      if (PaireChangeeIci(k, moitie)) continue;
       const ValeurLue& nombre = lecture.valeurs[4 * (k - 1) + 2 * moitie];
       const ValeurLue& base = lecture.valeurs[4 * (k - 1) + 2 * moitie + 1];
       if (!NombreAccepte(nombre) || !BaseAcceptee(base)) continue;
@@ -216,15 +222,12 @@ bool LeFichierGardeNosPaires(const std::string& chemin) {
   std::fclose(fichier);
   for (std::size_t k = 1; k <= 12; ++k) {
     const EntreeGalerie& ici = etat.gl_Galerie[k];
-    const EntreeGalerie& su = etat.galerie_fichier[k];
     for (std::size_t moitie = 0; moitie < 2; ++moitie) {
+      if (!PaireChangeeIci(k, moitie)) continue;
       const int32_t n = moitie == 0 ? ici.Nombre : ici.NombreShift;
       const int32_t b = moitie == 0 ? ici.Base : ici.BaseShift;
-      const bool notre = etat.galerie_changee[k][moitie] ||
-                         n != (moitie == 0 ? su.Nombre : su.NombreShift) ||
-                         b != (moitie == 0 ? su.Base : su.BaseShift);
-      if (notre && (lecture.valeurs[4 * (k - 1) + 2 * moitie].valeur != n ||
-                    lecture.valeurs[4 * (k - 1) + 2 * moitie + 1].valeur != b))
+      if (lecture.valeurs[4 * (k - 1) + 2 * moitie].valeur != n ||
+          lecture.valeurs[4 * (k - 1) + 2 * moitie + 1].valeur != b)
         return false;
     }
   }

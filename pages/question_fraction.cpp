@@ -15,6 +15,7 @@
 #include "numtheory/modulo.h"
 #include "platform/console/console.h"
 #include "platform/screen/graphics.h"
+#include "platform/text/text.h"
 
 namespace {
 
@@ -25,9 +26,7 @@ constexpr std::size_t kLargeurOffre = 60;  // the fraction offered, cut as the s
 
 // The line as read, its middle left out when it is long.
 std::string Court(const std::string& ligne) {
-  if (ligne.size() <= kLigneLue) return ligne;
-  const std::size_t debut = (kLigneLue - 3) / 2;
-  return ligne.substr(0, debut) + "..." + ligne.substr(ligne.size() - (kLigneLue - 3 - debut));
+  return platform::elide_middle(ligne, kLigneLue);
 }
 
 void AttendEntree() {

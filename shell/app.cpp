@@ -158,12 +158,12 @@ bool Entier(const std::string& texte, long long& valeur) {
   return errno == 0;
 }
 
-// The options that take a value: each may be given once. --poster and --atlas, one picture
-// at a time, say so themselves.
+// The options that take a value: each may be given once, and this is the one place that
+// says so. --poster and --atlas, one picture at a time, say so themselves.
 bool PrendUneValeur(const std::string& mot) {
-  static const std::set<std::string> kOptions = {"--keys",     "--shot", "--log",    "--dir",
-                                                 "--font-dir", "--lang", "--render", "--start",
-                                                 "--scale",    "--pen",  "--gif"};
+  static const std::set<std::string> kOptions = {
+      "--keys",  "--shot",  "--log",   "--dir", "--font-dir", "--lang",   "--render",
+      "--start", "--point", "--scale", "--pen", "--gif",      "--colours"};
   return kOptions.count(mot) != 0;
 }
 
@@ -211,7 +211,6 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       if (!valeur(mot_langue) || !LangueDuMot(mot_langue, langue)) return "--lang needs fr or en";
       options.langue = langue;
     } else if (mot == "--render") {
-      if (options.rendu) return "--render given twice";
       std::string n, b;
       if (!valeur(n) || !valeur(b) || !valeur(options.rendu_image) || options.rendu_image.empty())
         return "--render needs a number, a base and an image file";
@@ -224,7 +223,6 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       options.rendu_nombre = static_cast<int32_t>(vn);
       options.rendu_base = static_cast<int32_t>(vb);
     } else if (mot == "--start") {
-      if (options.depart) return "--start given twice";
       std::string n, b;
       if (!valeur(n) || !valeur(b)) return "--start needs a number and a base";
       long long vn = 0, vb = 0;
@@ -236,7 +234,6 @@ std::string LitOptions(int argc, char** argv, Options& options) {
       options.depart_nombre = static_cast<int32_t>(vn);
       options.depart_base = static_cast<int32_t>(vb);
     } else if (mot == "--point") {
-      if (options.pointe != 0) return "--point given twice";
       std::string r;
       long long vr = 0;
       if (!valeur(r) || !Entier(r, vr) || vr < 1 || vr >= TAILLE_TABLEAUX)

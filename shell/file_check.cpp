@@ -6,6 +6,7 @@
 
 #include "gallery/gallery.h"
 #include "platform/channel/channel.h"
+#include "platform/text/text.h"
 #include "shell/settings.h"
 
 namespace {
@@ -23,21 +24,6 @@ std::unique_ptr<std::FILE, Fermeture> Fichier(const std::string& octets) {
   return f;
 }
 
-// The file's bytes are ISO 8859-1: each one a character.
-std::string Utf8(const std::string& latin1) {
-  std::string out;
-  for (const char c : latin1) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x80) {
-      out += c;
-    } else {
-      out += static_cast<char>(0xC0 | (u >> 6));
-      out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-  }
-  return out;
-}
-
 std::string Booleen(bool b) {
   return b ? "true" : "false";
 }
@@ -50,10 +36,11 @@ std::string ConstatsGalerie(std::FILE* f) {
     const bool nombre = i % 2 == 0;
     if (nombre ? NombreAccepte(lue) : BaseAcceptee(lue)) continue;
     if (!out.empty()) out += ',';
+    // The file's bytes are ISO 8859-1: each one a character.
     out += "{\"line\":" + std::to_string(lue.ligne) + ",\"value\":\"" +
            (nombre ? "number" : "base") + "\",\"key\":" + std::to_string(i / 4 + 1) +
            ",\"shift\":" + Booleen(i % 4 >= 2) + ",\"missing\":" + Booleen(lue.absente) +
-           ",\"text\":" + platform::channel::json_string(Utf8(lue.texte)) + "}";
+           ",\"text\":" + platform::channel::json_string(platform::latin1_to_utf8(lue.texte)) + "}";
   }
   return out;
 }

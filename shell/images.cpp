@@ -87,9 +87,7 @@ bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platfo
   erreur.clear();
   if (mot == "--scale") {
     int32_t k = 0;
-    if (images.echelle_donnee) {
-      erreur = "--scale given twice";
-    } else if (!valeurs(1, v)) {
+    if (!valeurs(1, v)) {
       erreur = "--scale needs a factor";
     } else if (erreur = Dans("--scale", "the factor", v[0], 1, platform::kMaxScreenScale, k);
                erreur.empty()) {
@@ -97,9 +95,7 @@ bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platfo
       images.echelle_donnee = true;
     }
   } else if (mot == "--gif") {
-    if (!config.gif_file.empty())
-      erreur = "--gif given twice";
-    else if (!valeurs(1, v) || v[0].empty())
+    if (!valeurs(1, v) || v[0].empty())
       erreur = "--gif needs a file name";
     else
       config.gif_file = v[0];
@@ -109,16 +105,12 @@ bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platfo
     else
       images.legende = true;
   } else if (mot == "--colours") {
-    if (images.coloriage)
-      erreur = "--colours given twice";
-    else if (!valeurs(1, v) || (v[0] != "density" && v[0] != "screen"))
+    if (!valeurs(1, v) || (v[0] != "density" && v[0] != "screen"))
       erreur = "--colours needs density or screen";
     else
       images.coloriage = v[0] == "density" ? Coloriage::Densite : Coloriage::Ecran;
   } else if (mot == "--pen") {
-    if (images.plume != 0)
-      erreur = "--pen given twice";
-    else if (!valeurs(1, v))
+    if (!valeurs(1, v))
       erreur = "--pen needs a width";
     else
       erreur = Dans("--pen", "the width", v[0], 1, PLUME_MAX, images.plume);

@@ -226,13 +226,18 @@ void Dispatche(int16_t code) {
   Redessine();
 }
 
+// Points at residue r mod n of the pair on show, then acts on the key that ended the
+// pointing; PointeResidu itself leaves residue 0 alone.
+void PointeEtAgit(int32_t r) {
+  if (const int16_t suite = PointeResidu(r % etat.gl_Nombre)) Dispatche(suite);
+}
+
 }  // namespace
 
 void BoucleTouches(int32_t residu) {
   // The page's address at the start, its pair already taken, points as --point does.
-  if (const int32_t r = PrendResiduDemande(); r != 0) residu = r % etat.gl_Nombre;
-  if (residu != 0)
-    if (const int16_t suite = PointeResidu(residu)) Dispatche(suite);
+  const int32_t demande = PrendResiduDemande();
+  PointeEtAgit(demande != 0 ? demande : residu);
   for (;;) {
     if (platform::key_waiting()) {
       Dispatche(LitTouche());
@@ -244,9 +249,7 @@ void BoucleTouches(int32_t residu) {
     if (PrendPaireDemandee(etat.gl_Nombre, etat.gl_Base)) {
       Redessine();
       // An address with a residue opens pointed there.
-      const int32_t r = PrendResiduDemande();
-      if (r != 0)
-        if (const int16_t suite = PointeResidu(r % etat.gl_Nombre)) Dispatche(suite);
+      PointeEtAgit(PrendResiduDemande());
       continue;
     }
     if (!PointageOffert()) {

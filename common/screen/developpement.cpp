@@ -7,12 +7,6 @@
 #include "common/screen/explications.h"
 #include "common/screen/textes.h"
 
-namespace {
-
-constexpr int32_t BASE_LETTRES = 36;  // 0-9 then A-Z
-
-}  // namespace
-
 std::string TexteChiffre(int32_t chiffre, int32_t b) {
   if (b <= BASE_LETTRES && chiffre >= 0 && chiffre < BASE_LETTRES)
     return std::string(1, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"[chiffre]);

@@ -38,6 +38,10 @@ struct TextesExplication {
 extern const TextesExplication TEXTES_EXPLICATION;
 extern const TextesExplication TEXTES_EXPLICATION_ANGLAIS;
 
+// The largest base whose digits are single characters, 0-9 then A-Z; the writers below and
+// the reader of a typed expansion go by it alike.
+constexpr int32_t BASE_LETTRES = 36;
+
 // "r/n = 0,PRE(PERIOD)" for the expansion d of r/n in base b, in at most `largeur`
 // characters: a longer one is cut after its last whole digit and ends with "...)". Digits
 // above 9 are A to Z up to base 36; above, each digit is in decimal, one space apart.

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int32_t BASE_LETTRES = 36;
 constexpr int64_t kSature = 1'000'000'000;  // a typed number grows no further
 
 using Sorte = LigneFraction::Sorte;

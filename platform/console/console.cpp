@@ -13,6 +13,7 @@
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_buffer.h"
 #include "platform/screen/screen_text.h"
+#include "platform/text/text.h"
 
 namespace platform {
 
@@ -206,11 +207,7 @@ std::string console_read_long_line(std::size_t limit, int rows) {
   const auto show = [&](bool cursor) {
     g_column = first_column;
     g_row = first_row;
-    std::string view = line;
-    if (view.size() > room) {
-      const std::size_t head = (room - 3) / 2, tail = room - 3 - head;
-      view = line.substr(0, head) + "..." + line.substr(line.size() - tail);
-    }
+    const std::string view = elide_middle(line, room);
     for (std::size_t i = 0; i < cells; ++i) {
       const int column = first_column + static_cast<int>(i);
       const int row = first_row + (column - 1) / kConsoleColumns;

@@ -4,7 +4,6 @@
 
 #include "platform/files/safe_file.h"
 #include "platform/process/bell.h"
-#include "platform/process/clock.h"
 #include "platform/process/log.h"
 #include "platform/process/title.h"
 
@@ -28,7 +27,7 @@ bool report_write(const std::string& file, bool ok, bool image) {
 void report_note(const std::string& line, const std::string& title) {
   std::fprintf(stderr, "portrait: %s\n", line.c_str());
   log::note(line);
-  note_in_title(title, calendar_clock_ms());
+  show_title_note(title);
 }
 
 void note_output_failure() {

@@ -62,6 +62,21 @@ std::string cp437_to_utf8(std::string_view bytes) {
   return out;
 }
 
+std::string latin1_to_utf8(std::string_view bytes) {
+  std::size_t size = 0;
+  for (const char b : bytes) size += utf8_length(static_cast<unsigned char>(b));
+  std::string out(size, '\0');
+  char* end = out.data();
+  for (const char b : bytes) end = put_utf8(end, static_cast<unsigned char>(b));
+  return out;
+}
+
+std::string elide_middle(const std::string& text, std::size_t width) {
+  if (text.size() <= width) return text;
+  const std::size_t head = (width - 3) / 2, tail = width - 3 - head;
+  return text.substr(0, head) + "..." + text.substr(text.size() - tail);
+}
+
 int32_t text_to_long(const char* text) {
   if (text == nullptr) return 0;
   const char* p = text;

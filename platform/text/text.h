@@ -14,12 +14,17 @@ extern const std::array<char32_t, 256> kCp437ToUnicode;
 
 // Each byte mapped to its code page 437 graphic, in UTF-8 (for logs).
 std::string cp437_to_utf8(std::string_view bytes);
+// Each byte as the ISO 8859-1 character it is, in UTF-8 (the program's own files).
+std::string latin1_to_utf8(std::string_view bytes);
 
 // strtol as the program reads numbers: leading blanks, an optional sign, digits, 0 without
 // digits; saturates to the 32-bit range instead of overflowing.
 int32_t text_to_long(const char* text);
 // The blanks text_to_long skips: those of the C locale's isspace.
 bool is_blank(char c);
+// The text as it is when it has at most `width` bytes; else its start, "..." and its end,
+// `width` bytes in all (width at least 3).
+std::string elide_middle(const std::string& text, std::size_t width);
 
 namespace detail {
 template <std::size_t N>
