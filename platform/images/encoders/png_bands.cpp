@@ -233,7 +233,7 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
       }
     } fin{verrou, signal, arret};
     for (unsigned t = 0; t < threads; ++t) ouvriers.emplace_back(travaille);
-    // Writes the bands done at the front; with `tout`, waits for every one.
+    // Writes the bands done at the front, waiting until at least `jusque` are written.
     const auto vide = [&](int jusque) {
       for (;;) {
         {
