@@ -194,7 +194,7 @@ FinRecensement Portrait(int32_t n, int32_t b, Voie voie) {
   if (b == 0) {
     platform::setcolor(COULEUR_TOUCHE);
     const Point haut = PointResidu(0, n, RayonCercle(n));
-    platform::putpixel(haut.x, haut.y, COULEUR_TOUCHE);
+    platform::putpixel(haut.x, haut.y, COULEUR_POINT);
     Texte(X_GAUCHE, Y_FIN, "%s", Txt().fin);
     TexteCentre(Y_TOUJOURS_JUSTE, "%s", Txt().toujours_juste);
     DitRecensement(0, 0, true);

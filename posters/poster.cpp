@@ -120,7 +120,7 @@ struct Echelon {
     for (int i = 0; i < 16; ++i) suivant[i] = static_cast<uint8_t>(TabRecolore[i] & 15);
   }
   void operator()(uint8_t& p) const { p = suivant[p & 15]; }
-  static constexpr uint8_t kBlanc = 15;
+  static constexpr uint8_t kBlanc = COULEUR_POINT;
 };
 struct Croisement {
   void operator()(uint32_t& c) const { c += c != COMPTE_BLANC ? 1u : 0u; }
@@ -593,7 +593,7 @@ bool EcritAffiche(int32_t n, int32_t b, int32_t taille, const std::string& fichi
     CouleursDensite(couleurs);
   else
     CouleursPortrait(n, couleurs);
-  const uint8_t blanc = densite ? DENSITE_BLANC : 15;
+  const uint8_t blanc = densite ? DENSITE_BLANC : Echelon::kBlanc;
   // The caption, in the font as the screen's is to a figure of 480.
   Toile bande;
   int32_t largeur = taille;
@@ -668,7 +668,7 @@ bool EcritAtlas(const std::vector<Vignette>& vignettes, int32_t taille, const st
     decalage[i] = static_cast<uint8_t>(16 * place);
   }
   // One more colour, past the portraits', for the marked captions.
-  const uint8_t blanc = densite ? DENSITE_BLANC : 15;
+  const uint8_t blanc = densite ? DENSITE_BLANC : Echelon::kBlanc;
   uint8_t jaune = densite ? DENSITE_JAUNE : blanc;
   for (const Vignette& v : vignettes)
     if (v.marquee && !densite) {

@@ -7,23 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fixtures.h"
+
 namespace {
 
-// A gallery of twelve good pairs, lines CR LF, with some lines changed (1-based) and the
+// The test support's gallery, twelve good pairs, with some lines changed (1-based) and the
 // file cut after `lignes` lines.
 std::string Galerie(const std::vector<std::pair<int, std::string>>& changees, int lignes = 65) {
-  std::vector<std::string> l;
-  for (int k = 1; k <= 12; ++k) {
-    l.push_back("touche F" + std::to_string(k));
-    for (const char* v : {"1013", "170", "61", "2"}) l.emplace_back(v);
-  }
-  for (const char* v : {"", "1 - Nombre pour la touche", "2 - Base pour la touche",
-                        "3 - Nombre pour <Shift> la touche", "4 - Base pour <Shift> la touche"})
-    l.emplace_back(v);
+  std::vector<std::pair<int, Entree>> entrees;
+  for (int k = 1; k <= 12; ++k) entrees.push_back({k, {1013, 170, 61, 2}});
+  std::vector<std::string> l = Lignes(::Galerie(entrees));
   for (const auto& [ligne, texte] : changees) l[static_cast<std::size_t>(ligne - 1)] = texte;
-  std::string out;
-  for (int i = 0; i < lignes; ++i) out += l[static_cast<std::size_t>(i)] + "\r\n";
-  return out;
+  l.resize(static_cast<std::size_t>(lignes));
+  return Joint(l);
 }
 
 std::string Init(const std::vector<std::string>& valeurs) {

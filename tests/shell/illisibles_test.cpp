@@ -49,7 +49,7 @@ TEST(FichierIllisible, NiPremierDemarrageNiFichierRemplace) {
     // Nobody owns the files too, so that only their modes keep them unread.
     if (geteuid() == 0) {
       for (const auto& nom : file_names(dir))
-        ASSERT_EQ(lchown((dir + "/" + nom).c_str(), 65534, 65534), 0);
+        ASSERT_EQ(lchown((dir + "/" + nom).c_str(), kNobody, kNobody), 0);
     }
     SansPrivileges(dir, [&] {
       if (c.init_illisible && !c.dossier) chmod((dir + "/INIT.TXT").c_str(), 0200);

@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
-
 TEST(LienVersUnFifo, ChaqueSortieLeRefuseAvantDEcrireSurPlace) {
   // nobody owns the sticky folder, so the kernel's own rule for such links lets root follow
   // them (whatever it is set to): only the program's rule stands between.

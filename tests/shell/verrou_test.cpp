@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr uid_t kAutre = 65534;
-
 // Waits, for at most twenty seconds, until check() holds.
 bool Attend(const std::function<bool()>& check) {
   for (int i = 0; i < 2000; ++i) {
@@ -84,7 +82,7 @@ TEST(VerrouIntrouvable, LesDeuxCopiesFusionnentEtDisentPourquoi) {
        [](const std::string& v, const std::string&) {
          write_file(v, "theirs");
          chmod(v.c_str(), 0666);
-         if (chown(v.c_str(), kAutre, kAutre) != 0) ADD_FAILURE() << "chown";
+         if (chown(v.c_str(), kNobody, kNobody) != 0) ADD_FAILURE() << "chown";
        },
        " belongs to another user", true},
       {"a holder for 30 s", nullptr, " is held by another process for more than 2 s", false},

@@ -60,7 +60,7 @@ bool links_as_nobody(const std::vector<std::pair<std::string, std::string>>& lin
   std::fflush(stderr);
   const pid_t child = fork();
   if (child == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(77);
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
     for (const auto& [name, target] : links)
       if (symlink(target.c_str(), name.c_str()) != 0) _exit(1);
     _exit(0);
@@ -171,7 +171,6 @@ void SansPrivileges(const std::string& dossier, const std::function<void()>& ver
     verifications();
     return;
   }
-  constexpr uid_t kNobody = 65534;
   ASSERT_EQ(chown(dossier.c_str(), kNobody, kNobody), 0);
   std::fflush(stdout);
   std::fflush(stderr);

@@ -1,6 +1,7 @@
 // Runs the whole program in-process, headless, in a directory of its own.
 #pragma once
 #include <sys/resource.h>
+#include <sys/types.h>
 
 #include <csignal>
 #include <functional>
@@ -12,6 +13,9 @@ struct RunResult {
   int status = -1;
   std::vector<std::string> log;  // the lines of --log
 };
+
+// The user the tests become, or give files to, when another user is needed.
+constexpr uid_t kNobody = 65534;
 
 // A new empty directory under the system's temporary folder, removed when the test program
 // ends (a test may remove it sooner).

@@ -77,6 +77,11 @@ void deflate_band(Flux& flux, Bande& bande, bool derniere) {
   bande.adler = adler32(1L, bande.brut.data(), static_cast<uInt>(bande.brut.size()));
 }
 
+// A row as the stream holds it: its filter byte, then its pixels packed at `depth` bits.
+std::size_t row_bytes(int width, int depth) {
+  return 1 + (static_cast<std::size_t>(width) * depth + 7) / 8;
+}
+
 void pack_row(const uint8_t* indices, int width, int depth, uint8_t* out) {
   if (depth == 8) {
     std::memcpy(out, indices, static_cast<std::size_t>(width));
@@ -114,14 +119,13 @@ int png_bit_depth(int colours) {
 }
 
 int png_band_rows(int width, int depth) {
-  const std::size_t ligne = 1 + (static_cast<std::size_t>(width) * depth + 7) / 8;
-  return static_cast<int>(std::max<std::size_t>(1, kOctetsParBande / ligne));
+  return static_cast<int>(std::max<std::size_t>(1, kOctetsParBande / row_bytes(width, depth)));
 }
 
 bool write_png_bands(int width, int height, const uint32_t* palette, int colours,
                      const PngBandRows& rows, unsigned threads, const PngSink& out) {
   const int depth = png_bit_depth(colours);
-  const std::size_t ligne = 1 + (static_cast<std::size_t>(width) * depth + 7) / 8;
+  const std::size_t ligne = row_bytes(width, depth);
   const int par_bande = png_band_rows(width, depth);
   const int nombre = (height + par_bande - 1) / par_bande;
 #ifdef __EMSCRIPTEN__
@@ -229,7 +233,7 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
       }
     } fin{verrou, signal, arret};
     for (unsigned t = 0; t < threads; ++t) ouvriers.emplace_back(travaille);
-    // Writes the bands done at the front; with `tout`, waits for every one.
+    // Writes the bands done at the front, waiting until at least `jusque` are written.
     const auto vide = [&](int jusque) {
       for (;;) {
         {

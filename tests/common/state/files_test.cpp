@@ -1,11 +1,9 @@
 // File names, DOS line reads and safe replacement.
 #include "common/state/files.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -234,25 +232,6 @@ TEST_F(Dossier, CopiesNeSontJamaisPlusOuvertes) {
   umask(masque);
 }
 
-// As root: a folder open to all (sticky, like /tmp) where nobody plants links to a private
-// file of root's. Gives false when nobody cannot be become here.
-bool LiensPlantes(const std::string& partage,
-                  const std::vector<std::pair<std::string, std::string>>& liens) {
-  constexpr uid_t kNobody = 65534;
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const pid_t enfant = fork();
-  if (enfant == 0) {
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(77);
-    for (const auto& [nom, cible] : liens)
-      if (symlink(cible.c_str(), (partage + "/" + nom).c_str()) != 0) _exit(1);
-    _exit(0);
-  }
-  int statut = 0;
-  waitpid(enfant, &statut, 0);
-  return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
-}
-
 TEST_F(Dossier, LienDUnAutreDansUnDossierPartage) {
   if (geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
   fs::create_directory(chemin("prive"));
@@ -262,7 +241,7 @@ TEST_F(Dossier, LienDUnAutreDansUnDossierPartage) {
   fs::create_directory(chemin("partage"));
   chmod(chemin("partage").c_str(), 01777);
   chmod(dossier_.c_str(), 0755);
-  if (!LiensPlantes(chemin("partage"), {{"lien", chemin("prive/secret")}}))
+  if (!links_as_nobody({{chemin("partage/lien"), chemin("prive/secret")}}))
     GTEST_SKIP() << "root cannot become nobody here";
   EXPECT_FALSE(RemplaceFichier(chemin("partage/lien"), "neuf"));
   EXPECT_EQ(platform::last_write_failure(), "a link of another user in a shared folder");
