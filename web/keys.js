@@ -56,7 +56,7 @@ document.addEventListener('paste', function (e) {
   if (!state.running || !state.reading) return;
   const text = (e.clipboardData || window.clipboardData).getData('text');
   e.preventDefault();
-  const bytes = new TextEncoder().encode(text);
+  const bytes = encoder.encode(text);
   const at = Module._malloc(bytes.length + 1);
   if (!at) return;
   Module.HEAPU8.set(bytes, at);
