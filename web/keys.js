@@ -56,7 +56,7 @@ document.addEventListener('paste', function (e) {
   if (!state.running || !state.reading) return;
   const text = (e.clipboardData || window.clipboardData).getData('text');
   e.preventDefault();
-  const bytes = new TextEncoder().encode(text);
+  const bytes = encoder.encode(text);
   const at = Module._malloc(bytes.length + 1);
   if (!at) return;
   Module.HEAPU8.set(bytes, at);
@@ -104,13 +104,13 @@ function stopHolding() {
 function startHolding(button) {
   stopHolding();
   const mods = heldMods() | Number(button.dataset.mods || 0);
-  const held = { button, timer: 0, every: 0 };
-  held.timer = setTimeout(function () {
-    held.every = setInterval(function () {
+  const hold = { button, timer: 0, every: 0 };
+  hold.timer = setTimeout(function () {
+    hold.every = setInterval(function () {
       sendKey(button.dataset.key, button.dataset.code || '', mods, true);
     }, HOLD_EVERY_MS);
   }, HOLD_DELAY_MS);
-  holding = held;
+  holding = hold;
 }
 for (const type of ['pointerup', 'pointercancel', 'blur']) window.addEventListener(type, stopHolding);
 

@@ -2,7 +2,7 @@
 // An upload is recognised by what it holds, never by its name; what the program would
 // replace in it, its own readers say (Module._portrait_check_file).
 import { download, restart, runtimeReady, say, sayAfterReload, state, wake } from './core.js';
-import { language, tr } from './language.js';
+import { tr } from './language.js';
 import { forgetPair } from './links.js';
 import { FILES, PREVIOUS_NAMES, bytesToText, hasPrevious, replaceStored, storedBytes, takePrevious } from './storage.js';
 
@@ -12,9 +12,8 @@ for (const button of document.querySelectorAll('[data-download]')) {
     const name = button.dataset.download;
     const bytes = storedBytes(name);
     if (bytes === null) {
-      say(language === 'en'
-        ? 'No ' + name + ' yet: it is written when the program ends (Esc).'
-        : 'Pas encore de fichier ' + name + ' : il est écrit à la fin du programme (Échap).');
+      say(tr('Pas encore de fichier ' + name + ' : il est écrit à la fin du programme (Échap).',
+        'No ' + name + ' yet: it is written when the program ends (Esc).'));
       return;
     }
     download(new Blob([bytes], { type: 'application/octet-stream' }), name);
