@@ -3,6 +3,7 @@
 
 #include "common/screen/screen.h"
 #include "common/screen/textes.h"
+#include "common/state/faits.h"
 #include "common/state/voie.h"
 #include "numtheory/periods.h"
 #include "numtheory/primes.h"
@@ -72,6 +73,7 @@ void VerdictSymetrie(int32_t n, const int16_t* li_PerUniq) {
     if (li_PerUniq[n - k] == 0) Symetrique = false;
     if (li_PerUniq[n - k] == 1) AntiSymetrique = false;
   }
+  DitSymetrie(Symetrique, AntiSymetrique);
   if (Symetrique) {
     platform::setcolor(COULEUR_TOUCHE);
     if ((n - 1) % 4 != 0) {

@@ -98,6 +98,7 @@ const ENGLISH = {
   'Galerie': 'Gallery',
   'Toutes les touches': 'All keys',
   'Légende en texte': 'Legend as text',
+  'suite des faits': 'more facts below',
   'Croisements d\'un pixel': 'Crossings of a pixel',
   'La légende': 'The legend',
   'Période précédente': 'Previous period',

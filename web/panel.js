@@ -13,6 +13,9 @@ const lengths = document.getElementById('expansion-lengths');
 const announcer = document.getElementById('announce');
 const colourKey = document.getElementById('colour-key');
 const colourKeyLabel = document.getElementById('colour-key-label');
+const panelBox = document.getElementById('panel');
+const more = document.getElementById('more');
+const moreText = document.getElementById('more-text');
 
 let lastSaid = null;
 let said = {};
@@ -56,8 +59,22 @@ function showPanel() {
   factsBox.hidden = !portrait;
   screenText.hidden = portrait;
   if (portrait) showFacts();
+  moreText.textContent = portrait ? tr('suite des faits', 'more facts below') : tr('suite du texte', 'more text below');
+  moreBelow();
   announce();
 }
+
+// A box smaller than what it holds (the panel on a phone) says that more follows below, until
+// its end is in view. The cue takes no room of its own, so showing it changes nothing else.
+function moreBelow() {
+  more.hidden = panelBox.scrollHeight - panelBox.clientHeight - panelBox.scrollTop < 4;
+}
+panelBox.addEventListener('scroll', moreBelow, { passive: true });
+new ResizeObserver(moreBelow).observe(panelBox);
+more.addEventListener('click', function () {
+  const still = matchMedia('(prefers-reduced-motion: reduce)').matches;
+  panelBox.scrollBy({ top: panelBox.clientHeight - more.offsetHeight, behavior: still ? 'auto' : 'smooth' });
+});
 
 // The portrait and the plan tell their pair's facts; every other screen its own texts.
 function factsScreen() {
@@ -71,6 +88,14 @@ function percent(share) {
   return share.toLocaleString(language === 'en' ? 'en' : 'fr', { maximumFractionDigits: 2 }) + ' %';
 }
 
+// The plan's verdict on the single-period bases of a prime, in both languages.
+const SYMMETRY = {
+  symmetric: ['symétrique', 'symmetric'],
+  antisymmetric: ['antisymétrique', 'antisymmetric'],
+  both: ['antisymétrique et symétrique', 'antisymmetric and symmetric'],
+  asymmetric: ['asymétrique', 'asymmetric'],
+};
+
 // The facts as labelled values, in the page's language.
 export function factLines(s) {
   const lines = [];
@@ -80,6 +105,10 @@ export function factLines(s) {
   if ('seed' in s) lines.push([tr('Graine', 'Seed'), String(s.seed)]);
   lines.push([tr('Base', 'Base'), s.base + ' (Base=' + (s.base === 0 ? n + 'n' : s.base + '+' + n + 'n') + ')']);
   lines.push([tr('Base inverse', 'Inverse base'), s.inverse ? s.inverse + ' (BInv=' + s.inverse + '+' + n + 'n)' : tr('aucune', 'none')]);
+  if ('periodic_residues' in s) {
+    lines.push([tr('Restes sur une période', 'Remainders on a period'),
+      s.periodic_residues + ' / ' + (n - 1) + ' = ' + percent(100 * s.periodic_residues / (n - 1)) + ' (TotPer)']);
+  }
   if ('periods' in s) {
     lines.push([tr('Périodes', 'Periods'), s.periods > 0 ? String(s.periods)
       : tr('aucune : chaque développement se termine', 'none: every expansion ends')]);
@@ -95,6 +124,9 @@ export function factLines(s) {
   if ('single_period' in s) {
     lines.push([tr('Période unique', 'Single period'), s.single_period ? tr('oui, ' + (n - 1) + ' chiffres', 'yes, ' + (n - 1) + ' digits')
       : tr('non', 'no')]);
+  }
+  if ('symmetry' in s) {
+    lines.push([tr('Symétrie k → n − k', 'Symmetry k → n − k'), tr(...SYMMETRY[s.symmetry])]);
   }
   if ('census' in s) {
     lines.push([tr('Recensement', 'Census'), s.census === 'finished' ? tr('terminé', 'finished') : tr('interrompu', 'interrupted')]);

@@ -26,6 +26,7 @@ void DitFaits(int32_t n, int32_t b, int32_t inv) {
   say("prime", premier ? 1 : 0);
   say("factors", premier ? TexteFacteurs(n - 1) : TexteFacteurs(n));
   say("inverse", inv);
+  if (!premier) say("periodic_residues", PartiePureMoinsUn(n, b));
   if (b == 0) return;
   const Developpement d = DeveloppeFraction(n, b, 1);
   DitTexteDeveloppement("expansion", n, b, 1, d);
@@ -66,4 +67,16 @@ void DitFaitsPlan(int32_t n, int32_t b, int32_t inv) {
   if (PlusPetitDiviseur(n) != n) return;
   say("seed", Graine(n));
   if (b % n != 0) say("single_period", LongueurPeriode(n, b) == n - 1 ? 1 : 0);
+}
+
+void DitSymetrie(bool symetrique, bool antisymetrique) {
+  if (!platform::channel::listening()) return;
+  const char* verdict = "asymmetric";
+  if (symetrique && antisymetrique)
+    verdict = "both";
+  else if (symetrique)
+    verdict = "symmetric";
+  else if (antisymetrique)
+    verdict = "antisymmetric";
+  platform::channel::say("symmetry", verdict);
 }

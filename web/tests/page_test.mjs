@@ -1146,13 +1146,31 @@ function cycles(n, b) {
   }
   return count;
 }
+// The residues k whose remainders come back to k: those on a period, TotPer.
+function onPeriods(n, b) {
+  let count = 0;
+  for (let k = 1; k < n; ++k) {
+    let rest = k;
+    for (let step = 0; step < n; ++step) {
+      rest = (rest * b) % n;
+      if (rest === k) { ++count; break; }
+    }
+  }
+  return count;
+}
+// TotPer as the panel words it: the count, its share of n - 1 to two decimals.
+function onPeriodsText(n, b, w) {
+  const t = onPeriods(n, b);
+  const share = (Math.round(10000 * t / (n - 1)) / 100).toString().replace('.', w.decimal);
+  return `${t} / ${n - 1} = ${share} % (TotPer)`;
+}
 const WORDS = {
   fr: { periodOf: 'Période de 1/', number: 'Nombre', prime: 'premier', base: 'Base', inverse: 'Base inverse', periods: 'Périodes', of: 'de',
     period: ['période', 'périodes'], digits: ['chiffre', 'chiffres'], share: 'Bases à période unique', census: 'Recensement',
-    finished: 'terminé', lengths: (p, q) => `période ${p}, prépériode ${q}`, mark: ',' },
+    finished: 'terminé', lengths: (p, q) => `période ${p}, prépériode ${q}`, mark: ',', onPeriods: 'Restes sur une période', decimal: ',' },
   en: { periodOf: 'Period of 1/', number: 'Number', prime: 'prime', base: 'Base', inverse: 'Inverse base', periods: 'Periods', of: 'of',
     period: ['period', 'periods'], digits: ['digit', 'digits'], share: 'Single-period bases', census: 'Census',
-    finished: 'finished', lengths: (p, q) => `period ${p}, pre-period ${q}`, mark: '.' },
+    finished: 'finished', lengths: (p, q) => `period ${p}, pre-period ${q}`, mark: '.', onPeriods: 'Remainders on a period', decimal: '.' },
 };
 async function panel(page) {
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -1199,9 +1217,11 @@ for (const c of PANEL_CASES) {
       [w.census]: w.finished,
     };
     if (isPrime(n)) wanted['p − 1'] = `${n - 1} = ${primeFactors(n - 1)}`;
+    else wanted[w.onPeriods] = onPeriodsText(n, b, w);
     for (const [label, value] of Object.entries(wanted)) {
       if (shown.facts[label] !== value) problems.push(`${label}: "${shown.facts[label]}", not "${value}"`);
     }
+    if (isPrime(n) && w.onPeriods in shown.facts) problems.push(`${w.onPeriods} of a prime`);
     if (isPrime(n)) {
       let count = 0;
       for (let g = 1; g < n; ++g) if (orderOf(n, g) === n - 1) ++count;
@@ -1223,8 +1243,10 @@ for (const c of PANEL_CASES) {
 // The plan tells its pair as the portrait does, and on a prime what it shows of the
 // single-period bases; a move of the base (a partial redraw) is told too.
 const PLAN_WORDS = {
-  fr: { seed: 'Graine', single: 'Période unique', yes: (k) => `oui, ${k} chiffres`, no: 'non', none: 'aucune' },
-  en: { seed: 'Seed', single: 'Single period', yes: (k) => `yes, ${k} digits`, no: 'no', none: 'none' },
+  fr: { seed: 'Graine', single: 'Période unique', yes: (k) => `oui, ${k} chiffres`, no: 'non', none: 'aucune',
+    symmetry: 'Symétrie k → n − k', symmetric: 'symétrique', antisymmetric: 'antisymétrique' },
+  en: { seed: 'Seed', single: 'Single period', yes: (k) => `yes, ${k} digits`, no: 'no', none: 'none',
+    symmetry: 'Symmetry k → n − k', symmetric: 'symmetric', antisymmetric: 'antisymmetric' },
 };
 const PLAN_CASES = [
   { pair: [13, 2], keys: [], lang: 'fr', base: 2 },
@@ -1233,6 +1255,8 @@ const PLAN_CASES = [
   { pair: [1013, 170], keys: [], lang: 'en', base: 170 },
   { pair: [91, 10], keys: ['Left'], lang: 'fr', base: 9 },
   { pair: [91, 12], keys: [], lang: 'en', base: 12 },
+  { pair: [7, 3], keys: [], lang: 'fr', base: 3 },
+  { pair: [90, 6], keys: [], lang: 'fr', base: 6 },
 ];
 for (const c of PLAN_CASES) {
   const [n] = c.pair;
@@ -1252,7 +1276,9 @@ for (const c of PLAN_CASES) {
       [w.base]: b === 0 ? `0 (Base=${n}n)` : `${b} (Base=${b}+${n}n)`,
       [w.inverse]: inv ? `${inv} (BInv=${inv}+${n}n)` : w.none,
     };
-    if (L > 0) wanted[`${w.periodOf}${n}`] = `${L} ${L === 1 ? w.digits[0] : w.digits[1]}`;
+    // The period of 1/n, also in a base not prime to n.
+    const P = b % n === 0 ? 0 : expansionText(n, b, 1, w.mark).period;
+    if (P > 0) wanted[`${w.periodOf}${n}`] = `${P} ${P === 1 ? w.digits[0] : w.digits[1]}`;
     let count = 0;
     if (isPrime(n)) {
       wanted['p − 1'] = `${n - 1} = ${primeFactors(n - 1)}`;
@@ -1264,6 +1290,17 @@ for (const c of PLAN_CASES) {
       }
       wanted[w.seed] = String(seed);
       if (b % n !== 0) wanted[w.single] = L === n - 1 ? w.yes(n - 1) : w.no;
+      // Whether n - k is single-period with every single-period k, or with none.
+      let symmetric = true;
+      let antisymmetric = true;
+      for (let g = 1; g < n; ++g) {
+        if (orderOf(n, g) !== n - 1) continue;
+        if (orderOf(n, n - g) === n - 1) antisymmetric = false;
+        else symmetric = false;
+      }
+      if (symmetric !== antisymmetric) wanted[w.symmetry] = symmetric ? w.symmetric : w.antisymmetric;
+    } else {
+      wanted[w.onPeriods] = onPeriodsText(n, b, w);
     }
     const problems = [];
     for (const [label, value] of Object.entries(wanted)) {
@@ -1416,6 +1453,18 @@ for (const size of SIZES) {
     for (const wanted of ['Tab', 'Shift+Tab', '=', '<', '>', '?', '/', 'Insert', 'Control+S', 'Control+G', 'ArrowUp', 'Alt+ArrowUp', 'End']) {
       if (!keys[wanted]) problems.push(`no control names ${wanted}`);
     }
+    // No group leaves one control alone on a row of its own.
+    const rows = await page.evaluate(() => ['#walk', '#explain', '#keep'].map((s) => {
+      const counts = new Map();
+      for (const e of document.querySelector(s).children) {
+        const top = Math.round(e.getBoundingClientRect().top);
+        counts.set(top, (counts.get(top) || 0) + 1);
+      }
+      return [s, Array.from(counts.values())];
+    }));
+    for (const [group, counts] of rows) {
+      if (counts.length > 1 && counts.includes(1)) problems.push(`${group} leaves a control alone on a row: ${counts.join(' + ')}`);
+    }
     const first = await boxes();
     for (const word of ['Right', 'Up', 'h', 'Enter', 'Alt+Up', 'Tab', 'Tab', 'Esc', 'Down', 'End', 'Esc', 'Left']) {
       await press(page, word);
@@ -1435,6 +1484,50 @@ for (const size of SIZES) {
     return problems.slice(0, 12);
   }, size);
 }
+// The panel's box holds more than it shows on a phone: a cue says so, scrolls on, and goes
+// once the end is in view; on a desk, where it all fits, there is none.
+async function moreCue(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  return page.evaluate(() => {
+    const panel = document.getElementById('panel');
+    const more = document.getElementById('more');
+    const box = panel.getBoundingClientRect();
+    const shown = Array.from(panel.querySelectorAll('#facts-box > *, #screen-text > li')).filter((e) => !e.closest('[hidden]'));
+    const cue = more.getBoundingClientRect();
+    return { hidden: more.hidden, text: more.textContent.trim(), scrolled: panel.scrollTop,
+      below: shown[shown.length - 1].getBoundingClientRect().bottom > box.bottom + 1,
+      inside: cue.top >= box.top - 1 && cue.bottom <= box.bottom + 1 };
+  });
+}
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+for (const [lang, size, text] of [['fr', PHONE, 'suite des faits ↓'], ['en', PHONE, 'more facts below ↓'],
+  ['fr', { viewport: { width: 1280, height: 800 } }, '']]) {
+  await withPage(`the panel says when more follows below at ${size.viewport.width}x${size.viewport.height} in ${lang}`, async (page) => {
+    await start(page, false, lang === 'en' ? 'en' : '');
+    for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+    const problems = [];
+    const seen = async (when) => {
+      const cue = await moreCue(page);
+      if (cue.hidden === cue.below) problems.push(`${when}: the cue is ${cue.hidden ? 'hidden' : 'shown'}, the panel's end ${cue.below ? 'below' : 'in view'}`);
+      if (!cue.hidden && !cue.inside) problems.push(`${when}: the cue lies outside the panel`);
+      return cue;
+    };
+    const first = await seen('at first');
+    if (text === '') return problems;
+    if (first.hidden || first.text !== text) problems.push(`the cue reads "${first.text}"${first.hidden ? ', hidden' : ''}`);
+    await page.click('#more');
+    await page.waitForTimeout(800);
+    const on = await seen('after a tap on the cue');
+    if (on.scrolled <= first.scrolled) problems.push('a tap on the cue does not scroll');
+    await page.evaluate(() => { const panel = document.getElementById('panel'); panel.scrollTop = panel.scrollHeight; });
+    const end = await seen('at the end');
+    if (!end.hidden) problems.push('the cue stays at the end');
+    await page.evaluate(() => { document.getElementById('panel').scrollTop = 0; });
+    await seen('back at the top');
+    return problems;
+  }, size);
+}
+
 await withPage('the canvas stays in view on a desk 1000 px high at 2 device pixels', async (page) => {
   await start(page, false);
   const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
