@@ -33,6 +33,45 @@ export function runtimeStarted() {
   runtimeUp();
 }
 
+// The address is written out of the program's time, and at most every ADDRESS_EVERY_MS: the
+// browser stops a page that replaces its address too often (a held key walks thirty pairs a
+// second), and a replacement costs about as much as drawing a small portrait.
+const ADDRESS_EVERY_MS = 100;
+let wantedHash = '';
+let addressTimer = 0;
+let addressAt = -Infinity;
+state.addressPending = false;
+export function setAddress(hash) {
+  wantedHash = hash;
+  if (addressTimer !== 0) return;
+  state.addressPending = true;
+  addressTimer = setTimeout(writeAddress, Math.max(0, addressAt + ADDRESS_EVERY_MS - performance.now()));
+}
+function writeAddress() {
+  addressTimer = 0;
+  state.addressPending = false;
+  addressAt = performance.now();
+  // Replaced, not pushed: the back button leaves the page, not the walk.
+  if (location.hash !== wantedHash) history.replaceState(history.state, '', wantedHash);
+}
+export function cancelAddress() {
+  if (addressTimer === 0) return;
+  clearTimeout(addressTimer);
+  addressTimer = 0;
+  state.addressPending = false;
+}
+// The address the program gave last, written or not.
+export function addressGiven() {
+  return addressTimer !== 0 ? wantedHash : location.hash;
+}
+// The address as the program last gave it, written now: before any reload or navigation.
+export function flushAddress() {
+  if (addressTimer === 0) return;
+  clearTimeout(addressTimer);
+  writeAddress();
+}
+window.addEventListener('pagehide', flushAddress);
+
 export function wake() {
   if (window.Module && Module.portraitWake) Module.portraitWake();
 }

@@ -135,6 +135,13 @@ async function untilWaiting(page, waitsBefore) {
     waitsBefore, { timeout: 60000, polling: 20 });
 }
 
+// The address once the page has written what the program gave last (it follows out of the
+// program's time, at most every 100 ms).
+async function addressOf(page) {
+  await page.waitForFunction(() => !window.portraitState.addressPending, null, { timeout: 10000, polling: 10 });
+  return page.evaluate(() => location.hash);
+}
+
 // The place in the page of a pixel of the screen, at its middle.
 async function clientPoint(page, x, y) {
   return page.evaluate(([px, py]) => {
@@ -667,7 +674,7 @@ for (const link of LINKS) {
     for (const word of link.keys) await press(page, word);
     const [n, b] = link.hash.slice(1).split(',').map(Number);
     const problems = screenProblems(await differences(page, renderShot(n, b)));
-    const hash = await page.evaluate(() => location.hash);
+    const hash = await addressOf(page);
     if (hash !== link.hash) problems.push(`the address ends with ${hash}`);
     return problems;
   });
@@ -679,10 +686,35 @@ await withPage('the address follows the walk, replaced and not pushed', async (p
   for (const [word, wanted] of [['Enter', ''], ['Enter', ''], ['Enter', '#1013,170'], ['Right', '#1013,171'],
     ['Up', '#1014,171'], ['Alt+Up', '#1019,171'], ['h', '#1019,171'], ['Enter', '#1019,171'], ['Down', '#1018,171']]) {
     await press(page, word);
-    const hash = await page.evaluate(() => location.hash);
+    const hash = await addressOf(page);
     if (hash !== wanted) problems.push(`after ${word} the address ends with "${hash}", not "${wanted}"`);
   }
   if (await page.evaluate(() => history.length) !== length) problems.push('the walk filled the history');
+  return problems;
+});
+// A held key walks faster than the browser lets a page replace its address: the walk's
+// addresses are written a few times, the last pair's at the end.
+await withPage('a fast walk writes its address a few times, ending on its last pair', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  await addressOf(page);
+  const written = await page.evaluate(() => {
+    let count = 0;
+    const replace = history.replaceState.bind(history);
+    history.replaceState = function (...args) { count += 1; return replace(...args); };
+    window.addressWrites = () => count;
+    const canvas = document.getElementById('screen');
+    for (let i = 0; i < 30; ++i) {
+      canvas.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowUp', code: 'ArrowUp', bubbles: true, cancelable: true }));
+    }
+    return window.portraitState.waits;
+  });
+  await untilWaiting(page, written - 1);
+  const hash = await addressOf(page);
+  const writes = await page.evaluate(() => window.addressWrites());
+  const problems = [];
+  if (hash !== '#1043,170') problems.push(`the address ends with ${hash}`);
+  if (writes < 1 || writes > 3) problems.push(`the address was written ${writes} times for 30 pairs`);
   return problems;
 });
 await withPage('an edited address moves to its pair; one that is no pair is ignored with a word', async (page) => {
@@ -738,7 +770,7 @@ await withPage('a link with a residue opens pointed, the address follows a held 
   for (const [word, wanted] of [['>', '#7,10,2'], ['Esc', '#7,10'], [`mouse:${x},${y}`, '#7,10'],
     [`click:${x},${y}`, '#7,10,3'], ['Esc', '#7,10']]) {
     await press(page, word);
-    const hash = await page.evaluate(() => location.hash);
+    const hash = await addressOf(page);
     if (hash !== wanted) problems.push(`after ${word} the address ends with "${hash}", not "${wanted}"`);
   }
   await press(page, '/');
@@ -750,7 +782,7 @@ await withPage('a link with a residue opens pointed, the address follows a held 
   });
   await untilWaiting(page, before);
   await press(page, 'Enter');
-  const pasted = await page.evaluate(() => location.hash);
+  const pasted = await addressOf(page);
   if (pasted !== '#7,10,1') problems.push(`after the paste the address ends with "${pasted}"`);
   return problems;
 });
@@ -766,7 +798,7 @@ for (const deviceScaleFactor of [1, 2, 3]) {
     const problems = [];
     if (inward <= 12) problems.push(`the canvas is ${width} CSS pixels wide: no test of the reach`);
     await press(page, `tap:${558 - inward},240`);
-    const hash = await page.evaluate(() => location.hash);
+    const hash = await addressOf(page);
     const residue = Number((/^#1013,170,(\d+)$/.exec(hash) || [])[1]);
     if (!(Math.abs(residue - 253) <= 3)) problems.push(`the tap gave the address ${hash}`);
     return problems;
@@ -1085,7 +1117,7 @@ await withPage('the address follows the pair restored after a slide show', async
   await start(page, false);
   for (const word of keys) await press(page, word);
   const problems = [];
-  const hash = await page.evaluate(() => location.hash);
+  const hash = await addressOf(page);
   if (hash !== '#1013,171') problems.push(`the address ends with ${hash}`);
   await Promise.all([page.waitForEvent('load'), page.click('#restart')]);
   await untilWaiting(page, 0);
@@ -1363,7 +1395,7 @@ await withPage('the fraction field asks as the / key does', async (page) => {
   await page.waitForFunction(() => window.portraitState.waiting && window.portraitState.said &&
     window.portraitState.said.pointed === 1, null, { timeout: 60000 });
   const problems = screenProblems(await differences(page, headlessShot([[...keys, '/', '"1/7 10"', 'Enter']])));
-  const hash = await page.evaluate(() => location.hash);
+  const hash = await addressOf(page);
   if (hash !== '#7,10,1') problems.push(`the address ends with ${hash}`);
   return problems;
 });
