@@ -33,44 +33,60 @@ export function runtimeStarted() {
   runtimeUp();
 }
 
-// The address is written out of the program's time, and at most every ADDRESS_EVERY_MS: the
-// browser stops a page that replaces its address too often (a held key walks thirty pairs a
-// second), and a replacement costs about as much as drawing a small portrait.
-const ADDRESS_EVERY_MS = 100;
-let wantedHash = '';
-let addressTimer = 0;
-let addressAt = -Infinity;
-state.addressPending = false;
-export function setAddress(hash) {
-  wantedHash = hash;
-  if (addressTimer !== 0) return;
-  state.addressPending = true;
-  addressTimer = setTimeout(writeAddress, Math.max(0, addressAt + ADDRESS_EVERY_MS - performance.now()));
+// Writes the browser makes dear, the address and the title (each about as costly as drawing
+// a small portrait): made out of the program's time, and at most every WRITE_EVERY_MS, the
+// last value given winning. The browser also stops a page that replaces its address too
+// often, and a held key walks thirty pairs a second.
+const WRITE_EVERY_MS = 100;
+function deferredWrite(write) {
+  let value = null;
+  let timer = 0;
+  let at = -Infinity;
+  const writer = {
+    pending: false,
+    set(next) {
+      value = next;
+      if (timer !== 0) return;
+      writer.pending = true;
+      timer = setTimeout(writer.flush, Math.max(0, at + WRITE_EVERY_MS - performance.now()));
+    },
+    // The last value given, written now: before any reload or navigation.
+    flush() {
+      if (timer === 0) return;
+      clearTimeout(timer);
+      timer = 0;
+      writer.pending = false;
+      at = performance.now();
+      write(value);
+    },
+    cancel() {
+      if (timer === 0) return;
+      clearTimeout(timer);
+      timer = 0;
+      writer.pending = false;
+    },
+    // The value given last and not written yet, else null.
+    waiting() {
+      return timer !== 0 ? value : null;
+    },
+  };
+  return writer;
 }
-function writeAddress() {
-  addressTimer = 0;
-  state.addressPending = false;
-  addressAt = performance.now();
-  // Replaced, not pushed: the back button leaves the page, not the walk.
-  if (location.hash !== wantedHash) history.replaceState(history.state, '', wantedHash);
-}
-export function cancelAddress() {
-  if (addressTimer === 0) return;
-  clearTimeout(addressTimer);
-  addressTimer = 0;
-  state.addressPending = false;
-}
-// The address the program gave last, written or not.
-export function addressGiven() {
-  return addressTimer !== 0 ? wantedHash : location.hash;
-}
-// The address as the program last gave it, written now: before any reload or navigation.
-export function flushAddress() {
-  if (addressTimer === 0) return;
-  clearTimeout(addressTimer);
-  writeAddress();
-}
-window.addEventListener('pagehide', flushAddress);
+// Replaced, not pushed: the back button leaves the page, not the walk.
+export const address = deferredWrite(function (hash) {
+  if (location.hash !== hash) history.replaceState(history.state, '', hash);
+});
+export const title = deferredWrite(function (text) {
+  if (document.title !== text) document.title = text;
+});
+// For the tests: whether the page still owes the browser a write.
+state.writesPending = function () {
+  return address.pending || title.pending;
+};
+window.addEventListener('pagehide', function () {
+  address.flush();
+  title.flush();
+});
 
 export function wake() {
   if (window.Module && Module.portraitWake) Module.portraitWake();

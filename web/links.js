@@ -1,6 +1,6 @@
 // Links: the address's fragment names the pair on show (#N,B, or #N,B,R with a held residue),
 // a link opens its pair, an address edited by hand moves to it; the copy-link button.
-import { addressGiven, cancelAddress, flushAddress, restart, say, setAddress, state, wake } from './core.js';
+import { address, restart, say, state, wake } from './core.js';
 import { cString } from './keys.js';
 import { tr } from './language.js';
 
@@ -35,7 +35,7 @@ export function askForPair(hash, atStart) {
 }
 window.addEventListener('hashchange', function () {
   // The address edited by hand wins over one the program gave that is not written yet.
-  cancelAddress();
+  address.cancel();
   if (state.running) askForPair(location.hash, false);
 });
 
@@ -49,17 +49,18 @@ export function follow(kind, said) {
   if (!kept && (kind !== 2 || typeof said.link !== 'string')) return;
   if (!kept) state.pair = [said.number, said.base, said.held || 0];
   const hash = '#' + (kept ? said.kept_link : said.link);
-  if (hash !== addressGiven()) setAddress(hash);
+  const given = address.waiting();
+  if (hash !== (given !== null ? given : location.hash)) address.set(hash);
 }
 
 // The new files' pair, not the one of the address.
 export function forgetPair() {
-  cancelAddress();
+  address.cancel();
   history.replaceState(history.state, '', location.pathname + location.search);
 }
 
 document.getElementById('copy-link').addEventListener('click', function () {
-  flushAddress();
+  address.flush();
   const link = location.href;
   const done = function () { say(tr('Lien copié : ', 'Link copied: ') + link); };
   const shown = function () { say(tr('Le lien : ', 'The link: ') + link); };

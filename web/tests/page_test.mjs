@@ -135,11 +135,18 @@ async function untilWaiting(page, waitsBefore) {
     waitsBefore, { timeout: 60000, polling: 20 });
 }
 
-// The address once the page has written what the program gave last (it follows out of the
-// program's time, at most every 100 ms).
+// The address and the title once the page has written what the program gave last (they
+// follow out of the program's time, at most every 100 ms).
+async function written(page) {
+  await page.waitForFunction(() => !window.portraitState.writesPending(), null, { timeout: 10000, polling: 10 });
+}
 async function addressOf(page) {
-  await page.waitForFunction(() => !window.portraitState.addressPending, null, { timeout: 10000, polling: 10 });
+  await written(page);
   return page.evaluate(() => location.hash);
+}
+async function titleOf(page) {
+  await written(page);
+  return page.title();
 }
 
 // The place in the page of a pixel of the screen, at its middle.
@@ -246,7 +253,13 @@ async function withPage(name, body, options = {}) {
   }
 }
 async function start(page, reload, lang = '') {
-  if (reload) await page.reload(); else await page.goto(address + (lang ? '&lang=' + lang : ''));
+  // A reload as a user's comes, after the address has followed the last screen.
+  if (reload) {
+    await written(page);
+    await page.reload();
+  } else {
+    await page.goto(address + (lang ? '&lang=' + lang : ''));
+  }
   await untilWaiting(page, 0);
   await page.focus('#screen');
 }
@@ -579,7 +592,7 @@ await withPage("two tabs keep each other's stores", async (page) => {
   await second.goto(address);
   await untilWaiting(second, 0);
   await second.focus('#screen');
-  const firstTitle = await second.title();
+  const firstTitle = await titleOf(second);
   if (firstTitle !== 'Portrait 1013 170') problems.push(`the second tab began with "${firstTitle}"`);
   for (const word of ['Up', 'Ctrl+F2', 'o']) await press(second, word);
   // The second tab ends first, then the first, whose end writes its whole gallery.
@@ -594,7 +607,7 @@ await withPage("two tabs keep each other's stores", async (page) => {
   await start(page, true);
   for (const [key, title] of [['F1', 'Portrait 1013 171'], ['F2', 'Portrait 1014 170']]) {
     await press(page, key);
-    const shown = await page.title();
+    const shown = await titleOf(page);
     if (shown !== title) problems.push(`${key} shows "${shown}"`);
   }
   return problems;
@@ -612,7 +625,7 @@ await withPage('a full storage is told with its reason', async (page) => {
   if (!page.consoleLines.some((line) => /^portrait: .*PORTRAIT\.QOR not saved: No space left on device$/.test(line))) {
     problems.push(`no reason told: ${JSON.stringify(page.consoleLines.filter((l) => l.includes('not saved')))}`);
   }
-  const title = await page.title();
+  const title = await titleOf(page);
   if (!title.includes('non enregistré')) problems.push(`the title is "${title}"`);
   page.consoleLines.length = 0;
   await press(page, 'Right');
@@ -886,7 +899,7 @@ await withPage('a gallery with values the program replaces is taken only after t
   await page.waitForSelector('#ask[open]');
   await Promise.all([page.waitForEvent('load'), page.click('#ask-yes')]);
   await untilWaiting(page, 0);
-  const title = await page.title();
+  const title = await titleOf(page);
   if (title !== 'Portrait - galerie') problems.push(`the program starts on "${title}", not the gallery's error page`);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('[data-previous="PORTRAIT.QOR"]')]);
   if (fs.readFileSync(await download.path(), 'latin1') !== oldGallery) problems.push('the previous gallery differs');
@@ -1091,7 +1104,7 @@ await withPage('Ctrl+G records an animation, portrait-N-B.gif', async (page) => 
   for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
   await page.keyboard.press('Control+g');
   const problems = [];
-  const title = await page.title();
+  const title = await titleOf(page);
   if (title !== 'Portrait 1013 170 - enregistrement GIF portrait-1013-170.gif') problems.push(`the title is "${title}"`);
   if (!(await statusText(page)).includes('portrait-1013-170.gif')) problems.push('no status while recording');
   for (const word of ['Right', 'Right']) {
@@ -1105,7 +1118,7 @@ await withPage('Ctrl+G records an animation, portrait-N-B.gif', async (page) => 
   let frames = 0;
   for (let i = 0; i + 2 < gif.length; ++i) if (gif[i] === 0x21 && gif[i + 1] === 0xf9 && gif[i + 2] === 4) ++frames;
   if (frames < 3) problems.push(`${frames} frames`);
-  if (await page.title() !== 'Portrait 1013 172') problems.push(`the title after is "${await page.title()}"`);
+  if (await titleOf(page) !== 'Portrait 1013 172') problems.push(`the title after is "${await titleOf(page)}"`);
   if (!(await statusText(page)).includes('portrait-1013-170.gif')) problems.push('no status for the download');
   return problems;
 });
@@ -1380,7 +1393,7 @@ await withPage('the explain and keep buttons send their keys', async (page) => {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#keep [data-key="s"]')]);
   if (!/^portrait-\d+-\d+\.png$/.test(download.suggestedFilename())) problems.push(`Ctrl+S gave ${download.suggestedFilename()}`);
   await page.click('#keep [data-key="g"]');
-  if (!(await page.title()).includes(' - enregistrement GIF portrait-')) problems.push(`Ctrl+G: the title is "${await page.title()}"`);
+  if (!(await titleOf(page)).includes(' - enregistrement GIF portrait-')) problems.push(`Ctrl+G: the title is "${await titleOf(page)}"`);
   return problems;
 });
 
@@ -1485,6 +1498,7 @@ await withPage('no French word in the English page', async (page) => {
   gallery[8] = '';
   await page.setInputFiles('#upload', { name: 'g.txt', mimeType: 'text/plain', buffer: Buffer.from(gallery.join('\r\n'), 'latin1') });
   await page.waitForSelector('#ask[open]');
+  await written(page);
   const strings = await page.evaluate(() => {
     const out = [document.title, document.querySelector('meta[name="description"]').content];
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
