@@ -35,26 +35,14 @@ class TextesDiffere {
   explicit TextesDiffere(bool actif) : actif_(actif) {}
 
   void Efface(int y) {
-    Rang* rang = Trouve(y);
-    if (rang == nullptr) {
-      Direct();
-      ::Efface(y, LARGEUR_GOMME);
-      return;
-    }
-    platform::setcolor(COULEUR_FOND);
-    // The block covers every earlier text of its row.
-    rang->nb = 0;
-    Ajoute(*rang, {true, 0, nullptr, 0, false});
+    if (RetientEffacement(y)) return;
+    Direct();
+    ::Efface(y, LARGEUR_GOMME);
   }
 
   void Texte(int y, const char* prefixe, int32_t valeur, bool avec_valeur) {
-    Rang* rang = Trouve(y);
-    if (rang == nullptr || Longueur(Mesure(prefixe), valeur, avec_valeur) > LARGEUR_GOMME) {
-      Direct();
-      Dessine(y, {false, platform::getcolor(), prefixe, valeur, avec_valeur});
-      return;
-    }
-    Ajoute(*rang, {false, platform::getcolor(), prefixe, valeur, avec_valeur});
+    const Op op{false, platform::getcolor(), prefixe, valeur, avec_valeur};
+    if (!Retient(y, op)) TexteMaintenant(y, op);
   }
 
   // Figure pixels of the line from (x0, y0) to (x1, y1) are about to be drawn: the rows
@@ -89,6 +77,11 @@ class TextesDiffere {
   };
   struct Rang {
     int nb = 0;
+    // The last prefix held here, whether it fits alone, and the values that fit beside it:
+    // those below limite.
+    const char* prefixe = nullptr;
+    bool seul_tient = false;
+    int64_t limite = 0;
     std::array<Op, kOpsParRang> ops{};
   };
 
@@ -119,6 +112,14 @@ class TextesDiffere {
       }
     }
     return true;
+  }
+
+  // The values of at most so many digits: those below the result (0 for none at all).
+  static int64_t Limite(int chiffres) {
+    if (chiffres < 1) return 0;
+    int64_t limite = 1;
+    for (int i = 0; i < chiffres && i < 10; ++i) limite *= 10;
+    return limite;
   }
 
   static int Longueur(int longueur, int32_t valeur, bool avec_valeur) {
@@ -158,6 +159,49 @@ class TextesDiffere {
     for (std::size_t i = 0; i < kRangs.size(); ++i)
       if (kRangs[i] == y) return &rangs_[i];
     return nullptr;
+  }
+
+  // The held paths draw nothing, each in a call of its own: in the page's build a function
+  // that may reach a drawing call is rewritten to be able to pause the program, and these
+  // run at every dividend. False when the caller must draw.
+  [[gnu::noinline]] bool RetientEffacement(int y) {
+    Rang* rang = Trouve(y);
+    if (rang == nullptr) return false;
+    platform::setcolor(COULEUR_FOND);
+    // The block covers every earlier text of its row.
+    rang->nb = 0;
+    rang->ops[static_cast<std::size_t>(rang->nb++)] = {true, 0, nullptr, 0, false};
+    attente_ |= 1u << static_cast<std::size_t>(rang - rangs_.data());
+    return true;
+  }
+  [[gnu::noinline]] bool Retient(int y, const Op& op) {
+    Rang* rang = Trouve(y);
+    if (rang == nullptr || rang->nb == kOpsParRang) return false;
+    if (op.prefixe != rang->prefixe) {
+      const int place = LARGEUR_GOMME - Mesure(op.prefixe);
+      rang->prefixe = op.prefixe;
+      rang->seul_tient = place >= 0;
+      rang->limite = Limite(place);
+    }
+    // As Longueur(...) <= LARGEUR_GOMME: the value's digits must fit beside the prefix.
+    const bool tient =
+        op.avec_valeur ? op.valeur >= 0 && op.valeur < rang->limite : rang->seul_tient;
+    if (!tient) return false;
+    rang->ops[static_cast<std::size_t>(rang->nb++)] = op;
+    attente_ |= 1u << static_cast<std::size_t>(rang - rangs_.data());
+    return true;
+  }
+
+  [[gnu::noinline]] void TexteMaintenant(int y, const Op& op) {
+    Rang* rang = Trouve(y);
+    if (rang == nullptr ||
+        Longueur(Mesure(op.prefixe), op.valeur, op.avec_valeur) > LARGEUR_GOMME) {
+      Direct();
+      Dessine(y, op);
+      return;
+    }
+    // Its row is full: drawn as it stands, then the text waits alone.
+    Ajoute(*rang, op);
   }
 
   void Ajoute(Rang& rang, const Op& op) {

@@ -33,6 +33,61 @@ export function runtimeStarted() {
   runtimeUp();
 }
 
+// Writes the browser makes dear, the address and the title (each about as costly as drawing
+// a small portrait): made out of the program's time, and at most every WRITE_EVERY_MS, the
+// last value given winning. The browser also stops a page that replaces its address too
+// often, and a held key walks thirty pairs a second.
+const WRITE_EVERY_MS = 100;
+function deferredWrite(write) {
+  let value = null;
+  let timer = 0;
+  let at = -Infinity;
+  const writer = {
+    pending: false,
+    set(next) {
+      value = next;
+      if (timer !== 0) return;
+      writer.pending = true;
+      timer = setTimeout(writer.flush, Math.max(0, at + WRITE_EVERY_MS - performance.now()));
+    },
+    // The last value given, written now: before any reload or navigation.
+    flush() {
+      if (timer === 0) return;
+      clearTimeout(timer);
+      timer = 0;
+      writer.pending = false;
+      at = performance.now();
+      write(value);
+    },
+    cancel() {
+      if (timer === 0) return;
+      clearTimeout(timer);
+      timer = 0;
+      writer.pending = false;
+    },
+    // The value given last and not written yet, else null.
+    waiting() {
+      return timer !== 0 ? value : null;
+    },
+  };
+  return writer;
+}
+// Replaced, not pushed: the back button leaves the page, not the walk.
+export const address = deferredWrite(function (hash) {
+  if (location.hash !== hash) history.replaceState(history.state, '', hash);
+});
+export const title = deferredWrite(function (text) {
+  if (document.title !== text) document.title = text;
+});
+// For the tests: whether the page still owes the browser a write.
+state.writesPending = function () {
+  return address.pending || title.pending;
+};
+window.addEventListener('pagehide', function () {
+  address.flush();
+  title.flush();
+});
+
 export function wake() {
   if (window.Module && Module.portraitWake) Module.portraitWake();
 }

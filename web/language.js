@@ -1,6 +1,6 @@
 // The page's language: French or English, its own words and the program's screens. The
 // HTML holds the French words; the English ones are below.
-import { params, testMode } from './core.js';
+import { address, params, testMode } from './core.js';
 import { PREFIX } from './storage.js';
 
 // The switch's last choice, else the browser's on a first visit. A test starts in French
@@ -153,6 +153,7 @@ document.getElementById('language').addEventListener('click', function () {
   } catch (e) {
     // Not kept: the switch still works for this visit.
   }
+  address.flush();
   const next = new URLSearchParams(location.search);
   if (testMode || next.has('lang')) next.set('lang', other);
   const query = next.toString().replace(/=(&|$)/g, '$1');

@@ -1,6 +1,6 @@
 // Links: the address's fragment names the pair on show (#N,B, or #N,B,R with a held residue),
 // a link opens its pair, an address edited by hand moves to it; the copy-link button.
-import { restart, say, state, wake } from './core.js';
+import { address, restart, say, state, wake } from './core.js';
 import { cString } from './keys.js';
 import { tr } from './language.js';
 
@@ -34,8 +34,11 @@ export function askForPair(hash, atStart) {
   if (!atStart) wake();
 }
 window.addEventListener('hashchange', function () {
+  // The address edited by hand wins over one the program gave that is not written yet.
+  address.cancel();
   if (state.running) askForPair(location.hash, false);
 });
+
 
 // At each wait of a portrait, the address the program gives for it.
 // The pair the program keeps as it ends comes before the screen's.
@@ -46,16 +49,18 @@ export function follow(kind, said) {
   if (!kept && (kind !== 2 || typeof said.link !== 'string')) return;
   if (!kept) state.pair = [said.number, said.base, said.held || 0];
   const hash = '#' + (kept ? said.kept_link : said.link);
-  // Replaced, not pushed: the back button leaves the page, not the walk.
-  if (location.hash !== hash) history.replaceState(history.state, '', hash);
+  const given = address.waiting();
+  if (hash !== (given !== null ? given : location.hash)) address.set(hash);
 }
 
 // The new files' pair, not the one of the address.
 export function forgetPair() {
+  address.cancel();
   history.replaceState(history.state, '', location.pathname + location.search);
 }
 
 document.getElementById('copy-link').addEventListener('click', function () {
+  address.flush();
   const link = location.href;
   const done = function () { say(tr('Lien copié : ', 'Link copied: ') + link); };
   const shown = function () { say(tr('Le lien : ', 'The link: ') + link); };

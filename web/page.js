@@ -11,7 +11,7 @@
 //   links.js     the address's pair, the copy-link button
 //   panel.js     what the program says beside the canvas
 //   legend.js    the legend of the ? pages as text
-import { HEIGHT, WIDTH, canvas, context, download, literal, pad, params, restart, runtimeStarted, say, stage, state, testMode, wake } from './core.js';
+import { HEIGHT, WIDTH, canvas, context, download, address, literal, pad, params, restart, runtimeStarted, say, stage, state, testMode, wake } from './core.js';
 import { language, tr, translatePage } from './language.js';
 import { FILES, anotherRunning, startBeating, stopBeating, store, storedBytes } from './storage.js';
 import { nextTyped, typingLeft } from './keys.js';
@@ -80,6 +80,8 @@ function toggleFullScreen() {
 }
 
 function ended() {
+  // The pair kept, in the address before any reload.
+  address.flush();
   stopRecording();
   stopBeating();
   state.ended = true;
@@ -182,7 +184,10 @@ window.Module = {
 };
 
 document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
-document.getElementById('restart').addEventListener('click', function () { location.reload(); });
+document.getElementById('restart').addEventListener('click', function () {
+  address.flush();
+  location.reload();
+});
 
 // A page that is hidden or closed ends as a closed window does: the pair is kept.
 function hide() {
@@ -196,6 +201,7 @@ document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden') {
     hide();
   } else if (state.ended && restart.byHiding && !restart.wanted) {
+    address.flush();
     location.reload();
   }
 });

@@ -22,7 +22,10 @@ let said = {};
 let lastTexts = null;
 let pending = false;
 
+// saidJson and texts are null when they are those of the last call.
 export function screen(kind, saidJson, texts) {
+  if (saidJson === null) saidJson = lastSaid;
+  if (texts === null) texts = lastTexts;
   state.kind = kind;
   if (saidJson !== lastSaid) {
     lastSaid = saidJson;

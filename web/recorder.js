@@ -1,14 +1,12 @@
 // Ctrl+G: the screens shown, changed ones, at most 10 a second, into an animated GIF
 // downloaded when the recording ends; the title says that it records.
-import { HEIGHT, WIDTH, context, download, say, state } from './core.js';
+import { HEIGHT, WIDTH, context, download, say, state, title } from './core.js';
 import { tr } from './language.js';
 
 const FRAME_GAP_MS = 100;
 let programTitle = document.title;
 function showTitle() {
-  const title = programTitle + (state.recording ? tr(' - enregistrement GIF ', ' - recording GIF ') + state.recording.name : '');
-  // A title set again costs the browser as much as a new one.
-  if (document.title !== title) document.title = title;
+  title.set(programTitle + (state.recording ? tr(' - enregistrement GIF ', ' - recording GIF ') + state.recording.name : ''));
 }
 // The program's own title, to which the recording adds its words.
 export function setTitle(text) {

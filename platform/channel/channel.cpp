@@ -1,6 +1,6 @@
 #include "platform/channel/channel.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <utility>
 
 namespace platform::channel {
@@ -13,6 +13,40 @@ bool g_listening = false;
 bool g_requested = false;
 std::string g_request;
 
+// JSON strings sized first, then written in place: no call a character, which in the page's
+// build (a call that may throw, made while a string waits to be destroyed) goes through the
+// browser.
+bool escaped_as_code(unsigned char u) noexcept {
+  return u < 0x20 || u == 0x7F;
+}
+
+std::size_t json_size(std::string_view text) noexcept {
+  std::size_t size = 2;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    size += c == '"' || c == '\\' ? 2 : escaped_as_code(u) ? 6 : 1;
+  }
+  return size;
+}
+
+char* put_json(char* out, std::string_view text) noexcept {
+  constexpr char kHex[] = "0123456789abcdef";
+  *out++ = '"';
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      *out++ = '\\';
+      *out++ = c;
+    } else if (escaped_as_code(u)) {
+      for (const char e : {'\\', 'u', '0', '0', kHex[u >> 4], kHex[u & 15]}) *out++ = e;
+    } else {
+      *out++ = c;
+    }
+  }
+  *out++ = '"';
+  return out;
+}
+
 }  // namespace
 
 void say(const std::string& name, const std::string& value) {
@@ -24,14 +58,19 @@ void say(const std::string& name, int64_t value) {
 }
 
 std::string said_json() {
-  std::string out = "{";
+  std::size_t size = 2;
+  for (const auto& [name, value] : g_said) size += json_size(name) + 1 + value.size() + 1;
+  if (!g_said.empty()) --size;
+  std::string out(size, '\0');
+  char* end = out.data();
+  *end++ = '{';
   for (const auto& [name, value] : g_said) {
-    if (out.size() > 1) out += ',';
-    out += json_string(name);
-    out += ':';
-    out += value;
+    if (end != out.data() + 1) *end++ = ',';
+    end = put_json(end, name);
+    *end++ = ':';
+    end = std::copy(value.begin(), value.end(), end);
   }
-  out += '}';
+  *end = '}';
   return out;
 }
 
@@ -61,21 +100,8 @@ bool request_pending() {
 }
 
 std::string json_string(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20 || u == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
+  std::string out(json_size(text), '\0');
+  put_json(out.data(), text);
   return out;
 }
 

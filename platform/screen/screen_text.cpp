@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "platform/channel/channel.h"
 #include "platform/text/text.h"
@@ -46,24 +47,49 @@ void track_screen_texts(bool on) {
   g_console.clear();
 }
 
-std::vector<std::string> screen_texts() {
+namespace {
+
+// Each text on show in reading order, as its code page 437 bytes: the texts drawn, then the
+// console's lines that are not blank.
+template <class Visit>
+void each_text(Visit visit) {
   std::vector<const Placed*> order;
   order.reserve(g_texts.size());
   for (const Placed& p : g_texts) order.push_back(&p);
   std::stable_sort(order.begin(), order.end(), [](const Placed* a, const Placed* b) {
     return a->y != b->y ? a->y < b->y : a->x < b->x;
   });
-  std::vector<std::string> out;
-  out.reserve(order.size());
-  for (const Placed* p : order) out.push_back(cp437_to_utf8(p->bytes));
+  for (const Placed* p : order) visit(std::string_view(p->bytes));
+  const std::string_view console = g_console;
   std::size_t start = 0;
-  while (start < g_console.size()) {
-    std::size_t end = g_console.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = g_console.size();
-    const std::string line = g_console.substr(start, end - start);
-    if (line.find_first_not_of(' ') != std::string::npos) out.push_back(cp437_to_utf8(line));
+  while (start < console.size()) {
+    std::size_t end = console.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = console.size();
+    const std::string_view line = console.substr(start, end - start);
+    if (line.find_first_not_of(' ') != std::string_view::npos) visit(line);
     start = end + 1;
   }
+}
+
+}  // namespace
+
+std::vector<std::string> screen_texts() {
+  std::vector<std::string> out;
+  each_text([&out](std::string_view text) { out.push_back(cp437_to_utf8(text)); });
+  return out;
+}
+
+// Sized, then written in place: in the page's build, where this runs at every wait, a call
+// that may throw while a string waits to be destroyed goes through the browser.
+std::string screen_texts_lines() {
+  std::size_t size = 0;
+  each_text([&size](std::string_view text) noexcept { size += cp437_utf8_size(text) + 1; });
+  std::string out(size, '\0');
+  char* end = out.data();
+  each_text([&end](std::string_view text) noexcept {
+    end = put_cp437_utf8(end, text);
+    *end++ = '\n';
+  });
   return out;
 }
 

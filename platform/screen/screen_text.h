@@ -21,6 +21,8 @@ ScreenKind screen_kind();
 void track_screen_texts(bool on);
 // The texts on show in reading order (top to bottom, then left to right), in UTF-8.
 std::vector<std::string> screen_texts();
+// The same texts as one string, each followed by a newline (none holds one).
+std::string screen_texts_lines();
 
 namespace screen_text {
 // What a screen copy keeps of them (graphics.h's ScreenCopy), so that a screen put back is

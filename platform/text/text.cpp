@@ -54,11 +54,19 @@ constexpr std::array<char32_t, 256> kCp437ToUnicode = [] {
 // Sized first, then written in place: no call a character, which in the page's build (a call
 // that may throw, made while a string waits to be destroyed) goes through the browser.
 std::string cp437_to_utf8(std::string_view bytes) {
+  std::string out(cp437_utf8_size(bytes), '\0');
+  put_cp437_utf8(out.data(), bytes);
+  return out;
+}
+
+std::size_t cp437_utf8_size(std::string_view bytes) noexcept {
   std::size_t size = 0;
   for (const char b : bytes) size += utf8_length(kCp437ToUnicode[static_cast<unsigned char>(b)]);
-  std::string out(size, '\0');
-  char* end = out.data();
-  for (const char b : bytes) end = put_utf8(end, kCp437ToUnicode[static_cast<unsigned char>(b)]);
+  return size;
+}
+
+char* put_cp437_utf8(char* out, std::string_view bytes) noexcept {
+  for (const char b : bytes) out = put_utf8(out, kCp437ToUnicode[static_cast<unsigned char>(b)]);
   return out;
 }
 

@@ -14,6 +14,10 @@ extern const std::array<char32_t, 256> kCp437ToUnicode;
 
 // Each byte mapped to its code page 437 graphic, in UTF-8 (for logs).
 std::string cp437_to_utf8(std::string_view bytes);
+// The same in two steps, for a caller writing many texts into one buffer: the size, then
+// the bytes written at out, returning their end.
+std::size_t cp437_utf8_size(std::string_view bytes) noexcept;
+char* put_cp437_utf8(char* out, std::string_view bytes) noexcept;
 // Each byte as the ISO 8859-1 character it is, in UTF-8 (the program's own files).
 std::string latin1_to_utf8(std::string_view bytes);
 

@@ -111,8 +111,12 @@ TEST(AffichagePerdu, FinCommePourUneFenetreFermee) {
     // After the portrait, a recording under way is written too.
     bool enregistre = false;
     if (vue && c.init) {
-      enregistre = SendCtrlG(":" + std::to_string(serveur.ecran), "Portrait 1013 170");
-      std::this_thread::sleep_for(std::chrono::seconds(1));
+      // The title follows the log line, and the recording the key: on a loaded machine
+      // either may take seconds.
+      const std::string ecran = ":" + std::to_string(serveur.ecran);
+      enregistre = WindowTitled(ecran, "Portrait 1013 170", 10000) &&
+                   SendCtrlG(ecran, "Portrait 1013 170") &&
+                   WindowTitled(ecran, "Portrait 1013 170 - enregistrement GIF", 10000);
     }
     serveur.Tue();
     int statut = 0;

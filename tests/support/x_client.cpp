@@ -4,7 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -58,9 +60,25 @@ bool SendCtrlG(const std::string& display_name, const std::string& title) {
   return window != 0;
 }
 
+bool WindowTitled(const std::string& display_name, const std::string& title, int ms) {
+  Display* display = XOpenDisplay(display_name.c_str());
+  if (display == nullptr) return false;
+  bool found = false;
+  for (int waited = 0; !found && waited <= ms; waited += 10) {
+    found = Find(display, DefaultRootWindow(display), title) != 0;
+    if (!found) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  XCloseDisplay(display);
+  return found;
+}
+
 #else
 
 bool SendCtrlG(const std::string&, const std::string&) {
+  return false;
+}
+
+bool WindowTitled(const std::string&, const std::string&, int) {
   return false;
 }
 

@@ -135,6 +135,20 @@ async function untilWaiting(page, waitsBefore) {
     waitsBefore, { timeout: 60000, polling: 20 });
 }
 
+// The address and the title once the page has written what the program gave last (they
+// follow out of the program's time, at most every 100 ms).
+async function written(page) {
+  await page.waitForFunction(() => !window.portraitState.writesPending(), null, { timeout: 10000, polling: 10 });
+}
+async function addressOf(page) {
+  await written(page);
+  return page.evaluate(() => location.hash);
+}
+async function titleOf(page) {
+  await written(page);
+  return page.title();
+}
+
 // The place in the page of a pixel of the screen, at its middle.
 async function clientPoint(page, x, y) {
   return page.evaluate(([px, py]) => {
@@ -239,7 +253,13 @@ async function withPage(name, body, options = {}) {
   }
 }
 async function start(page, reload, lang = '') {
-  if (reload) await page.reload(); else await page.goto(address + (lang ? '&lang=' + lang : ''));
+  // A reload as a user's comes, after the address has followed the last screen.
+  if (reload) {
+    await written(page);
+    await page.reload();
+  } else {
+    await page.goto(address + (lang ? '&lang=' + lang : ''));
+  }
   await untilWaiting(page, 0);
   await page.focus('#screen');
 }
@@ -572,7 +592,7 @@ await withPage("two tabs keep each other's stores", async (page) => {
   await second.goto(address);
   await untilWaiting(second, 0);
   await second.focus('#screen');
-  const firstTitle = await second.title();
+  const firstTitle = await titleOf(second);
   if (firstTitle !== 'Portrait 1013 170') problems.push(`the second tab began with "${firstTitle}"`);
   for (const word of ['Up', 'Ctrl+F2', 'o']) await press(second, word);
   // The second tab ends first, then the first, whose end writes its whole gallery.
@@ -587,7 +607,7 @@ await withPage("two tabs keep each other's stores", async (page) => {
   await start(page, true);
   for (const [key, title] of [['F1', 'Portrait 1013 171'], ['F2', 'Portrait 1014 170']]) {
     await press(page, key);
-    const shown = await page.title();
+    const shown = await titleOf(page);
     if (shown !== title) problems.push(`${key} shows "${shown}"`);
   }
   return problems;
@@ -605,7 +625,7 @@ await withPage('a full storage is told with its reason', async (page) => {
   if (!page.consoleLines.some((line) => /^portrait: .*PORTRAIT\.QOR not saved: No space left on device$/.test(line))) {
     problems.push(`no reason told: ${JSON.stringify(page.consoleLines.filter((l) => l.includes('not saved')))}`);
   }
-  const title = await page.title();
+  const title = await titleOf(page);
   if (!title.includes('non enregistré')) problems.push(`the title is "${title}"`);
   page.consoleLines.length = 0;
   await press(page, 'Right');
@@ -667,7 +687,7 @@ for (const link of LINKS) {
     for (const word of link.keys) await press(page, word);
     const [n, b] = link.hash.slice(1).split(',').map(Number);
     const problems = screenProblems(await differences(page, renderShot(n, b)));
-    const hash = await page.evaluate(() => location.hash);
+    const hash = await addressOf(page);
     if (hash !== link.hash) problems.push(`the address ends with ${hash}`);
     return problems;
   });
@@ -679,10 +699,35 @@ await withPage('the address follows the walk, replaced and not pushed', async (p
   for (const [word, wanted] of [['Enter', ''], ['Enter', ''], ['Enter', '#1013,170'], ['Right', '#1013,171'],
     ['Up', '#1014,171'], ['Alt+Up', '#1019,171'], ['h', '#1019,171'], ['Enter', '#1019,171'], ['Down', '#1018,171']]) {
     await press(page, word);
-    const hash = await page.evaluate(() => location.hash);
+    const hash = await addressOf(page);
     if (hash !== wanted) problems.push(`after ${word} the address ends with "${hash}", not "${wanted}"`);
   }
   if (await page.evaluate(() => history.length) !== length) problems.push('the walk filled the history');
+  return problems;
+});
+// A held key walks faster than the browser lets a page replace its address: the walk's
+// addresses are written a few times, the last pair's at the end.
+await withPage('a fast walk writes its address a few times, ending on its last pair', async (page) => {
+  await start(page, false);
+  for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
+  await addressOf(page);
+  const written = await page.evaluate(() => {
+    let count = 0;
+    const replace = history.replaceState.bind(history);
+    history.replaceState = function (...args) { count += 1; return replace(...args); };
+    window.addressWrites = () => count;
+    const canvas = document.getElementById('screen');
+    for (let i = 0; i < 30; ++i) {
+      canvas.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowUp', code: 'ArrowUp', bubbles: true, cancelable: true }));
+    }
+    return window.portraitState.waits;
+  });
+  await untilWaiting(page, written - 1);
+  const hash = await addressOf(page);
+  const writes = await page.evaluate(() => window.addressWrites());
+  const problems = [];
+  if (hash !== '#1043,170') problems.push(`the address ends with ${hash}`);
+  if (writes < 1 || writes > 3) problems.push(`the address was written ${writes} times for 30 pairs`);
   return problems;
 });
 await withPage('an edited address moves to its pair; one that is no pair is ignored with a word', async (page) => {
@@ -738,7 +783,7 @@ await withPage('a link with a residue opens pointed, the address follows a held 
   for (const [word, wanted] of [['>', '#7,10,2'], ['Esc', '#7,10'], [`mouse:${x},${y}`, '#7,10'],
     [`click:${x},${y}`, '#7,10,3'], ['Esc', '#7,10']]) {
     await press(page, word);
-    const hash = await page.evaluate(() => location.hash);
+    const hash = await addressOf(page);
     if (hash !== wanted) problems.push(`after ${word} the address ends with "${hash}", not "${wanted}"`);
   }
   await press(page, '/');
@@ -750,7 +795,7 @@ await withPage('a link with a residue opens pointed, the address follows a held 
   });
   await untilWaiting(page, before);
   await press(page, 'Enter');
-  const pasted = await page.evaluate(() => location.hash);
+  const pasted = await addressOf(page);
   if (pasted !== '#7,10,1') problems.push(`after the paste the address ends with "${pasted}"`);
   return problems;
 });
@@ -766,7 +811,7 @@ for (const deviceScaleFactor of [1, 2, 3]) {
     const problems = [];
     if (inward <= 12) problems.push(`the canvas is ${width} CSS pixels wide: no test of the reach`);
     await press(page, `tap:${558 - inward},240`);
-    const hash = await page.evaluate(() => location.hash);
+    const hash = await addressOf(page);
     const residue = Number((/^#1013,170,(\d+)$/.exec(hash) || [])[1]);
     if (!(Math.abs(residue - 253) <= 3)) problems.push(`the tap gave the address ${hash}`);
     return problems;
@@ -854,7 +899,7 @@ await withPage('a gallery with values the program replaces is taken only after t
   await page.waitForSelector('#ask[open]');
   await Promise.all([page.waitForEvent('load'), page.click('#ask-yes')]);
   await untilWaiting(page, 0);
-  const title = await page.title();
+  const title = await titleOf(page);
   if (title !== 'Portrait - galerie') problems.push(`the program starts on "${title}", not the gallery's error page`);
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('[data-previous="PORTRAIT.QOR"]')]);
   if (fs.readFileSync(await download.path(), 'latin1') !== oldGallery) problems.push('the previous gallery differs');
@@ -1059,7 +1104,7 @@ await withPage('Ctrl+G records an animation, portrait-N-B.gif', async (page) => 
   for (const word of ['Enter', 'Enter', 'Enter']) await press(page, word);
   await page.keyboard.press('Control+g');
   const problems = [];
-  const title = await page.title();
+  const title = await titleOf(page);
   if (title !== 'Portrait 1013 170 - enregistrement GIF portrait-1013-170.gif') problems.push(`the title is "${title}"`);
   if (!(await statusText(page)).includes('portrait-1013-170.gif')) problems.push('no status while recording');
   for (const word of ['Right', 'Right']) {
@@ -1073,7 +1118,7 @@ await withPage('Ctrl+G records an animation, portrait-N-B.gif', async (page) => 
   let frames = 0;
   for (let i = 0; i + 2 < gif.length; ++i) if (gif[i] === 0x21 && gif[i + 1] === 0xf9 && gif[i + 2] === 4) ++frames;
   if (frames < 3) problems.push(`${frames} frames`);
-  if (await page.title() !== 'Portrait 1013 172') problems.push(`the title after is "${await page.title()}"`);
+  if (await titleOf(page) !== 'Portrait 1013 172') problems.push(`the title after is "${await titleOf(page)}"`);
   if (!(await statusText(page)).includes('portrait-1013-170.gif')) problems.push('no status for the download');
   return problems;
 });
@@ -1085,7 +1130,7 @@ await withPage('the address follows the pair restored after a slide show', async
   await start(page, false);
   for (const word of keys) await press(page, word);
   const problems = [];
-  const hash = await page.evaluate(() => location.hash);
+  const hash = await addressOf(page);
   if (hash !== '#1013,171') problems.push(`the address ends with ${hash}`);
   await Promise.all([page.waitForEvent('load'), page.click('#restart')]);
   await untilWaiting(page, 0);
@@ -1385,7 +1430,7 @@ await withPage('the explain and keep buttons send their keys', async (page) => {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#keep [data-key="s"]')]);
   if (!/^portrait-\d+-\d+\.png$/.test(download.suggestedFilename())) problems.push(`Ctrl+S gave ${download.suggestedFilename()}`);
   await page.click('#keep [data-key="g"]');
-  if (!(await page.title()).includes(' - enregistrement GIF portrait-')) problems.push(`Ctrl+G: the title is "${await page.title()}"`);
+  if (!(await titleOf(page)).includes(' - enregistrement GIF portrait-')) problems.push(`Ctrl+G: the title is "${await titleOf(page)}"`);
   return problems;
 });
 
@@ -1400,7 +1445,7 @@ await withPage('the fraction field asks as the / key does', async (page) => {
   await page.waitForFunction(() => window.portraitState.waiting && window.portraitState.said &&
     window.portraitState.said.pointed === 1, null, { timeout: 60000 });
   const problems = screenProblems(await differences(page, headlessShot([[...keys, '/', '"1/7 10"', 'Enter']])));
-  const hash = await page.evaluate(() => location.hash);
+  const hash = await addressOf(page);
   if (hash !== '#7,10,1') problems.push(`the address ends with ${hash}`);
   return problems;
 });
@@ -1546,6 +1591,7 @@ await withPage('no French word in the English page', async (page) => {
   gallery[8] = '';
   await page.setInputFiles('#upload', { name: 'g.txt', mimeType: 'text/plain', buffer: Buffer.from(gallery.join('\r\n'), 'latin1') });
   await page.waitForSelector('#ask[open]');
+  await written(page);
   const strings = await page.evaluate(() => {
     const out = [document.title, document.querySelector('meta[name="description"]').content];
     const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);

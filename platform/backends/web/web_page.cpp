@@ -90,9 +90,10 @@ EM_JS(void, js_reading_text, (int on), { Module.portraitPage.readingText(on != 0
 EM_JS(void, js_ended, (), { Module.portraitPage.ended(); });
 EM_JS(int, js_test_mode, (), { return Module.portraitPage.testMode ? 1 : 0; });
 // At each wait: what the screen waits for (0 its own keys, 1 any key, 2 a portrait), what
-// it said through the channel (a JSON object), and the screen's texts, one a line.
+// it said through the channel (a JSON object), and the screen's texts, one a line; null for
+// either when it is the same as at the last wait.
 EM_JS(void, js_screen, (int kind, const char* said, const char* texts), {
-  Module.portraitPage.screen(kind, UTF8ToString(said), UTF8ToString(texts));
+  Module.portraitPage.screen(kind, said ? UTF8ToString(said) : null, texts ? UTF8ToString(texts) : null);
 });
 // Ctrl+G: the page records the screens it shows into this animation, or ends it.
 EM_JS(void, js_record, (const char* name), { Module.portraitPage.record(UTF8ToString(name)); });
@@ -296,21 +297,21 @@ class Page final : public backend::Backend {
   bool title_hints() override { return false; }
 
  private:
+  // Only what changed since the last wait crosses to the page: the same texts and values
+  // again go as null.
   static void tell_screen() {
+    static std::string last_said, last_texts;
+    static bool told = false;
     const ScreenKind kind = screen_kind();
-    // One allocation and plain copies: each append would be a call through the browser here.
-    const std::vector<std::string> lines = screen_texts();
-    std::size_t size = 0;
-    for (const std::string& line : lines) size += line.size() + 1;
-    std::string texts(size, '\0');
-    char* end = texts.data();
-    for (const std::string& line : lines) {
-      std::memcpy(end, line.data(), line.size());
-      end += line.size();
-      *end++ = '\n';
-    }
     const int code = kind == ScreenKind::AnyKey ? 1 : kind == ScreenKind::Portrait ? 2 : 0;
-    js_screen(code, channel::said_json().c_str(), texts.c_str());
+    std::string said = channel::said_json();
+    std::string texts = screen_texts_lines();
+    const bool same_said = told && said == last_said;
+    const bool same_texts = told && texts == last_texts;
+    js_screen(code, same_said ? nullptr : said.c_str(), same_texts ? nullptr : texts.c_str());
+    told = true;
+    if (!same_said) last_said = std::move(said);
+    if (!same_texts) last_texts = std::move(texts);
   }
 
   static bool test_mode() {
