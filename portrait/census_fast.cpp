@@ -337,7 +337,7 @@ class CheminRapide {
     bool drew = false;
     int32_t u = depart;
     plume_.Pose(points_[u]);
-    if (!platform::key_waiting()) {
+    if (!platform::key_waiting_unshown()) {
       for (int32_t j = 1; j <= P; ++j) {
         const int32_t v = Suivant(u);
         const Point p = points_[v];
@@ -346,7 +346,7 @@ class CheminRapide {
         if (deja) {
           // The literal loop still tests the key after this step.
           plume_.Pose(p);
-          platform::key_waiting();
+          platform::key_waiting_unshown();
           break;
         }
         ++r_.NbDeja;
@@ -356,7 +356,7 @@ class CheminRapide {
         platform::recolour_line(plume_.crayon.x, plume_.crayon.y, p.x, p.y, TabRecolore);
         plume_.crayon = p;
         u = v;
-        if (platform::key_waiting()) break;
+        if (platform::key_waiting_unshown()) break;
       }
     }
     if (drew) ++r_.NoPer;
@@ -369,6 +369,8 @@ class CheminRapide {
     textes_.Texte(y, prefixe, valeur, true);
   }
   void Direct() { textes_.Direct(); }
+  // Done within milliseconds: the screen is shown when it ends.
+  static bool CleEnAttente() { return platform::key_waiting_unshown(); }
   // The held texts, and the pen where the literal figure leaves it.
   void Termine() {
     textes_.Direct();
