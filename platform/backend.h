@@ -51,6 +51,21 @@ Backend& screen();    // the build's own screen: the SDL window, or the web page
 // The backend chosen by configure (session.cpp).
 Backend& current();
 
+// What the drawing calls use for present(true). A backend whose present is dear to reach (in
+// the page, a call that may yield to the browser slows every caller) counts calls between
+// reads of its clock: the calls it asks to skip are skipped here, with no call at all.
+extern int g_presents_to_skip;
+inline void present_soon() {
+  if (g_presents_to_skip > 0) {
+    --g_presents_to_skip;
+    return;
+  }
+  current().present(true);
+}
+inline void skip_presents(int count) {
+  g_presents_to_skip = count;
+}
+
 // The headless script and its shots, for the next run.
 void reset_headless(const std::string& script, const std::string& shot_dir);
 // Why the window's module could not be loaded (empty when it was, or was not needed).

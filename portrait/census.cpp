@@ -2,6 +2,7 @@
 // comes. The loop itself is census_loop.h, shared with the fast path.
 #include "common/screen/screen.h"
 #include "numtheory/cycle.h"
+#include "platform/input/keyboard.h"
 #include "portrait/census_loop.h"
 #include "portrait/elements.h"
 #include "portrait/figure.h"
@@ -24,6 +25,8 @@ class CheminLitteral {
   }
   void Direct() {}
   void Termine() {}
+  // A long census: the figure is seen growing.
+  static bool CleEnAttente() { return platform::key_waiting(); }
 
  private:
   Recensement& r_;

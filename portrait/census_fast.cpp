@@ -29,6 +29,15 @@ constexpr std::array<int, 7> kRangs = {Y_NO_PER,    Y_LNG_PER, Y_DER_DIV, Y_DIVI
                                        Y_LNG_DIVID, Y_CPT_PER, Y_FIN_A};
 constexpr int kOpsParRang = 8;
 
+// The held paths below run at every dividend. In the page's build a function that may reach
+// a drawing call is rewritten so that it can pause the program, which slows it: there they
+// are calls of their own, which reach none; natively they are inlined.
+#if defined(__EMSCRIPTEN__)
+#define HORS_LIGNE_DANS_LA_PAGE [[gnu::noinline]]
+#else
+#define HORS_LIGNE_DANS_LA_PAGE
+#endif
+
 // The census's texts at x = 1 on the counter rows, held back while no log is written.
 class TextesDiffere {
  public:
@@ -41,8 +50,9 @@ class TextesDiffere {
   }
 
   void Texte(int y, const char* prefixe, int32_t valeur, bool avec_valeur) {
-    const Op op{false, platform::getcolor(), prefixe, valeur, avec_valeur};
-    if (!Retient(y, op)) TexteMaintenant(y, op);
+    const int couleur = platform::getcolor();
+    if (!Retient(y, couleur, prefixe, valeur, avec_valeur))
+      TexteMaintenant(y, {false, couleur, prefixe, valeur, avec_valeur});
   }
 
   // Figure pixels of the line from (x0, y0) to (x1, y1) are about to be drawn: the rows
@@ -161,33 +171,43 @@ class TextesDiffere {
     return nullptr;
   }
 
-  // The held paths draw nothing, each in a call of its own: in the page's build a function
-  // that may reach a drawing call is rewritten to be able to pause the program, and these
-  // run at every dividend. False when the caller must draw.
-  [[gnu::noinline]] bool RetientEffacement(int y) {
+  // The held paths, which draw nothing: false when the caller must draw.
+  HORS_LIGNE_DANS_LA_PAGE bool RetientEffacement(int y) {
     Rang* rang = Trouve(y);
     if (rang == nullptr) return false;
     platform::setcolor(COULEUR_FOND);
     // The block covers every earlier text of its row.
     rang->nb = 0;
-    rang->ops[static_cast<std::size_t>(rang->nb++)] = {true, 0, nullptr, 0, false};
+    Op& op = rang->ops[static_cast<std::size_t>(rang->nb++)];
+    op.gomme = true;
+    op.couleur = 0;
+    op.prefixe = nullptr;
+    op.valeur = 0;
+    op.avec_valeur = false;
     attente_ |= 1u << static_cast<std::size_t>(rang - rangs_.data());
     return true;
   }
-  [[gnu::noinline]] bool Retient(int y, const Op& op) {
+  // The text's fields one by one, written in place: an Op built first and copied whole
+  // would be read back before its writes have landed.
+  HORS_LIGNE_DANS_LA_PAGE bool Retient(int y, int couleur, const char* prefixe, int32_t valeur,
+                                       bool avec_valeur) {
     Rang* rang = Trouve(y);
     if (rang == nullptr || rang->nb == kOpsParRang) return false;
-    if (op.prefixe != rang->prefixe) {
-      const int place = LARGEUR_GOMME - Mesure(op.prefixe);
-      rang->prefixe = op.prefixe;
+    if (prefixe != rang->prefixe) {
+      const int place = LARGEUR_GOMME - Mesure(prefixe);
+      rang->prefixe = prefixe;
       rang->seul_tient = place >= 0;
       rang->limite = Limite(place);
     }
     // As Longueur(...) <= LARGEUR_GOMME: the value's digits must fit beside the prefix.
-    const bool tient =
-        op.avec_valeur ? op.valeur >= 0 && op.valeur < rang->limite : rang->seul_tient;
+    const bool tient = avec_valeur ? valeur >= 0 && valeur < rang->limite : rang->seul_tient;
     if (!tient) return false;
-    rang->ops[static_cast<std::size_t>(rang->nb++)] = op;
+    Op& op = rang->ops[static_cast<std::size_t>(rang->nb++)];
+    op.gomme = false;
+    op.couleur = couleur;
+    op.prefixe = prefixe;
+    op.valeur = valeur;
+    op.avec_valeur = avec_valeur;
     attente_ |= 1u << static_cast<std::size_t>(rang - rangs_.data());
     return true;
   }
@@ -317,7 +337,7 @@ class CheminRapide {
     bool drew = false;
     int32_t u = depart;
     plume_.Pose(points_[u]);
-    if (!platform::key_waiting()) {
+    if (!platform::key_waiting_unshown()) {
       for (int32_t j = 1; j <= P; ++j) {
         const int32_t v = Suivant(u);
         const Point p = points_[v];
@@ -326,7 +346,7 @@ class CheminRapide {
         if (deja) {
           // The literal loop still tests the key after this step.
           plume_.Pose(p);
-          platform::key_waiting();
+          platform::key_waiting_unshown();
           break;
         }
         ++r_.NbDeja;
@@ -336,7 +356,7 @@ class CheminRapide {
         platform::recolour_line(plume_.crayon.x, plume_.crayon.y, p.x, p.y, TabRecolore);
         plume_.crayon = p;
         u = v;
-        if (platform::key_waiting()) break;
+        if (platform::key_waiting_unshown()) break;
       }
     }
     if (drew) ++r_.NoPer;
@@ -349,6 +369,8 @@ class CheminRapide {
     textes_.Texte(y, prefixe, valeur, true);
   }
   void Direct() { textes_.Direct(); }
+  // Done within milliseconds: the screen is shown when it ends.
+  static bool CleEnAttente() { return platform::key_waiting_unshown(); }
   // The held texts, and the pen where the literal figure leaves it.
   void Termine() {
     textes_.Direct();

@@ -1,7 +1,8 @@
 // The census's one loop, shared by both paths. A path gives where a period comes from
 // (Periode), how it is drawn (Dessine), how the counter texts go to the screen (Efface,
-// Texte, Direct) and what is left to do at the end (Termine); the loop decides everything
-// else: which texts, in which colours, the bells and when the key is tested.
+// Texte, Direct), how the key is tested (CleEnAttente, showing the screen meanwhile or not)
+// and what is left to do at the end (Termine); the loop decides everything else: which
+// texts, in which colours, the bells and when the key is tested.
 #pragma once
 #include <cstdint>
 
@@ -117,7 +118,7 @@ FinRecensement Recense(Recensement& r, Chemin& c, int32_t n, int32_t b, int32_t 
       if (CptPer == TotPer && CptPer == n - 1) fini = true;
     }
 
-    if (platform::key_waiting()) {
+    if (c.CleEnAttente()) {
       interrompu = true;
       fini = true;
     }

@@ -77,7 +77,7 @@ void write_text(const char* text) {
     else
       put_glyph(code);
   }
-  backend::current().present(true);
+  backend::present_soon();
 }
 
 // The backend knows a line is being read while one lives: off again however the reading ends,
@@ -166,7 +166,7 @@ int console_read_line(char* buffer, int size) {
     for (int y = 0; y < kCellHeight; ++y)
       std::memcpy(under_cursor[y], cell + y * kScreenWidth, kCellWidth);
     draw_cell(cursor_column, cursor_row, kCursorGlyph);
-    backend::current().present(true);
+    backend::present_soon();
     const int key = read_key_raw();
     for (int y = 0; y < kCellHeight; ++y)
       std::memcpy(cell + y * kScreenWidth, under_cursor[y], kCellWidth);
@@ -191,7 +191,7 @@ int console_read_line(char* buffer, int size) {
       }
     }
   }
-  backend::current().present(true);
+  backend::present_soon();
   return length;
 }
 
@@ -219,7 +219,7 @@ std::string console_read_long_line(std::size_t limit, int rows) {
     const int end = first_column + static_cast<int>(view.size());
     g_row = first_row + (end - 1) / kConsoleColumns;
     g_column = (end - 1) % kConsoleColumns + 1;
-    backend::current().present(true);
+    backend::present_soon();
   };
   const auto add = [&](unsigned char c) {
     if (c == '\n' || c == '\r' || c == '\t') c = ' ';

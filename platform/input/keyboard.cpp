@@ -108,7 +108,11 @@ void throw_if_ended() {
 
 bool key_waiting() {
   if (g_break) throw BreakRequested{};
-  backend::current().present(true);
+  backend::present_soon();
+  return key_waiting_unshown();
+}
+
+bool key_waiting_unshown() {
   if (g_break) throw BreakRequested{};
   if (g_closed && !g_close_reported) {
     g_close_reported = true;

@@ -11,6 +11,10 @@ constexpr int kKeyQueueSize = 15;
 // Is a key waiting? Cheap: called inside drawing loops. In the window it also refreshes
 // the screen now and then; headless it never takes a key from the script.
 bool key_waiting();
+// The same test without refreshing the screen, for a loop that ends within a few
+// milliseconds (the screen is shown at the next wait): in the page, a call that may show
+// the screen slows every caller, a call that cannot costs nothing.
+bool key_waiting_unshown();
 
 // Reads one code, blocking (through wait_for_key) when none is waiting.
 int read_key_raw();

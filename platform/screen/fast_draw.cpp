@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/backend.h"
 #include "platform/process/log.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/line.h"
@@ -49,7 +48,6 @@ void recolour_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const int16_t
       uint8_t& pixel = screen[y * kScreenWidth + x];
       pixel = next[pixel];
     });
-    backend::current().present(true);
     return;
   }
 
@@ -74,7 +72,6 @@ void recolour_line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const int16_t
   }
   uint8_t& fin = screen[ay1 * kScreenWidth + ax1];
   fin = next[fin];
-  backend::current().present(true);
 }
 
 bool texts_logged() {

@@ -150,7 +150,7 @@ void setallpalette(const palettetype* palette) {
     // -1 leaves a colour as it is, as the record allows.
     if (value >= 0) g_palette[i] = static_cast<uint8_t>(value & 63);
   }
-  backend::current().present(true);
+  backend::present_soon();
 }
 
 void clearviewport() {
@@ -158,7 +158,7 @@ void clearviewport() {
   screen_text::cleared();
   g_x = 0;
   g_y = 0;
-  backend::current().present(true);
+  backend::present_soon();
 }
 
 void setcolor(int colour) {
@@ -193,7 +193,7 @@ void outtextxy(int x, int y, const char* text) {
       }
     }
   }
-  backend::current().present(true);
+  backend::present_soon();
 }
 
 void moveto(int x, int y) {
@@ -206,7 +206,7 @@ void lineto(int x, int y) {
   walk_line(g_x, g_y, x, y, [colour](int32_t px, int32_t py) { plot(px, py, colour); });
   g_x = x;
   g_y = y;
-  backend::current().present(true);
+  backend::present_soon();
 }
 
 int getx() {
@@ -220,7 +220,7 @@ void putpixel(int x, int y, int colour) {
   plot(x, y, colour & kMaxColour);
   if (++g_pixels_since_refresh >= kPixelsPerRefresh) {
     g_pixels_since_refresh = 0;
-    backend::current().present(true);
+    backend::present_soon();
   }
 }
 
@@ -247,7 +247,7 @@ void restore_screen(const ScreenCopy& copy) {
   g_colour = copy.colour;
   g_x = copy.x;
   g_y = copy.y;
-  backend::current().present(true);
+  backend::present_soon();
 }
 
 const uint8_t* screen_pixels() {

@@ -27,6 +27,9 @@ backend::Backend* g_backend = nullptr;
 }  // namespace
 
 namespace backend {
+// One run's count, set by its backend, started again by configure.
+int g_presents_to_skip = 0;
+
 Backend& current() {
   if (g_backend == nullptr) g_backend = &(config().headless ? headless() : screen());
   return *g_backend;
@@ -38,6 +41,7 @@ void configure(const Config& config) {
   std::signal(SIGXFSZ, SIG_IGN);
   keep_config(config);
   g_backend = &(config.headless ? backend::headless() : backend::screen());
+  backend::skip_presents(0);
   graphics_reset();
   console_reset();
   input::reset_keyboard();

@@ -178,16 +178,15 @@ void show() {
 }
 
 // The clock is a call out to the browser, dear beside a drawing call: it is read only every
-// so many calls, that number doubling while reads come closer than kReadMs apart and brought
-// down to the calls' pace when they come further, so a drawing of any pace still shows about
-// every kRefreshMs.
+// so many calls (the others are skipped before they reach the page, present_soon), that
+// number doubling while reads come closer than kReadMs apart and brought down to the calls'
+// pace when they come further, so a drawing of any pace still shows about every kRefreshMs.
 bool time_to_show() {
   constexpr double kReadMs = 1;
   constexpr unsigned kMostCalls = 4096;
   // The pace learnt from the calls so far, kept for the next.
-  static unsigned stride = 16, left = 16;
+  static unsigned stride = 16;
   static double last_read = 0;
-  if (--left != 0) return false;
   const double now = emscripten_get_now();
   const double apart = now - last_read;
   last_read = now;
@@ -197,7 +196,7 @@ bool time_to_show() {
     // At once to the pace of the calls: after a long wait too, the next read comes soon.
     stride = std::max(1u, static_cast<unsigned>(stride * kReadMs / apart));
   }
-  left = stride;
+  backend::skip_presents(static_cast<int>(stride) - 1);
   return now - g_last_show >= kRefreshMs;
 }
 
