@@ -164,6 +164,7 @@ for (const server of servers) {
   await page.close();
 }
 for (const pair of pairs) {
+  const drawingBefore = nativeDrawing(pair);
   const pages = [];
   for (const server of servers) pages.push(await open(server, pair));
   const again = pages.map(() => []);
@@ -175,10 +176,13 @@ for (const pair of pairs) {
       changed[s].push(await timed(pages[s], 'ArrowLeft'));
     }
   }
-  const title = await pages[0].title();
+  const title = `Portrait ${pair[0]} ${pair[1]}`;
   for (const page of pages) await page.close();
   const render = nativeRender(pair);
-  const drawing = nativeDrawing(pair);
+  // The native drawing before the page's rounds too, the lower kept: a machine busy for a
+  // moment slows one of them.
+  const drawings = [drawingBefore, nativeDrawing(pair)].filter((d) => d !== null);
+  const drawing = drawings.length ? Math.min(...drawings) : null;
   // --render's time holds the process's start, the fonts and the PNG: the drawing alone is
   // portrait_bench's Portrait/N/B.
   console.log(`${title}: native --render (whole process) best ${ms(best(render))} ms, median ${ms(median(render))} ms` +
