@@ -99,17 +99,16 @@ function ended() {
   endedBox.hidden = false;
 }
 
-// The program's picture, of which only the rows top to bottom - 1 changed: straight from
-// its memory, no copy (the image is made again when the memory grows), and only those rows
-// put: a whole picture costs the browser about as much as drawing a small portrait.
-function show(rgba, top, bottom) {
+// The program's picture, of which only the rectangle from (left, top) to (right, bottom)
+// changed: straight from its memory, no copy (the image is made again when the memory
+// grows), and only that rectangle put: a whole picture costs the browser about as much as
+// drawing a small portrait.
+function show(rgba, left, top, right, bottom) {
   if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
     shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
     shownAt = rgba.byteOffset;
   }
-  const first = top === undefined ? 0 : top;
-  const last = bottom === undefined ? HEIGHT : bottom;
-  context.putImageData(shownImage, 0, 0, 0, first, WIDTH, last - first);
+  context.putImageData(shownImage, 0, 0, left, top, right - left, bottom - top);
   if (state.recording) offerFrame(rgba);
 }
 // A canvas the browser dropped (memory pressure) comes back blank: the last picture again,

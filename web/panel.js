@@ -44,7 +44,11 @@ export function screen(kind, saidJson, texts) {
 }
 
 // The buttons whose keys do something only while a residue is pointed.
+let pointedShown = null;
 function pointedChanged(pointed) {
+  // Most screens keep the state of the last: the buttons are touched only when it turns.
+  if (pointed === pointedShown) return;
+  pointedShown = pointed;
   for (const button of document.querySelectorAll('[data-pointed]')) button.disabled = !pointed;
 }
 

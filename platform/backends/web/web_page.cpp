@@ -62,9 +62,10 @@ EM_JS(void, js_wait, (double ms), {
   });
 });
 
-// The whole picture, of which the rows top to bottom - 1 changed since the last call.
-EM_JS(void, js_show, (const uint8_t* rgba, int top, int bottom), {
-  Module.portraitPage.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), top, bottom);
+// The whole picture, of which only the rectangle of rows top to bottom - 1 and columns left
+// to right - 1 changed since the last call.
+EM_JS(void, js_show, (const uint8_t* rgba, int left, int top, int right, int bottom), {
+  Module.portraitPage.show(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4), left, top, right, bottom);
 });
 EM_JS(void, js_blocked, (int on), { Module.portraitPage.blocked(on != 0); });
 EM_JS(void, js_beep, (), { Module.portraitPage.beep(); });
@@ -156,24 +157,32 @@ void show() {
     std::memcpy(g_shown_colours, colours, sizeof colours);
   }
   const uint8_t* src = screen_pixels();
-  int top = kScreenHeight, bottom = 0;
+  int top = kScreenHeight, bottom = 0, left = kScreenWidth, right = 0;
   for (int y = 0; y < kScreenHeight; ++y) {
     const uint8_t* row = src + y * kScreenWidth;
     uint8_t* kept = g_shown + y * kScreenWidth;
     if (same_colours && same_row(row, kept)) continue;
-    // Eight pixels read at once (little-endian: the first one in the low byte), four pairs out.
+    // Eight pixels read at once (little-endian: the first one in the low byte), four pairs
+    // out; under the same colours only the eights that changed, so that a new screen over
+    // an old one writes what differs.
     uint64_t* out = g_rgba + y * kScreenWidth / 2;
+    int first = kScreenWidth, last = 0;
     for (int x = 0; x < kScreenWidth; x += 8) {
       uint64_t eight = load64(row + x);
+      if (same_colours && eight == load64(kept + x)) continue;
+      std::memcpy(kept + x, &eight, 8);
       for (int k = 0; k < 4; ++k, eight >>= 16)
         out[x / 2 + k] = pairs[(eight & 0x0F) | ((eight >> 4) & 0xF0)];
+      first = std::min(first, x);
+      last = x + 8;
     }
-    std::memcpy(kept, row, kScreenWidth);
     top = std::min(top, y);
     bottom = y + 1;
+    left = std::min(left, first);
+    right = std::max(right, last);
   }
   g_shown_once = true;
-  if (top < bottom) js_show(reinterpret_cast<const uint8_t*>(g_rgba), top, bottom);
+  if (top < bottom) js_show(reinterpret_cast<const uint8_t*>(g_rgba), left, top, right, bottom);
   g_last_show = emscripten_get_now();
 }
 
