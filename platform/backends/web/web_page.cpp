@@ -283,7 +283,15 @@ class Page final : public backend::Backend {
     if (g_open) js_beep();
   }
 
-  void set_title(const std::string& title) override { js_title(title.c_str()); }
+  // Each screen sets its title, mostly the one it has: only a new one crosses to the page.
+  void set_title(const std::string& title) override {
+    static std::string shown;
+    static bool once = false;
+    if (once && title == shown) return;
+    once = true;
+    shown = title;
+    js_title(title.c_str());
+  }
 
   // In the page's memory for this run, and in the local storage, written at once, for the
   // next visit.
