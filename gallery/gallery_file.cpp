@@ -206,10 +206,13 @@ bool FusionneAvecLeFichier(const std::string& chemin) {
       const ValeurLue& nombre = lecture.valeurs[4 * (k - 1) + 2 * moitie];
       const ValeurLue& base = lecture.valeurs[4 * (k - 1) + 2 * moitie + 1];
       if (!NombreAccepte(nombre) || !BaseAcceptee(base)) continue;
-      EntreeGalerie& entree = etat.gl_Galerie[k];
-      (moitie == 0 ? entree.Nombre : entree.NombreShift) = nombre.valeur;
-      (moitie == 0 ? entree.Base : entree.BaseShift) = base.valeur;
-    }
+      // Taken from the file, the pair is the file's, not this copy's: a later write of
+      // another copy may replace it again.
+      for (EntreeGalerie* entree : {&etat.gl_Galerie[k], &etat.galerie_fichier[k]}) {
+        (moitie == 0 ? entree->Nombre : entree->NombreShift) = nombre.valeur;
+        (moitie == 0 ? entree->Base : entree->BaseShift) = base.valeur;
+      }
+
   }
   return !lecture.notes;
 }
