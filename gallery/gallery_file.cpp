@@ -10,12 +10,10 @@
 #include "common/state/state.h"
 #include "common/state/tirages.h"
 #include "gallery/gallery.h"
-#include "platform/files/file_system.h"
 #include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
 #include "platform/process/clock.h"
 #include "platform/process/report.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
 #include "platform/text/text.h"
@@ -212,7 +210,7 @@ bool FusionneAvecLeFichier(const std::string& chemin) {
         (moitie == 0 ? entree->Nombre : entree->NombreShift) = nombre.valeur;
         (moitie == 0 ? entree->Base : entree->BaseShift) = base.valeur;
       }
-
+    }
   }
   return !lecture.notes;
 }
