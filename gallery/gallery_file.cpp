@@ -10,12 +10,10 @@
 #include "common/state/state.h"
 #include "common/state/tirages.h"
 #include "gallery/gallery.h"
-#include "platform/files/file_system.h"
 #include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
 #include "platform/process/clock.h"
 #include "platform/process/report.h"
-#include "platform/process/title.h"
 #include "platform/screen/graphics.h"
 #include "platform/screen/screen_text.h"
 #include "platform/text/text.h"
@@ -206,9 +204,12 @@ bool FusionneAvecLeFichier(const std::string& chemin) {
       const ValeurLue& nombre = lecture.valeurs[4 * (k - 1) + 2 * moitie];
       const ValeurLue& base = lecture.valeurs[4 * (k - 1) + 2 * moitie + 1];
       if (!NombreAccepte(nombre) || !BaseAcceptee(base)) continue;
-      EntreeGalerie& entree = etat.gl_Galerie[k];
-      (moitie == 0 ? entree.Nombre : entree.NombreShift) = nombre.valeur;
-      (moitie == 0 ? entree.Base : entree.BaseShift) = base.valeur;
+      // Taken from the file, the pair is the file's, not this copy's: a later write of
+      // another copy may replace it again.
+      for (EntreeGalerie* entree : {&etat.gl_Galerie[k], &etat.galerie_fichier[k]}) {
+        (moitie == 0 ? entree->Nombre : entree->NombreShift) = nombre.valeur;
+        (moitie == 0 ? entree->Base : entree->BaseShift) = base.valeur;
+      }
     }
   }
   return !lecture.notes;

@@ -9,7 +9,6 @@
 #include "common/screen/screen.h"
 #include "common/screen/textes.h"
 #include "numtheory/primes.h"
-#include "platform/input/keyboard.h"
 #include "platform/screen/graphics.h"
 #include "portrait/elements.h"
 #include "portrait/recensement.h"

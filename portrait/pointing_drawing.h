@@ -1,5 +1,6 @@
 // A pointed residue drawn over a finished or interrupted portrait: the chords of its period
-// in a colour of their own, and a strip at the bottom with its digits.
+// in a colour of their own, a ring on its point, and a strip with its digits at the bottom
+// (at the top while the residue lies under it).
 #pragma once
 #include <cstdint>
 

@@ -28,7 +28,8 @@ struct OptionsImages {
 
 // Reads the picture option at argv[i], if it is one (else returns false): i moves past its
 // values, and erreur says what is wrong with them (empty when nothing is). --gif goes to the
-// platform's configuration. An option given twice is refused before, by the caller.
+// platform's configuration. An option with a value given twice is refused before, by the
+// caller; --caption, which has none, here.
 bool LitOptionImage(int argc, char** argv, int& i, OptionsImages& images, platform::Config& config,
                     std::string& erreur);
 // The poster's, the atlas's or the animation's file that is INIT.TXT or the gallery file

@@ -132,8 +132,6 @@ bool ToucheFonction(int16_t code) {
   return true;
 }
 
-void Dispatche(int16_t code);
-
 // "/": the portrait of the fraction typed, pointed at its residue. Returns the key that ended
 // the pointing, or 0.
 int16_t Question() {

@@ -11,7 +11,6 @@
 #include "platform/input/keyboard.h"
 #include "platform/process/title.h"
 #include "platform/screen/graphics.h"
-#include "platform/screen/screen_text.h"
 #include "portrait/pointing_drawing.h"
 
 namespace {

@@ -9,8 +9,8 @@
 bool PointageOffert();
 
 // Tab and Shift+Tab in the main loop: points at the first or the last period and keeps
-// pointing until a key ends it. Returns the key that ended it, to be acted on, or 0 (Esc, or
-// the mouse left the points).
+// pointing until a key ends it. Returns the key that ended it, to be acted on, or 0 (Esc, the
+// mouse left the points, or the page asked for a pair).
 int16_t PointeParTouche(int16_t touche);
 // Points at residue r of the portrait on show (after "/" or --point), as Tab does. Returns as
 // above; 0 at once when r is no residue on a period's circle.

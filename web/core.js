@@ -1,5 +1,6 @@
 // What the page's modules share: the address's options, the canvas, the state the tests
-// read, the status line, and the way to wake the program.
+// read, the status line, the way to wake the program, and the address and the title
+// written out of the program's time.
 
 export const WIDTH = 640;
 export const HEIGHT = 480;
@@ -17,7 +18,8 @@ export const pad = document.getElementById('pad');
 
 // What the tests read: waits counts the waits in which the program sat with no key.
 // keyAt and blockedAt (performance.now()) time a key's work up to the next wait. kind is
-// what the screen waits for (0 its own keys, 1 any key, 2 a portrait), pair the portrait's.
+// what the screen waits for (0 its own keys, 1 any key, 2 a portrait), pair the portrait's
+// [number, base, held residue or 0].
 export const state = { waits: 0, waiting: false, ended: false, running: false, keyAt: 0, blockedAt: 0, startAt: 0,
   kind: 0, pair: null, recording: null };
 window.portraitState = state;
@@ -43,19 +45,15 @@ function deferredWrite(write) {
   let timer = 0;
   let at = -Infinity;
   const writer = {
-    pending: false,
     set(next) {
       value = next;
       if (timer !== 0) return;
-      writer.pending = true;
       timer = setTimeout(writer.flush, Math.max(0, at + WRITE_EVERY_MS - performance.now()));
     },
     // The last value given, written now: before any reload or navigation.
     flush() {
       if (timer === 0) return;
-      clearTimeout(timer);
-      timer = 0;
-      writer.pending = false;
+      writer.cancel();
       at = performance.now();
       write(value);
     },
@@ -63,7 +61,6 @@ function deferredWrite(write) {
       if (timer === 0) return;
       clearTimeout(timer);
       timer = 0;
-      writer.pending = false;
     },
     // The value given last and not written yet, else null.
     waiting() {
@@ -81,7 +78,7 @@ export const title = deferredWrite(function (text) {
 });
 // For the tests: whether the page still owes the browser a write.
 state.writesPending = function () {
-  return address.pending || title.pending;
+  return address.waiting() !== null || title.waiting() !== null;
 };
 window.addEventListener('pagehide', function () {
   address.flush();

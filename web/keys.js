@@ -85,10 +85,14 @@ function shortcutOf(button) {
   return (mods & 2 ? 'Control+' : '') + (mods & 4 ? 'Alt+' : '') + (mods & 1 ? 'Shift+' : '') + name;
 }
 
-function press(button, repeat) {
-  const mods = heldMods() | Number(button.dataset.mods || 0);
-  if (!repeat) releaseMods();
-  sendKey(button.dataset.key, button.dataset.code || '', mods, repeat);
+// The modifiers toggled on the row with the button's own.
+function buttonMods(button) {
+  return heldMods() | Number(button.dataset.mods || 0);
+}
+function press(button) {
+  const mods = buttonMods(button);
+  releaseMods();
+  sendKey(button.dataset.key, button.dataset.code || '', mods, false);
 }
 
 // A walk button held down repeats as a held key does, and stops at once when released.
@@ -103,7 +107,7 @@ function stopHolding() {
 }
 function startHolding(button) {
   stopHolding();
-  const mods = heldMods() | Number(button.dataset.mods || 0);
+  const mods = buttonMods(button);
   const hold = { button, timer: 0, every: 0 };
   hold.timer = setTimeout(function () {
     hold.every = setInterval(function () {
@@ -126,7 +130,7 @@ for (const button of document.querySelectorAll('[data-key], [data-mod]')) {
     if (!('hold' in button.dataset) || e.button !== 0 || button.disabled) return;
     sentByPointer = true;
     startHolding(button);
-    press(button, false);
+    press(button);
   });
   button.addEventListener('pointerleave', function () {
     if (holding && holding.button === button) stopHolding();
@@ -141,7 +145,7 @@ for (const button of document.querySelectorAll('[data-key], [data-mod]')) {
     if (sentByPointer) {
       sentByPointer = false;
     } else {
-      press(button, false);
+      press(button);
     }
     canvas.focus();
   });
@@ -151,7 +155,7 @@ for (const button of document.querySelectorAll('[data-key], [data-mod]')) {
 // program has taken the one before. A key that needs the program to be reading a line (the
 // digit pad shown) stops the text when it is not.
 const typing = [];
-export function typeKeys(keys) {
+function typeKeys(keys) {
   typing.push(...keys);
   nextTyped();
 }

@@ -1,13 +1,14 @@
 // The page around the program: the canvas, and Module.portraitPage, the page's side of the
-// program's calls (platform/web_page.cpp). The program itself is portrait.js /
+// program's calls (platform/backends/web/web_page.cpp). The program itself is portrait.js /
 // portrait.wasm; each concern of the page is a module of its own:
-//   core.js      what the modules share: the canvas, the state the tests read, the status
+//   core.js      what the modules share: the canvas, the state the tests read, the status,
+//                the address and the title written out of the program's time
 //   language.js  French or English, the page's own words
 //   storage.js   the two files in local storage, the copies an upload replaced, the tabs
 //   uploads.js   downloads and uploads, checked by the program's own readers
 //   keys.js      the keyboard and the buttons
 //   pointer.js   the mouse, taps and swipes
-//   recorder.js  Ctrl+G's animation and the title
+//   recorder.js  Ctrl+G's animation, its words in the title
 //   links.js     the address's pair, the copy-link button
 //   panel.js     what the program says beside the canvas
 //   legend.js    the legend of the ? pages as text
@@ -103,10 +104,13 @@ function ended() {
 // changed: straight from its memory, no copy (the image is made again when the memory
 // grows), and only that rectangle put: a whole picture costs the browser about as much as
 // drawing a small portrait.
+function imageAt(buffer, offset) {
+  shownImage = new ImageData(new Uint8ClampedArray(buffer, offset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
+  shownAt = offset;
+}
 function show(rgba, left, top, right, bottom) {
   if (shownImage === null || shownImage.data.buffer !== rgba.buffer || shownAt !== rgba.byteOffset) {
-    shownImage = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
-    shownAt = rgba.byteOffset;
+    imageAt(rgba.buffer, rgba.byteOffset);
   }
   context.putImageData(shownImage, 0, 0, left, top, right - left, bottom - top);
   if (state.recording) offerFrame(rgba);
@@ -115,9 +119,7 @@ function show(rgba, left, top, right, bottom) {
 // from the program's memory as it is now.
 canvas.addEventListener('contextrestored', function () {
   if (shownImage === null) return;
-  if (shownImage.data.buffer !== Module.HEAPU8.buffer) {
-    shownImage = new ImageData(new Uint8ClampedArray(Module.HEAPU8.buffer, shownAt, WIDTH * HEIGHT * 4), WIDTH, HEIGHT);
-  }
+  if (shownImage.data.buffer !== Module.HEAPU8.buffer) imageAt(Module.HEAPU8.buffer, shownAt);
   context.putImageData(shownImage, 0, 0);
 });
 
@@ -183,10 +185,7 @@ window.Module = {
 };
 
 document.getElementById('full-screen').addEventListener('click', toggleFullScreen);
-document.getElementById('restart').addEventListener('click', function () {
-  address.flush();
-  location.reload();
-});
+document.getElementById('restart').addEventListener('click', function () { location.reload(); });
 
 // A page that is hidden or closed ends as a closed window does: the pair is kept.
 function hide() {
@@ -200,7 +199,6 @@ document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden') {
     hide();
   } else if (state.ended && restart.byHiding && !restart.wanted) {
-    address.flush();
     location.reload();
   }
 });

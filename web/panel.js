@@ -27,16 +27,16 @@ export function screen(kind, saidJson, texts) {
   if (saidJson === null) saidJson = lastSaid;
   if (texts === null) texts = lastTexts;
   state.kind = kind;
-  if (saidJson !== lastSaid) {
+  const saidChanged = saidJson !== lastSaid;
+  if (saidChanged) {
     lastSaid = saidJson;
     said = JSON.parse(saidJson);
     pointedChanged('pointed' in said);
   }
   follow(kind, said);
   state.said = said;
-  if (texts === lastTexts && state.shownSaid === saidJson) return;
+  if (texts === lastTexts && !saidChanged) return;
   lastTexts = texts;
-  state.shownSaid = saidJson;
   // Written with the next picture of the page, out of the program's time.
   if (pending) return;
   pending = true;
@@ -104,7 +104,7 @@ const SYMMETRY = {
 };
 
 // The facts as labelled values, in the page's language.
-export function factLines(s) {
+function factLines(s) {
   const lines = [];
   const n = s.number;
   lines.push([tr('Nombre', 'Number'), s.prime ? tr(n + ', premier', n + ', prime') : n + ' = ' + s.factors]);
@@ -141,7 +141,7 @@ export function factLines(s) {
   return lines;
 }
 // The pointed expansion, else that of 1/n, with its lengths.
-export function expansionOf(s) {
+function expansionOf(s) {
   const pointed = 'pointed' in s;
   const text = pointed ? s.pointed_expansion : s.expansion;
   if (typeof text !== 'string') return null;

@@ -5,8 +5,8 @@ import { HEIGHT, WIDTH, canvas, pad, state, wake } from './core.js';
 import { heldMods, releaseMods, sendKey } from './keys.js';
 
 // kind 0 a move, 1 a click or a tap, at a place of the page; a tap reaches further than the
-// mouse. Also window.portraitPoint, for the page's own controls.
-export function point(kind, clientX, clientY, tap) {
+// mouse.
+function point(kind, clientX, clientY, tap) {
   if (!state.running) return;
   const rect = canvas.getBoundingClientRect();
   if (rect.width <= 0 || rect.height <= 0) return;
@@ -26,8 +26,6 @@ const TAP_REACH_CSS_PX = 12;
 function tapReach(cssWidth) {
   return Math.ceil(TAP_REACH_CSS_PX * WIDTH / cssWidth);
 }
-window.portraitTapReach = tapReach;
-window.portraitPoint = point;
 canvas.addEventListener('pointermove', function (e) {
   if (e.pointerType === 'mouse' || e.pointerType === 'pen') point(0, e.clientX, e.clientY);
 });

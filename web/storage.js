@@ -13,7 +13,7 @@ export function bytesToText(bytes) {
   }
   return text;
 }
-export function textToBytes(text) {
+function textToBytes(text) {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
   return bytes;
@@ -44,7 +44,7 @@ export function store(name, bytes) {
 
 // The content a file replaced, kept for one download.
 export const PREVIOUS_NAMES = { 'INIT.TXT': 'INIT-precedent.TXT', 'PORTRAIT.QOR': 'PORTRAIT-precedent.QOR' };
-export function previousKey(name) {
+function previousKey(name) {
   return PREFIX + 'previous:' + name;
 }
 export function hasPrevious(name) {

@@ -22,7 +22,7 @@ for (const button of document.querySelectorAll('[data-download]')) {
 }
 
 // The content a file replaced, kept for one download.
-export function showPrevious() {
+function showPrevious() {
   for (const name of FILES) document.getElementById('previous-' + name).hidden = !hasPrevious(name);
 }
 for (const button of document.querySelectorAll('[data-previous]')) {

@@ -11,10 +11,13 @@
 
 namespace {
 
-void DitTexteDeveloppement(const char* nom, int32_t n, int32_t b, int32_t r,
-                           const Developpement& d) {
-  platform::channel::say(nom,
-                         TexteDeveloppement(n, b, r, d, std::numeric_limits<std::size_t>::max()));
+// r/n's expansion, whole, with its period and pre-period, under the names given.
+void DitDeveloppementSous(const char* texte, const char* periode, const char* preperiode, int32_t n,
+                          int32_t b, int32_t r, const Developpement& d) {
+  using platform::channel::say;
+  say(texte, TexteDeveloppement(n, b, r, d, std::numeric_limits<std::size_t>::max()));
+  say(periode, d.periode);
+  say(preperiode, d.preperiode);
 }
 
 }  // namespace
@@ -28,10 +31,8 @@ void DitFaits(int32_t n, int32_t b, int32_t inv) {
   say("inverse", inv);
   if (!premier) say("periodic_residues", PartiePureMoinsUn(n, b));
   if (b == 0) return;
-  const Developpement d = DeveloppeFraction(n, b, 1);
-  DitTexteDeveloppement("expansion", n, b, 1, d);
-  say("expansion_period", d.periode);
-  say("expansion_preperiod", d.preperiode);
+  DitDeveloppementSous("expansion", "expansion_period", "expansion_preperiod", n, b, 1,
+                       DeveloppeFraction(n, b, 1));
 }
 
 void DitRecensement(int32_t periodes, int32_t longueur, bool complet) {
@@ -46,9 +47,7 @@ void DitDeveloppement(int32_t n, int32_t b, int32_t r, const Developpement& d) {
   using platform::channel::say;
   if (!platform::channel::listening()) return;
   say("pointed", r);
-  DitTexteDeveloppement("pointed_expansion", n, b, r, d);
-  say("pointed_period", d.periode);
-  say("pointed_preperiod", d.preperiode);
+  DitDeveloppementSous("pointed_expansion", "pointed_period", "pointed_preperiod", n, b, r, d);
 }
 
 void DitFaitsPlan(int32_t n, int32_t b, int32_t inv) {

@@ -483,7 +483,6 @@ void FileLock::take_lock_file(int timeout_ms) {
     if (created && error != EWOULDBLOCK) unlink_if_same(lock_path_, fd);
     close(fd);
     if (error == EWOULDBLOCK) {
-      timed_out_ = true;
       why_not_ = shown + " is held by another process for more than " +
                  std::to_string(timeout_ms / 1000) + " s";
     } else {

@@ -45,7 +45,6 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
   // The lock file is held.
   bool held() const { return fd_ >= 0; }
-  bool timed_out() const { return timed_out_; }
   // Why the lock file is not held, naming it (".g.qor.lock is a folder"); empty when it is.
   const std::string& why_not() const { return why_not_; }
   // The lock file's name for `path`.
@@ -56,7 +55,6 @@ class FileLock {
 
   int fd_ = -1;
   int folder_fd_ = -1;
-  bool timed_out_ = false;
   std::string why_not_;
   std::string lock_path_;
 };

@@ -11,9 +11,6 @@ namespace {
 
 const SystemCalls kReal = {
     [](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
-    [](int folder, const char* path, int flags, mode_t mode) {
-      return ::openat(folder, path, flags, mode);
-    },
     ::write,
     ::fsync,
     ::linkat,

@@ -7,7 +7,6 @@ namespace platform {
 
 struct SystemCalls {
   int (*open)(const char* path, int flags, mode_t mode);
-  int (*openat)(int folder, const char* path, int flags, mode_t mode);
   ssize_t (*write)(int fd, const void* bytes, size_t size);
   int (*fsync)(int fd);
   int (*linkat)(int from_folder, const char* from, int to_folder, const char* to, int flags);

@@ -77,7 +77,7 @@ bool take(int64_t time_ms) {
   }
 }
 
-// portrait-N-B.gif, or the first of portrait-N-B-1.gif, -2 ... that is free.
+// STEM.gif (the screenshot stem), or the first of STEM-1.gif, -2 ... that is free.
 std::string free_name() {
   const std::string stem = screenshot_stem();
   for (int n = 0; n < 1000; ++n) {

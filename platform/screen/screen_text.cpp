@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/channel/channel.h"
 #include "platform/text/text.h"
@@ -72,12 +73,6 @@ void each_text(Visit visit) {
 }
 
 }  // namespace
-
-std::vector<std::string> screen_texts() {
-  std::vector<std::string> out;
-  each_text([&out](std::string_view text) { out.push_back(cp437_to_utf8(text)); });
-  return out;
-}
 
 // Sized, then written in place: in the page's build, where this runs at every wait, a call
 // that may throw while a string waits to be destroyed goes through the browser.

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -19,9 +18,8 @@ ScreenKind screen_kind();
 // Texts are kept only while tracking is on (the page turns it on): a text drawn over
 // another's place replaces it, a run of full blocks erases, clearing forgets them all.
 void track_screen_texts(bool on);
-// The texts on show in reading order (top to bottom, then left to right), in UTF-8.
-std::vector<std::string> screen_texts();
-// The same texts as one string, each followed by a newline (none holds one).
+// The texts on show in reading order (top to bottom, then left to right), in UTF-8, each
+// followed by a newline (none holds one).
 std::string screen_texts_lines();
 
 namespace screen_text {

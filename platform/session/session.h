@@ -21,8 +21,8 @@ void close_run();
 void set_title_words(const std::string& saved, const std::string& not_saved,
                      const std::string& recording);
 
-// PrintScreen / Ctrl+S on the desktop: portrait-N-B.png in the current folder, never over
-// an existing file; the title names it for a few seconds.
+// PrintScreen / Ctrl+S on the desktop: STEM.png (the screenshot stem) in the current folder, never
+// over an existing file; the title names it for a few seconds.
 void save_screenshot();
 
 }  // namespace platform

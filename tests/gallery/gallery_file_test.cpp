@@ -535,6 +535,30 @@ TEST(EcritGalerie, UneEcritureVenueEntreDeuxEstFusionneeAussi) {
   EXPECT_EQ(ecrites[56], "1013");
 }
 
+TEST(EcritGalerie, UnePairePriseAuFichierCedeAUneEcritureVenueEntreDeux) {
+  // F3 comes from another copy's file; a third copy writes F3 again right after this one's
+  // rename: its newer F3 stays, and this copy's F12 is written again beside it.
+  Session session(Touches(0));
+  write_file(session.chemin("g.qor"), Joint(LignesGalerie()));
+  etat.gl_NomFichier = "g.qor";
+  LitGalerie();
+  std::vector<std::string> lignes = LignesGalerie();
+  lignes[11] = "31";
+  write_file(session.chemin("g.qor"), Joint(lignes));
+  std::vector<std::string> autre = LignesGalerie();
+  autre[11] = "47";
+  g_ecriture_concurrente = Joint(autre);
+  platform::system_calls().rename = Renomme;
+  GardeSousF12(1013, 170);
+  platform::system_calls() = platform::real_system_calls();
+  EXPECT_TRUE(g_ecriture_concurrente.empty()) << "the other write never came";
+  const std::vector<std::string> ecrites = Lignes(read_file(session.chemin("g.qor")));
+  ASSERT_EQ(ecrites.size(), 65u);
+  EXPECT_EQ(ecrites[11], "47");
+  EXPECT_EQ(ecrites[56], "1013");
+  EXPECT_EQ(etat.gl_Galerie[3].Nombre, 47);
+}
+
 TEST(EcritGalerie, VerrouTenuAilleursFusionneQuandMemeEtLeDit) {
   // Another process keeps the lock past the wait: the other copy's F3 is merged all the
   // same, and the write says it went without the lock, in the title for a few seconds too.

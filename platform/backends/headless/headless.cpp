@@ -10,14 +10,12 @@
 // window; reading_text, refresh_file and another_copy_running keep the seam's defaults.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
 #include "platform/images/png.h"
 #include "platform/images/recording.h"

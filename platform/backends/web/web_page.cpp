@@ -4,7 +4,7 @@
 //
 // Implements every call of the seam: open and close (the canvas, and the screen's texts kept
 // for the page); present (the canvas at most about 60 times a second while drawing, yielding
-// to the browser then); wait (yields until a key, a pointer event, a requested pair or the
+// to the browser then); wait (yields until a key, a pointer event, a request of the page or the
 // deadline); clock_ms (the calendar, or the virtual clock in the test mode); beep; set_title
 // (the document's title); keep_file (memory and the local storage); reading_text (the page's
 // own keys for a line of text); refresh_file and another_copy_running (the other tabs).
@@ -18,12 +18,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "platform/backend.h"
 #include "platform/backends/web/keys/web_keys.h"
 #include "platform/channel/channel.h"
-#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
 #include "platform/images/png.h"
 #include "platform/input/keyboard.h"

@@ -18,7 +18,7 @@ namespace {
 
 // Bands of about this many raw bytes: large enough that cutting the stream costs little,
 // small enough that a poster of 8192 makes dozens of them.
-constexpr std::size_t kOctetsParBande = std::size_t{1} << 20;
+constexpr std::size_t kBytesPerBand = std::size_t{1} << 20;
 
 void put32(std::vector<uint8_t>& v, uint32_t x) {
   v.push_back(static_cast<uint8_t>(x >> 24));
@@ -42,39 +42,39 @@ bool chunk(const PngSink& out, const char type[4], const uint8_t* data, std::siz
 
 // One band: its rows as the stream holds them (a filter byte, then the packed pixels), and
 // once deflated, its bytes and their check. Its buffers are used again by later bands.
-struct Bande {
-  std::vector<uint8_t> brut, serre;
+struct Band {
+  std::vector<uint8_t> raw, packed;
   uLong adler = 0;
-  bool faite = false;
+  bool done = false;
 };
 
 // A raw deflate stream, made once for many bands.
-struct Flux {
+struct Deflater {
   z_stream z{};
-  Flux() {
+  Deflater() {
     if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) throw std::bad_alloc();
   }
-  ~Flux() { deflateEnd(&z); }
-  Flux(const Flux&) = delete;
-  Flux& operator=(const Flux&) = delete;
+  ~Deflater() { deflateEnd(&z); }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
 };
 
 // Deflates a band alone: the stream's later bands follow it at a byte boundary, the last
 // one ends the stream. Run-length matching with no filter suits runs of a few colours.
-void deflate_band(Flux& flux, Bande& bande, bool derniere) {
-  z_stream& z = flux.z;
+void deflate_band(Deflater& deflater, Band& band, bool last) {
+  z_stream& z = deflater.z;
   if (deflateReset(&z) != Z_OK) throw std::bad_alloc();
-  bande.serre.resize(deflateBound(&z, static_cast<uLong>(bande.brut.size())) + 16);
-  z.next_in = bande.brut.data();
-  z.avail_in = static_cast<uInt>(bande.brut.size());
-  z.next_out = bande.serre.data();
-  z.avail_out = static_cast<uInt>(bande.serre.size());
-  const int fin = deflate(&z, derniere ? Z_FINISH : Z_SYNC_FLUSH);
-  if ((derniere ? fin != Z_STREAM_END : fin != Z_OK) || z.avail_in != 0) throw std::bad_alloc();
+  band.packed.resize(deflateBound(&z, static_cast<uLong>(band.raw.size())) + 16);
+  z.next_in = band.raw.data();
+  z.avail_in = static_cast<uInt>(band.raw.size());
+  z.next_out = band.packed.data();
+  z.avail_out = static_cast<uInt>(band.packed.size());
+  const int result = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
+  if ((last ? result != Z_STREAM_END : result != Z_OK) || z.avail_in != 0) throw std::bad_alloc();
   // What deflate left unwritten goes; erase never fills, as a resize might.
-  bande.serre.erase(bande.serre.end() - static_cast<std::ptrdiff_t>(z.avail_out),
-                    bande.serre.end());
-  bande.adler = adler32(1L, bande.brut.data(), static_cast<uInt>(bande.brut.size()));
+  band.packed.erase(band.packed.end() - static_cast<std::ptrdiff_t>(z.avail_out),
+                    band.packed.end());
+  band.adler = adler32(1L, band.raw.data(), static_cast<uInt>(band.raw.size()));
 }
 
 // A row as the stream holds it: its filter byte, then its pixels packed at `depth` bits.
@@ -89,20 +89,20 @@ void pack_row(const uint8_t* indices, int width, int depth, uint8_t* out) {
   }
   if (depth == 4) {
     // The screen's and the posters' 16 colours: two pixels a byte, the first in the high half.
-    const int paires = width / 2;
-    for (int o = 0; o < paires; ++o)
+    const int pairs = width / 2;
+    for (int o = 0; o < pairs; ++o)
       out[o] = static_cast<uint8_t>((indices[2 * o] & 15) << 4 | (indices[2 * o + 1] & 15));
-    if ((width & 1) != 0) out[paires] = static_cast<uint8_t>((indices[width - 1] & 15) << 4);
+    if ((width & 1) != 0) out[pairs] = static_cast<uint8_t>((indices[width - 1] & 15) << 4);
     return;
   }
-  const int par_octet = 8 / depth;
-  const auto masque = static_cast<uint8_t>((1 << depth) - 1);
-  const int octets = (width + par_octet - 1) / par_octet;
-  for (int o = 0; o < octets; ++o) {
+  const int per_byte = 8 / depth;
+  const auto mask = static_cast<uint8_t>((1 << depth) - 1);
+  const int bytes = (width + per_byte - 1) / per_byte;
+  for (int o = 0; o < bytes; ++o) {
     uint8_t v = 0;
-    for (int k = 0; k < par_octet; ++k) {
-      const int x = o * par_octet + k;
-      const uint8_t p = x < width ? static_cast<uint8_t>(indices[x] & masque) : 0;
+    for (int k = 0; k < per_byte; ++k) {
+      const int x = o * per_byte + k;
+      const uint8_t p = x < width ? static_cast<uint8_t>(indices[x] & mask) : 0;
       v = static_cast<uint8_t>(v | (p << (8 - depth * (k + 1))));
     }
     out[o] = v;
@@ -119,21 +119,21 @@ int png_bit_depth(int colours) {
 }
 
 int png_band_rows(int width, int depth) {
-  return static_cast<int>(std::max<std::size_t>(1, kOctetsParBande / row_bytes(width, depth)));
+  return static_cast<int>(std::max<std::size_t>(1, kBytesPerBand / row_bytes(width, depth)));
 }
 
 bool write_png_bands(int width, int height, const uint32_t* palette, int colours,
-                     const PngBandRows& rows, unsigned threads, const PngSink& out) {
+                     const PngRows& rows, unsigned threads, const PngSink& out) {
   const int depth = png_bit_depth(colours);
-  const std::size_t ligne = row_bytes(width, depth);
-  const int par_bande = png_band_rows(width, depth);
-  const int nombre = (height + par_bande - 1) / par_bande;
+  const std::size_t row_size = row_bytes(width, depth);
+  const int band_rows = png_band_rows(width, depth);
+  const int bands = (height + band_rows - 1) / band_rows;
 #ifdef __EMSCRIPTEN__
   threads = 1;
 #else
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
 #endif
-  threads = std::min(threads, static_cast<unsigned>(nombre));
+  threads = std::min(threads, static_cast<unsigned>(bands));
 
   static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (!out(signature, sizeof signature)) return false;
@@ -153,119 +153,120 @@ bool write_png_bands(int width, int height, const uint32_t* palette, int colours
 
   // The zlib header (32 KB window, fastest), then each band's bytes as one IDAT chunk, then
   // the check of all the rows, combined from the bands' own.
-  static const uint8_t entete[2] = {0x78, 0x01};
-  if (!chunk(out, "IDAT", entete, sizeof entete)) return false;
+  static const uint8_t zlib_header[2] = {0x78, 0x01};
+  if (!chunk(out, "IDAT", zlib_header, sizeof zlib_header)) return false;
   uLong adler = adler32(0L, nullptr, 0);
   bool ok = true;
-  const auto emet = [&](Bande& b) {
-    adler = adler32_combine(adler, b.adler, static_cast<z_off_t>(b.brut.size()));
-    ok = ok && chunk(out, "IDAT", b.serre.data(), b.serre.size());
+  const auto emit = [&](Band& b) {
+    adler = adler32_combine(adler, b.adler, static_cast<z_off_t>(b.raw.size()));
+    ok = ok && chunk(out, "IDAT", b.packed.data(), b.packed.size());
   };
-  std::vector<uint8_t> rangee(static_cast<std::size_t>(width));
-  const auto remplit = [&](Bande& b, int i) {
-    const int y0 = i * par_bande, y1 = std::min(height, y0 + par_bande);
-    b.brut.assign(static_cast<std::size_t>(y1 - y0) * ligne, 0);
+  std::vector<uint8_t> indices(static_cast<std::size_t>(width));
+  const auto fill = [&](Band& b, int i) {
+    const int y0 = i * band_rows, y1 = std::min(height, y0 + band_rows);
+    b.raw.assign(static_cast<std::size_t>(y1 - y0) * row_size, 0);
     for (int y = y0; y < y1; ++y) {
-      rows(y, rangee.data());
-      pack_row(rangee.data(), width, depth, &b.brut[static_cast<std::size_t>(y - y0) * ligne + 1]);
+      rows(y, indices.data());
+      pack_row(indices.data(), width, depth,
+               &b.raw[static_cast<std::size_t>(y - y0) * row_size + 1]);
     }
   };
 
   if (threads <= 1) {
-    Bande b;
-    Flux flux;
-    for (int i = 0; i < nombre && ok; ++i) {
-      remplit(b, i);
-      deflate_band(flux, b, i == nombre - 1);
-      emet(b);
+    Band b;
+    Deflater deflater;
+    for (int i = 0; i < bands && ok; ++i) {
+      fill(b, i);
+      deflate_band(deflater, b, i == bands - 1);
+      emit(b);
     }
   } else {
     // The calling thread fills the bands in order and writes those done, a few more than
-    // the threads in flight, each band in the place of the one `limite` before it, which is
+    // the threads in flight, each band in the slot of the one `slots` before it, which is
     // written by then; the others deflate them.
-    const auto limite = static_cast<int>(threads) + 2;
-    std::vector<Bande> places(static_cast<std::size_t>(limite));
-    const auto place = [&](int i) -> Bande& {
-      return places[static_cast<std::size_t>(i % limite)];
+    const auto slots = static_cast<int>(threads) + 2;
+    std::vector<Band> slot_list(static_cast<std::size_t>(slots));
+    const auto slot = [&](int i) -> Band& {
+      return slot_list[static_cast<std::size_t>(i % slots)];
     };
-    std::mutex verrou;
-    std::condition_variable signal;
-    int remplies = 0, prise = 0, emises = 0;
-    bool arret = false;
-    std::exception_ptr erreur;
-    const auto travaille = [&] {
-      std::unique_ptr<Flux> flux;
+    std::mutex mutex;
+    std::condition_variable changed;
+    int filled = 0, taken = 0, written = 0;
+    bool stopping = false;
+    std::exception_ptr error;
+    const auto work = [&] {
+      std::unique_ptr<Deflater> deflater;
       for (;;) {
         int i = 0;
         {
-          std::unique_lock<std::mutex> garde(verrou);
-          signal.wait(garde, [&] { return arret || prise < remplies; });
-          if (arret) return;
-          i = prise++;
+          std::unique_lock<std::mutex> guard(mutex);
+          changed.wait(guard, [&] { return stopping || taken < filled; });
+          if (stopping) return;
+          i = taken++;
         }
         try {
-          if (!flux) flux = std::make_unique<Flux>();
-          deflate_band(*flux, place(i), i == nombre - 1);
+          if (!deflater) deflater = std::make_unique<Deflater>();
+          deflate_band(*deflater, slot(i), i == bands - 1);
         } catch (...) {
-          const std::lock_guard<std::mutex> garde(verrou);
-          if (!erreur) erreur = std::current_exception();
-          arret = true;
-          signal.notify_all();
+          const std::lock_guard<std::mutex> guard(mutex);
+          if (!error) error = std::current_exception();
+          stopping = true;
+          changed.notify_all();
           return;
         }
-        const std::lock_guard<std::mutex> garde(verrou);
-        place(i).faite = true;
-        signal.notify_all();
+        const std::lock_guard<std::mutex> guard(mutex);
+        slot(i).done = true;
+        changed.notify_all();
       }
     };
     // Declared after the threads, the stop is given before they are joined, however the
     // writing ends.
-    std::vector<std::jthread> ouvriers;
-    struct Arret {
-      std::mutex& verrou;
-      std::condition_variable& signal;
-      bool& arret;
-      ~Arret() {
-        verrou.lock();
-        arret = true;
-        verrou.unlock();
-        signal.notify_all();
+    std::vector<std::jthread> workers;
+    struct Stop {
+      std::mutex& mutex;
+      std::condition_variable& changed;
+      bool& stopping;
+      ~Stop() {
+        mutex.lock();
+        stopping = true;
+        mutex.unlock();
+        changed.notify_all();
       }
-    } fin{verrou, signal, arret};
-    for (unsigned t = 0; t < threads; ++t) ouvriers.emplace_back(travaille);
-    // Writes the bands done at the front, waiting until at least `jusque` are written.
-    const auto vide = [&](int jusque) {
+    } stop{mutex, changed, stopping};
+    for (unsigned t = 0; t < threads; ++t) workers.emplace_back(work);
+    // Writes the bands done at the front, waiting until at least `until` of them are written.
+    const auto drain = [&](int until) {
       for (;;) {
         {
-          std::unique_lock<std::mutex> garde(verrou);
-          signal.wait(garde, [&] { return arret || emises >= jusque || place(emises).faite; });
-          if (erreur) std::rethrow_exception(erreur);
-          if (emises >= jusque || arret) return;
+          std::unique_lock<std::mutex> guard(mutex);
+          changed.wait(guard, [&] { return stopping || written >= until || slot(written).done; });
+          if (error) std::rethrow_exception(error);
+          if (written >= until || stopping) return;
         }
-        emet(place(emises));
-        ++emises;
+        emit(slot(written));
+        ++written;
         if (!ok) return;
       }
     };
-    for (int i = 0; i < nombre && ok; ++i) {
-      if (i - emises >= limite) vide(i - limite + 1);
+    for (int i = 0; i < bands && ok; ++i) {
+      if (i - written >= slots) drain(i - slots + 1);
       if (!ok) break;
-      // Its place is free: the band before it there is written, and no thread takes this
+      // Its slot is free: the band before it there is written, and no thread takes this
       // one before it is counted filled.
-      remplit(place(i), i);
+      fill(slot(i), i);
       {
-        const std::lock_guard<std::mutex> garde(verrou);
-        place(i).faite = false;
-        remplies = i + 1;
+        const std::lock_guard<std::mutex> guard(mutex);
+        slot(i).done = false;
+        filled = i + 1;
       }
-      signal.notify_all();
+      changed.notify_all();
     }
-    if (ok) vide(nombre);
+    if (ok) drain(bands);
   }
   if (!ok) return false;
-  std::vector<uint8_t> fin;
-  put32(fin, static_cast<uint32_t>(adler));
-  return chunk(out, "IDAT", fin.data(), fin.size()) && chunk(out, "IEND", nullptr, 0);
+  std::vector<uint8_t> check;
+  put32(check, static_cast<uint32_t>(adler));
+  return chunk(out, "IDAT", check.data(), check.size()) && chunk(out, "IEND", nullptr, 0);
 }
 
 }  // namespace platform

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/images/png.h"
+
 namespace platform {
 
 // Takes the next bytes of the file; false stops the writing.
 using PngSink = std::function<bool(const uint8_t* bytes, std::size_t length)>;
-// Fills row y (width indices, one byte each) of the image being written.
-using PngBandRows = std::function<void(int y, uint8_t* row)>;
 
 // 1, 2, 4 or 8: the bits a pixel that `colours` palette entries need.
 int png_bit_depth(int colours);
@@ -23,6 +23,6 @@ int png_band_rows(int width, int depth);
 // `out`. The rows are asked for in order on the calling thread; `threads` deflate the bands
 // (0 for one per core), the same bytes on any number. False when `out` refused some bytes.
 bool write_png_bands(int width, int height, const uint32_t* palette, int colours,
-                     const PngBandRows& rows, unsigned threads, const PngSink& out);
+                     const PngRows& rows, unsigned threads, const PngSink& out);
 
 }  // namespace platform

@@ -23,6 +23,17 @@ class ScreenText : public HeadlessTest {
 
 using Lines = std::vector<std::string>;
 
+// The texts on show, a line each.
+Lines screen_texts() {
+  Lines lines;
+  const std::string all = screen_texts_lines();
+  for (std::size_t start = 0, end; start < all.size(); start = end + 1) {
+    end = all.find('\n', start);
+    lines.push_back(all.substr(start, end - start));
+  }
+  return lines;
+}
+
 }  // namespace
 
 TEST_F(ScreenText, ReadingOrderAndReplacedPlaces) {

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
 #include "platform/process/clock.h"
 #include "platform/process/ends.h"
@@ -84,9 +83,7 @@ namespace backend {
 const std::string& window_module_error() {
   return g_module_error;
 }
-}  // namespace backend
 
-namespace backend {
 Backend& screen() {
   // Loaded once, at the first window: the pictures and headless runs never load it.
   static Backend* window = [] {

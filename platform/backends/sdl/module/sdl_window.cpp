@@ -9,8 +9,8 @@
 // Alt+Enter (full screen), PrintScreen and Ctrl+S (screenshots), Ctrl+G (the recording).
 // Known limits: one window per process; Xlib's handlers for a lost display (sdl_display_loss.cpp)
 // only under X11, elsewhere a lost display ends as SDL ends it; full screen only where a window
-// manager answers (sdl_window_manager.cpp); reading_text, refresh_file and
-// another_copy_running keep the seam's defaults.
+// manager answers (sdl_window_manager.cpp); refresh_file and another_copy_running keep the
+// seam's defaults.
 #include "platform/backends/sdl/module/sdl_window.h"
 
 #include <SDL.h>
@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/files/kept_files.h"
 #include "platform/files/safe_file.h"
 #include "platform/images/recording.h"
 #include "platform/input/keyboard.h"
