@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -517,46 +518,40 @@ int Renomme(const char* de, const char* vers) {
 }
 
 TEST(EcritGalerie, UneEcritureVenueEntreDeuxEstFusionneeAussi) {
-  // The check after the write finds its F12 gone and writes again, with the other's F3.
-  Session session(Touches(0));
-  write_file(session.chemin("g.qor"), Joint(LignesGalerie()));
-  etat.gl_NomFichier = "g.qor";
-  LitGalerie();
-  std::vector<std::string> autre = LignesGalerie();
-  autre[11] = "31";
-  g_ecriture_concurrente = Joint(autre);
-  platform::system_calls().rename = Renomme;
-  GardeSousF12(1013, 170);
-  platform::system_calls() = platform::real_system_calls();
-  EXPECT_TRUE(g_ecriture_concurrente.empty()) << "the other write never came";
-  const std::vector<std::string> ecrites = Lignes(read_file(session.chemin("g.qor")));
-  ASSERT_EQ(ecrites.size(), 65u);
-  EXPECT_EQ(ecrites[11], "31");
-  EXPECT_EQ(ecrites[56], "1013");
-}
-
-TEST(EcritGalerie, UnePairePriseAuFichierCedeAUneEcritureVenueEntreDeux) {
-  // F3 comes from another copy's file; a third copy writes F3 again right after this one's
-  // rename: its newer F3 stays, and this copy's F12 is written again beside it.
-  Session session(Touches(0));
-  write_file(session.chemin("g.qor"), Joint(LignesGalerie()));
-  etat.gl_NomFichier = "g.qor";
-  LitGalerie();
-  std::vector<std::string> lignes = LignesGalerie();
-  lignes[11] = "31";
-  write_file(session.chemin("g.qor"), Joint(lignes));
-  std::vector<std::string> autre = LignesGalerie();
-  autre[11] = "47";
-  g_ecriture_concurrente = Joint(autre);
-  platform::system_calls().rename = Renomme;
-  GardeSousF12(1013, 170);
-  platform::system_calls() = platform::real_system_calls();
-  EXPECT_TRUE(g_ecriture_concurrente.empty()) << "the other write never came";
-  const std::vector<std::string> ecrites = Lignes(read_file(session.chemin("g.qor")));
-  ASSERT_EQ(ecrites.size(), 65u);
-  EXPECT_EQ(ecrites[11], "47");
-  EXPECT_EQ(ecrites[56], "1013");
-  EXPECT_EQ(etat.gl_Galerie[3].Nombre, 47);
+  // The check after the write finds its F12 gone and writes again, with the other's F3. When
+  // F3 came from another copy's file before, a third copy's newer F3 wins over it too.
+  const struct {
+    const char* cas;
+    const char* f3_du_fichier;  // another copy's F3 in the file before the store, or none
+    const char* f3_concurrent;  // the F3 of the write that comes right after the rename
+  } table[] = {
+      {"seule", nullptr, "31"},
+      {"apres_une_autre", "31", "47"},
+  };
+  for (const auto& c : table) {
+    SCOPED_TRACE(c.cas);
+    Session session(Touches(0));
+    write_file(session.chemin("g.qor"), Joint(LignesGalerie()));
+    etat.gl_NomFichier = "g.qor";
+    LitGalerie();
+    if (c.f3_du_fichier != nullptr) {
+      std::vector<std::string> lignes = LignesGalerie();
+      lignes[11] = c.f3_du_fichier;
+      write_file(session.chemin("g.qor"), Joint(lignes));
+    }
+    std::vector<std::string> autre = LignesGalerie();
+    autre[11] = c.f3_concurrent;
+    g_ecriture_concurrente = Joint(autre);
+    platform::system_calls().rename = Renomme;
+    GardeSousF12(1013, 170);
+    platform::system_calls() = platform::real_system_calls();
+    EXPECT_TRUE(g_ecriture_concurrente.empty()) << "the other write never came";
+    const std::vector<std::string> ecrites = Lignes(read_file(session.chemin("g.qor")));
+    ASSERT_EQ(ecrites.size(), 65u);
+    EXPECT_EQ(ecrites[11], c.f3_concurrent);
+    EXPECT_EQ(ecrites[56], "1013");
+    EXPECT_EQ(etat.gl_Galerie[3].Nombre, std::atoi(c.f3_concurrent));
+  }
 }
 
 TEST(EcritGalerie, VerrouTenuAilleursFusionneQuandMemeEtLeDit) {
